@@ -1,0 +1,40 @@
+// Input scripts: scripted touches and keys, one event a line, for tests and replays.
+//
+//   # comment
+//   120 tap 448 256
+//   130 down 100 100
+//   131 move 120 100
+//   132 up 140 100
+//   200 key back
+#pragma once
+
+#include "platform/base/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class InputQueue;
+}
+
+namespace host {
+
+struct ScriptEvent {
+    enum class Kind { TAP, DOWN, MOVE, UP, KEY_BACK, KEY_MENU };
+    long long frame = 0;
+    Kind kind = Kind::TAP;
+    platform::Vec2 location;
+};
+
+struct InputScript {
+    std::vector<ScriptEvent> events;  // in frame order; lines of one frame keep their order
+
+    // Queues the events of `frame`, to be delivered at the start of that frame.
+    void queueFrame(long long frame, platform::InputQueue& queue) const;
+};
+
+// Parses the script text; on a fault returns nothing and sets `error` to "FILE:LINE: what is wrong".
+std::optional<InputScript> parseInputScript(const std::string& text, const std::string& fileName, std::string& error);
+
+}  // namespace host

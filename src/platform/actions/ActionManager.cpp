@@ -1,0 +1,191 @@
+// Running actions per node, with removal that is safe while actions are being stepped.
+#include "platform/actions/ActionManager.h"
+
+#include "platform/actions/Action.h"
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ActionManager::~ActionManager()
+{
+    for (Entry* entry : entries_) {
+        for (Action* action : entry->actions)
+            if (action) action->release();
+        delete entry;
+    }
+}
+
+ActionManager::Entry* ActionManager::find(const Node* target)
+{
+    for (Entry* entry : entries_)
+        if (entry->target == target) return entry;
+    return nullptr;
+}
+
+const ActionManager::Entry* ActionManager::find(const Node* target) const
+{
+    for (const Entry* entry : entries_)
+        if (entry->target == target) return entry;
+    return nullptr;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused)
+{
+    assert(action && target);
+    Entry* entry = find(target);
+    if (!entry) {
+        entry = new Entry{target, {}};
+        entries_.push_back(entry);
+    }
+    if (paused) pausedTargets_.insert(target);
+    action->retain();
+    entry->actions.push_back(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::dropAction(Entry& entry, std::size_t index)
+{
+    Action* action = entry.actions[index];
+    entry.actions[index] = nullptr;
+    action->release();
+}
+
+void ActionManager::removeAction(Action* action)
+{
+    if (!action) return;
+    for (Entry* entry : entries_) {
+        for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+            if (entry->actions[i] == action) {
+                action->stop();
+                dropAction(*entry, i);
+                if (!updating_) compact();
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target)
+{
+    Entry* entry = find(target);
+    if (!entry) return;
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        Action* action = entry->actions[i];
+        if (action && action->getTag() == tag) {
+            action->stop();
+            dropAction(*entry, i);
+            break;
+        }
+    }
+    if (!updating_) compact();
+}
+
+void ActionManager::removeAllActionsByTag(int tag, const Node* target)
+{
+    Entry* entry = find(target);
+    if (!entry) return;
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        Action* action = entry->actions[i];
+        if (action && action->getTag() == tag) {
+            action->stop();
+            dropAction(*entry, i);
+        }
+    }
+    if (!updating_) compact();
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target)
+{
+    Entry* entry = find(target);
+    if (!entry) return;
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        if (Action* action = entry->actions[i]) {
+            action->stop();
+            dropAction(*entry, i);
+        }
+    }
+    if (!updating_) compact();
+}
+
+void ActionManager::removeAllActions()
+{
+    ++updating_;  // keep the entry list still while it is walked
+    for (Entry* entry : entries_) removeAllActionsFromTarget(entry->target);
+    --updating_;
+    if (!updating_) compact();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const
+{
+    const Entry* entry = find(target);
+    if (!entry) return nullptr;
+    for (Action* action : entry->actions)
+        if (action && action->getTag() == tag) return action;
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
+{
+    const Entry* entry = find(target);
+    if (!entry) return 0;
+    return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(), [](Action* a) { return a != nullptr; }));
+}
+
+std::size_t ActionManager::getNumberOfRunningActions() const
+{
+    std::size_t total = 0;
+    for (const Entry* entry : entries_) total += getNumberOfRunningActionsInTarget(entry->target);
+    return total;
+}
+
+void ActionManager::pauseTarget(const Node* target) { pausedTargets_.insert(target); }
+
+void ActionManager::resumeTarget(const Node* target) { pausedTargets_.erase(target); }
+
+void ActionManager::forgetTarget(const Node* target)
+{
+    removeAllActionsFromTarget(target);
+    pausedTargets_.erase(target);
+}
+
+void ActionManager::update(float dt)
+{
+    ++updating_;
+    // Targets and actions added during the pass wait for the next frame.
+    const std::size_t entryTotal = entries_.size();
+    for (std::size_t e = 0; e < entryTotal; ++e) {
+        Entry* entry = entries_[e];
+        if (isTargetPaused(entry->target)) continue;
+        RefPtr<Node> keepAlive(entry->target);
+        const std::size_t actionTotal = entry->actions.size();
+        for (std::size_t i = 0; i < actionTotal && !isTargetPaused(entry->target); ++i) {
+            Action* action = entry->actions[i];
+            if (!action) continue;
+            RefPtr<Action> keepAction(action);
+            action->step(dt);
+            // The step may have removed the action (a call-back that stops all actions, say).
+            if (entry->actions[i] == action && action->isDone()) {
+                action->stop();
+                if (entry->actions[i] == action) dropAction(*entry, i);
+            }
+        }
+    }
+    --updating_;
+    if (!updating_) compact();
+}
+
+void ActionManager::compact()
+{
+    for (Entry*& entry : entries_) {
+        entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
+        if (entry->actions.empty()) {
+            delete entry;
+            entry = nullptr;
+        }
+    }
+    entries_.erase(std::remove(entries_.begin(), entries_.end(), nullptr), entries_.end());
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+// Runs the actions of every node, once a frame, after the scheduler.
+//
+// Targets are visited in the order their first running action was added; a target's actions in
+// the order they were run. An action that finishes is stopped and dropped in the same frame.
+#pragma once
+
+#include "platform/base/Ref.h"
+
+#include <cstddef>
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ~ActionManager();
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsByTag(int tag, const Node* target);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    std::size_t getNumberOfRunningActions() const;
+
+    // Pausing holds for actions run later too, until the target is resumed.
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+    bool isTargetPaused(const Node* target) const { return pausedTargets_.count(target) != 0; }
+    // Drops everything known about a target that is being destroyed.
+    void forgetTarget(const Node* target);
+
+    void update(float dt);
+
+private:
+    struct Entry {
+        Node* target;
+        std::vector<Action*> actions;  // retained; null marks a removed slot until the pass ends
+    };
+
+    Entry* find(const Node* target);
+    const Entry* find(const Node* target) const;
+    void dropAction(Entry& entry, std::size_t index);
+    void compact();
+
+    std::vector<Entry*> entries_;
+    std::unordered_set<const Node*> pausedTargets_;
+    int updating_ = 0;
+};
+
+}  // namespace platform

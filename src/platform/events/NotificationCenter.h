@@ -1,0 +1,41 @@
+// Observers by name, told synchronously when something is posted under that name.
+#pragma once
+
+#include "platform/base/Ref.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class NotificationCenter {
+public:
+    using Handler = std::function<void(Ref* object)>;
+
+    static NotificationCenter& getInstance();
+
+    // `observer` only identifies the registration; the centre never retains or calls it directly.
+    void addObserver(const void* observer, const std::string& name, Handler handler);
+    void removeObserver(const void* observer, const std::string& name);
+    // Returns how many registrations were removed.
+    int removeAllObservers(const void* observer);
+    // Calls every observer of `name` registered before the post began, in the order they were added.
+    // Observers removed during the post, by themselves or by others, are not called afterwards.
+    void postNotification(const std::string& name, Ref* object = nullptr);
+    std::size_t observerCount(const std::string& name) const;
+
+private:
+    struct Observer {
+        const void* observer;
+        std::string name;
+        Handler handler;
+        bool removed;
+    };
+    void compact();
+
+    std::vector<Observer*> observers_;
+    int posting_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// Input waits here from the moment the host receives it until the start of the next frame, so that
+// a frame sees the same input whether it comes from a window, a script or a test.
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/input/KeypadDispatcher.h"
+
+#include <vector>
+
+namespace platform {
+
+class TouchDispatcher;
+
+struct InputEvent {
+    enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, TOUCH_CANCEL_ALL, KEY };
+    Kind kind;
+    int touchId = 0;
+    Vec2 location;  // design coordinates
+    Key key = Key::BACK;
+};
+
+class InputQueue {
+public:
+    void touchDown(Vec2 location, int touchId = 0) { events_.push_back({InputEvent::Kind::TOUCH_DOWN, touchId, location}); }
+    void touchMove(Vec2 location, int touchId = 0) { events_.push_back({InputEvent::Kind::TOUCH_MOVE, touchId, location}); }
+    void touchUp(Vec2 location, int touchId = 0) { events_.push_back({InputEvent::Kind::TOUCH_UP, touchId, location}); }
+    void cancelAllTouches() { events_.push_back({InputEvent::Kind::TOUCH_CANCEL_ALL, 0, {}}); }
+    void key(Key key)
+    {
+        InputEvent event{InputEvent::Kind::KEY, 0, {}};
+        event.key = key;
+        events_.push_back(event);
+    }
+    // A tap is a touch that begins and ends in the same frame.
+    void tap(Vec2 location, int touchId = 0)
+    {
+        touchDown(location, touchId);
+        touchUp(location, touchId);
+    }
+
+    bool empty() const { return events_.empty(); }
+    // Delivers everything queued so far, in order.
+    void deliver(TouchDispatcher& touches, KeypadDispatcher& keys);
+
+private:
+    std::vector<InputEvent> events_;
+};
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+// Per-frame updates and timers, with removal safe in the middle of a pass.
+#include "platform/scene/Scheduler.h"
+
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Timer intervals are met in whole frames: a tiny tolerance absorbs the rounding of 1/60 sums.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
+{
+    for (UpdateEntry& entry : updates_) {
+        if (entry.target == target && !entry.removed) {
+            if (entry.priority != priority) {
+                entry.priority = priority;
+                updatesUnsorted_ = true;
+            }
+            return;
+        }
+    }
+    updates_.push_back({target, priority, nextSequence_++, false});
+    updatesUnsorted_ = true;
+    if (paused) pausedTargets_.insert(target);
+}
+
+void Scheduler::unscheduleUpdate(Node* target)
+{
+    for (UpdateEntry& entry : updates_)
+        if (entry.target == target) entry.removed = true;
+    if (!updating_) compact();
+}
+
+void Scheduler::schedule(Callback callback, Node* target, const std::string& key, float interval, unsigned repeat,
+                         float delay, bool paused)
+{
+    unschedule(key, target);
+    timers_.push_back(new Timer{std::move(callback), target, key, interval, repeat, delay, 0.0, delay <= 0, 0, false});
+    if (paused) pausedTargets_.insert(target);
+}
+
+void Scheduler::unschedule(const std::string& key, const Node* target)
+{
+    for (Timer* timer : timers_)
+        if (timer->target == target && timer->key == key) timer->removed = true;
+    if (!updating_) compact();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Node* target) const
+{
+    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer* timer) {
+        return !timer->removed && timer->target == target && timer->key == key;
+    });
+}
+
+void Scheduler::unscheduleAllTimersForTarget(const Node* target)
+{
+    for (Timer* timer : timers_)
+        if (timer->target == target) timer->removed = true;
+    if (!updating_) compact();
+}
+
+void Scheduler::unscheduleAllForTarget(const Node* target)
+{
+    for (UpdateEntry& entry : updates_)
+        if (entry.target == target) entry.removed = true;
+    unscheduleAllTimersForTarget(target);
+    pausedTargets_.erase(target);
+}
+
+void Scheduler::unscheduleAll()
+{
+    for (UpdateEntry& entry : updates_) entry.removed = true;
+    for (Timer* timer : timers_) timer->removed = true;
+    pausedTargets_.clear();
+    if (!updating_) compact();
+}
+
+void Scheduler::pauseTarget(const Node* target) { pausedTargets_.insert(target); }
+
+void Scheduler::resumeTarget(const Node* target) { pausedTargets_.erase(target); }
+
+void Scheduler::update(float dt)
+{
+    ++updating_;
+    if (updatesUnsorted_) {
+        std::stable_sort(updates_.begin(), updates_.end(), [](const UpdateEntry& a, const UpdateEntry& b) {
+            return a.priority != b.priority ? a.priority < b.priority : a.sequence < b.sequence;
+        });
+        updatesUnsorted_ = false;
+    }
+    // Entries added during the pass land past `count` and wait for the next frame.
+    const std::size_t updateTotal = updates_.size();
+    for (std::size_t i = 0; i < updateTotal; ++i) {
+        UpdateEntry entry = updates_[i];
+        if (entry.removed || isTargetPaused(entry.target)) continue;
+        RefPtr<Node> keepAlive(entry.target);
+        entry.target->update(dt);
+    }
+    const std::size_t timerTotal = timers_.size();
+    for (std::size_t i = 0; i < timerTotal; ++i) {
+        Timer* timer = timers_[i];
+        if (timer->removed || isTargetPaused(timer->target)) continue;
+        RefPtr<Node> keepAlive(timer->target);
+        fireTimer(*timer, dt);
+    }
+    --updating_;
+    if (!updating_) compact();
+}
+
+void Scheduler::fireTimer(Timer& timer, float dt)
+{
+    timer.elapsed += dt;
+    if (!timer.delayDone) {
+        if (timer.elapsed + kTimeEpsilon < timer.delay) return;
+        timer.elapsed -= timer.delay;
+        timer.delayDone = true;
+        // The delay itself brings the first call; the interval counts from there.
+    } else if (timer.interval > 0) {
+        if (timer.elapsed + kTimeEpsilon < timer.interval) return;
+        timer.elapsed -= timer.interval;
+    } else {
+        timer.elapsed = 0;
+    }
+    ++timer.timesCalled;
+    bool last = timer.repeat != kRepeatForever && timer.timesCalled > timer.repeat;
+    if (last) timer.removed = true;  // before the call, so that it may schedule the same key again
+    // Timers are freed only between passes, so the call may unschedule or replace this one safely.
+    timer.callback(static_cast<float>(timer.interval > 0 ? timer.interval : dt));
+}
+
+void Scheduler::compact()
+{
+    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
+                   updates_.end());
+    auto kept = std::stable_partition(timers_.begin(), timers_.end(), [](const Timer* t) { return !t->removed; });
+    for (auto it = kept; it != timers_.end(); ++it) delete *it;
+    timers_.erase(kept, timers_.end());
+}
+
+std::size_t Scheduler::updateCount() const
+{
+    return static_cast<std::size_t>(std::count_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return !e.removed; }));
+}
+
+std::size_t Scheduler::timerCount() const
+{
+    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return !t->removed; }));
+}
+
+}  // namespace platform

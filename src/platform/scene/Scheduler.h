@@ -1,0 +1,75 @@
+// Per-frame updates and timers of nodes, advanced by the director once a frame.
+//
+// Order within one `update(dt)`:
+//   1. per-node updates, lowest priority number first, ties in the order they were scheduled;
+//   2. timers, in the order they were created.
+// Updates and timers scheduled during the pass start with the next frame; ones removed during the
+// pass are skipped from then on. A paused target's updates and timers keep their state and skip turns.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+class Node;
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float)>;
+    static constexpr unsigned kRepeatForever = 0xffffffffu;
+
+    void scheduleUpdate(Node* target, int priority, bool paused);
+    void unscheduleUpdate(Node* target);
+    // Replaces a timer of the same key on the same target, keeping nothing of the old one.
+    void schedule(Callback callback, Node* target, const std::string& key, float interval, unsigned repeat,
+                  float delay, bool paused);
+    void unschedule(const std::string& key, const Node* target);
+    bool isScheduled(const std::string& key, const Node* target) const;
+    void unscheduleAllTimersForTarget(const Node* target);
+    void unscheduleAllForTarget(const Node* target);
+    void unscheduleAll();
+
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+    bool isTargetPaused(const Node* target) const { return pausedTargets_.count(target) != 0; }
+
+    void update(float dt);
+
+    std::size_t updateCount() const;
+    std::size_t timerCount() const;
+
+private:
+    struct UpdateEntry {
+        Node* target;
+        int priority;
+        unsigned sequence;
+        bool removed;
+    };
+    struct Timer {
+        Callback callback;
+        Node* target;
+        std::string key;
+        double interval;
+        unsigned repeat;  // further calls after the first; kRepeatForever never ends
+        double delay;
+        double elapsed;
+        bool delayDone;
+        unsigned timesCalled;
+        bool removed;
+    };
+
+    void fireTimer(Timer& timer, float dt);
+    void compact();
+
+    std::vector<UpdateEntry> updates_;
+    std::vector<Timer*> timers_;
+    std::unordered_set<const Node*> pausedTargets_;
+    unsigned nextSequence_ = 0;
+    bool updatesUnsorted_ = false;
+    int updating_ = 0;
+};
+
+}  // namespace platform

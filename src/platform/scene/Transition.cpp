@@ -1,0 +1,123 @@
+// The timing of scene transitions; what they look like is drawn by the renderer from their progress.
+#include "platform/scene/Transition.h"
+
+#include "platform/scene/Director.h"
+#include "platform/trace/Trace.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-6;
+}
+
+bool TransitionScene::initTransition(Kind kind, float duration, Scene* incoming, Color3B color)
+{
+    if (!incoming || !Scene::init()) return false;
+    kind_ = kind;
+    duration_ = std::max(duration, 0.0f);
+    color_ = color;
+    inScene_ = incoming;
+    outScene_ = Director::getInstance()->getRunningScene();
+    setName(std::string("transition:") + kindName(kind));
+    return true;
+}
+
+const char* TransitionScene::kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::FADE: return "fade";
+    case Kind::MOVE_IN_LEFT: return "move-in-left";
+    case Kind::MOVE_IN_RIGHT: return "move-in-right";
+    case Kind::PROGRESS_OUT_IN: return "progress-out-in";
+    case Kind::PROGRESS_RADIAL_CW: return "progress-radial-cw";
+    case Kind::PROGRESS_HORIZONTAL: return "progress-horizontal";
+    }
+    return "unknown";
+}
+
+float TransitionScene::getProgress() const
+{
+    if (duration_ <= 0) return 1;
+    return static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
+}
+
+void TransitionScene::onEnter()
+{
+    Scene::onEnter();
+    if (outScene_) outScene_->onExitTransitionDidStart();
+    inScene_->onEnter();
+    scheduleUpdate();
+}
+
+void TransitionScene::update(float dt)
+{
+    if (finished_) return;
+    elapsed_ += dt;
+    if (elapsed_ + kTimeEpsilon >= duration_) {
+        elapsed_ = duration_;
+        finish();
+    }
+}
+
+void TransitionScene::finish()
+{
+    finished_ = true;
+    unscheduleUpdate();
+    if (outScene_) {
+        outScene_->onExit();
+        outScene_->cleanup();
+    }
+    Trace::write(TraceEvent("transition-end").add("kind", kindName(kind_)));
+    Director::getInstance()->replaceScene(inScene_);
+}
+
+void TransitionScene::onExit()
+{
+    Scene::onExit();
+    // Replaced before it finished (a second scene change in a hurry): the old scene still has to go.
+    if (!finished_ && outScene_) {
+        outScene_->onExit();
+        outScene_->cleanup();
+        finished_ = true;
+    }
+}
+
+void TransitionScene::cleanup()
+{
+    Scene::cleanup();
+    outScene_.reset();
+}
+
+TransitionFade* TransitionFade::create(float duration, Scene* scene, Color3B color)
+{
+    return makeAutoreleased<TransitionFade>(duration, scene, color);
+}
+
+TransitionMoveInL* TransitionMoveInL::create(float duration, Scene* scene)
+{
+    return makeAutoreleased<TransitionMoveInL>(duration, scene);
+}
+
+TransitionMoveInR* TransitionMoveInR::create(float duration, Scene* scene)
+{
+    return makeAutoreleased<TransitionMoveInR>(duration, scene);
+}
+
+TransitionProgressOutIn* TransitionProgressOutIn::create(float duration, Scene* scene)
+{
+    return makeAutoreleased<TransitionProgressOutIn>(duration, scene);
+}
+
+TransitionProgressRadialCW* TransitionProgressRadialCW::create(float duration, Scene* scene)
+{
+    return makeAutoreleased<TransitionProgressRadialCW>(duration, scene);
+}
+
+TransitionProgressHorizontal* TransitionProgressHorizontal::create(float duration, Scene* scene)
+{
+    return makeAutoreleased<TransitionProgressHorizontal>(duration, scene);
+}
+
+}  // namespace platform
