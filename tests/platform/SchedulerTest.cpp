@@ -1,0 +1,166 @@
+// Per-frame updates and timers: their order within a frame, their counting, pausing and removal.
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class UpdateLogger : public Node {
+public:
+    static UpdateLogger* create(std::vector<std::string>* log, std::string name)
+    {
+        auto* node = makeAutoreleased<UpdateLogger>();
+        node->log_ = log;
+        node->name_ = std::move(name);
+        return node;
+    }
+    void update(float) override { log_->push_back(name_); }
+
+private:
+    std::vector<std::string>* log_ = nullptr;
+    std::string name_;
+};
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+    }
+    void TearDown() override { Director::reset(); }
+    void steps(int count)
+    {
+        for (int i = 0; i < count; ++i) Director::getInstance()->step();
+    }
+
+    Scene* scene = nullptr;
+};
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityThenByScheduleOrderBeforeTimers)
+{
+    std::vector<std::string> log;
+    auto* late = UpdateLogger::create(&log, "priority 5");
+    auto* first = UpdateLogger::create(&log, "priority 0, first");
+    auto* second = UpdateLogger::create(&log, "priority 0, second");
+    for (Node* node : {static_cast<Node*>(late), static_cast<Node*>(first), static_cast<Node*>(second)})
+        scene->addChild(node);
+    late->scheduleUpdateWithPriority(5);
+    first->schedule([&](float) { log.push_back("timer"); }, "timer");
+    first->scheduleUpdate();
+    second->scheduleUpdate();
+    steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"priority 0, first", "priority 0, second", "priority 5", "timer"}));
+}
+
+struct TimerCase {
+    const char* name;
+    float interval;
+    unsigned repeat;
+    float delay;
+    int frames;
+    std::vector<int> expectedFrames;
+};
+
+class TimerCounting : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
+
+TEST_P(TimerCounting, FiresOnTheExpectedFrames)
+{
+    const TimerCase& c = GetParam();
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<int> fired;
+    int frame = 0;
+    node->schedule([&](float) { fired.push_back(frame); }, "t", c.interval, c.repeat, c.delay);
+    for (frame = 1; frame <= c.frames; ++frame) Director::getInstance()->step();
+    EXPECT_EQ(fired, c.expectedFrames) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timers, TimerCounting,
+    ::testing::Values(TimerCase{"every frame", 0, Scheduler::kRepeatForever, 0, 3, {1, 2, 3}},
+                      TimerCase{"every half second", 0.5f, Scheduler::kRepeatForever, 0, 95, {30, 60, 90}},
+                      TimerCase{"one second, twice more", 1.0f, 2, 0, 300, {60, 120, 180}},
+                      TimerCase{"once after a delay", 0, 0, 1.0f, 120, {60}},
+                      TimerCase{"delay then interval", 0.5f, 1, 0.25f, 120, {15, 45}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST_F(SchedulerTest, APausedNodesTimersKeepTheirPlace)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    int calls = 0;
+    node->schedule([&](float) { ++calls; }, "t", 1.0f);
+    steps(30);
+    node->pause();
+    steps(100);
+    EXPECT_EQ(calls, 0);
+    node->resume();
+    steps(29);
+    EXPECT_EQ(calls, 0);
+    steps(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SchedulerTest, ATimerMayUnscheduleItselfAndOthers)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    int own = 0, other = 0;
+    node->schedule([&](float) { ++other; }, "other");
+    node->schedule(
+        [&](float) {
+            ++own;
+            node->unschedule("own");
+            node->unschedule("other");
+        },
+        "own");
+    steps(3);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(other, 1);  // ran before "own" in the first frame
+}
+
+TEST_F(SchedulerTest, ATimerScheduledDuringAFrameStartsWithTheNext)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<std::string> log;
+    node->scheduleOnce(
+        [&](float) {
+            log.push_back("first");
+            node->schedule([&](float) { log.push_back("second"); }, "second");
+        },
+        0, "first");
+    steps(1);
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SchedulerTest, AnUpdateThatRemovesItsNodeIsSafe)
+{
+    class SelfRemover : public Node {
+    public:
+        void update(float) override { removeFromParent(); }
+    };
+    auto* node = makeAutoreleased<SelfRemover>();
+    scene->addChild(node);
+    node->scheduleUpdate();
+    steps(3);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(Director::getInstance()->getScheduler().updateCount(), 0u);
+}
+
+}  // namespace
