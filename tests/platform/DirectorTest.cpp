@@ -112,7 +112,7 @@ TEST_F(DirectorTest, AFrameDeliversInputThenUpdatesThenTimersThenActionsThenDraw
 TEST_F(DirectorTest, AFadeOfOneSecondHandsOverSixtyFramesAfterItStarts)
 {
     Trace::openMemory();
-    Scene* first = Scene::create();
+    RefPtr<Scene> first(Scene::create());  // kept to look at after it has left
     first->setName("first");
     director()->runWithScene(first);
     Scene* second = Scene::create();

@@ -19,16 +19,14 @@ ActionManager::~ActionManager()
 
 ActionManager::Entry* ActionManager::find(const Node* target)
 {
-    for (Entry* entry : entries_)
-        if (entry->target == target) return entry;
-    return nullptr;
+    auto found = index_.find(target);
+    return found == index_.end() ? nullptr : found->second;
 }
 
 const ActionManager::Entry* ActionManager::find(const Node* target) const
 {
-    for (const Entry* entry : entries_)
-        if (entry->target == target) return entry;
-    return nullptr;
+    auto found = index_.find(target);
+    return found == index_.end() ? nullptr : found->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -38,6 +36,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     if (!entry) {
         entry = new Entry{target, {}};
         entries_.push_back(entry);
+        index_[target] = entry;
     }
     if (paused) pausedTargets_.insert(target);
     action->retain();
@@ -58,9 +57,11 @@ void ActionManager::removeAction(Action* action)
     for (Entry* entry : entries_) {
         for (std::size_t i = 0; i < entry->actions.size(); ++i) {
             if (entry->actions[i] == action) {
+                ++updating_;
                 action->stop();
                 dropAction(*entry, i);
-                if (!updating_) compact();
+                --updating_;
+                if (!updating_) compactEntry(entry);
                 return;
             }
         }
@@ -71,6 +72,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target)
 {
     Entry* entry = find(target);
     if (!entry) return;
+    ++updating_;  // a stop() may remove more; tidy up once, at the end
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
         Action* action = entry->actions[i];
         if (action && action->getTag() == tag) {
@@ -79,13 +81,15 @@ void ActionManager::removeActionByTag(int tag, const Node* target)
             break;
         }
     }
-    if (!updating_) compact();
+    --updating_;
+    if (!updating_) compactEntry(entry);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target)
 {
     Entry* entry = find(target);
     if (!entry) return;
+    ++updating_;  // a stop() may remove more; tidy up once, at the end
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
         Action* action = entry->actions[i];
         if (action && action->getTag() == tag) {
@@ -93,20 +97,23 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target)
             dropAction(*entry, i);
         }
     }
-    if (!updating_) compact();
+    --updating_;
+    if (!updating_) compactEntry(entry);
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target)
 {
     Entry* entry = find(target);
     if (!entry) return;
+    ++updating_;  // a stop() may remove more; tidy up once, at the end
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
         if (Action* action = entry->actions[i]) {
             action->stop();
             dropAction(*entry, i);
         }
     }
-    if (!updating_) compact();
+    --updating_;
+    if (!updating_) compactEntry(entry);
 }
 
 void ActionManager::removeAllActions()
@@ -148,6 +155,9 @@ void ActionManager::forgetTarget(const Node* target)
 {
     removeAllActionsFromTarget(target);
     pausedTargets_.erase(target);
+    // During a pass the emptied entry stays until the pass ends; it must not point at a dead node,
+    // nor be found again by a new node that happens to get the same address.
+    if (Entry* entry = find(target)) entry->target = nullptr;
 }
 
 void ActionManager::update(float dt)
@@ -157,7 +167,7 @@ void ActionManager::update(float dt)
     const std::size_t entryTotal = entries_.size();
     for (std::size_t e = 0; e < entryTotal; ++e) {
         Entry* entry = entries_[e];
-        if (isTargetPaused(entry->target)) continue;
+        if (!entry->target || isTargetPaused(entry->target)) continue;
         RefPtr<Node> keepAlive(entry->target);
         const std::size_t actionTotal = entry->actions.size();
         for (std::size_t i = 0; i < actionTotal && !isTargetPaused(entry->target); ++i) {
@@ -176,11 +186,21 @@ void ActionManager::update(float dt)
     if (!updating_) compact();
 }
 
+void ActionManager::compactEntry(Entry* entry)
+{
+    entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
+    if (!entry->actions.empty()) return;
+    index_.erase(entry->target);
+    entries_.erase(std::find(entries_.begin(), entries_.end(), entry));
+    delete entry;
+}
+
 void ActionManager::compact()
 {
     for (Entry*& entry : entries_) {
         entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
         if (entry->actions.empty()) {
+            index_.erase(entry->target);
             delete entry;
             entry = nullptr;
         }

@@ -7,6 +7,7 @@
 #include "platform/base/Ref.h"
 
 #include <cstddef>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -47,9 +48,11 @@ private:
     Entry* find(const Node* target);
     const Entry* find(const Node* target) const;
     void dropAction(Entry& entry, std::size_t index);
+    void compactEntry(Entry* entry);
     void compact();
 
-    std::vector<Entry*> entries_;
+    std::vector<Entry*> entries_;  // in the order targets arrived
+    std::unordered_map<const Node*, Entry*> index_;
     std::unordered_set<const Node*> pausedTargets_;
     int updating_ = 0;
 };

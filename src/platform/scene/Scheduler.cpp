@@ -31,7 +31,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
 void Scheduler::unscheduleUpdate(Node* target)
 {
     for (UpdateEntry& entry : updates_)
-        if (entry.target == target) entry.removed = true;
+        if (entry.target == target && !entry.removed) entry.removed = dirty_ = true;
     if (!updating_) compact();
 }
 
@@ -46,7 +46,7 @@ void Scheduler::schedule(Callback callback, Node* target, const std::string& key
 void Scheduler::unschedule(const std::string& key, const Node* target)
 {
     for (Timer* timer : timers_)
-        if (timer->target == target && timer->key == key) timer->removed = true;
+        if (timer->target == target && timer->key == key && !timer->removed) timer->removed = dirty_ = true;
     if (!updating_) compact();
 }
 
@@ -60,14 +60,14 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const
 void Scheduler::unscheduleAllTimersForTarget(const Node* target)
 {
     for (Timer* timer : timers_)
-        if (timer->target == target) timer->removed = true;
+        if (timer->target == target && !timer->removed) timer->removed = dirty_ = true;
     if (!updating_) compact();
 }
 
 void Scheduler::unscheduleAllForTarget(const Node* target)
 {
     for (UpdateEntry& entry : updates_)
-        if (entry.target == target) entry.removed = true;
+        if (entry.target == target && !entry.removed) entry.removed = dirty_ = true;
     unscheduleAllTimersForTarget(target);
     pausedTargets_.erase(target);
 }
@@ -76,6 +76,7 @@ void Scheduler::unscheduleAll()
 {
     for (UpdateEntry& entry : updates_) entry.removed = true;
     for (Timer* timer : timers_) timer->removed = true;
+    dirty_ = true;
     pausedTargets_.clear();
     if (!updating_) compact();
 }
@@ -128,13 +129,15 @@ void Scheduler::fireTimer(Timer& timer, float dt)
     }
     ++timer.timesCalled;
     bool last = timer.repeat != kRepeatForever && timer.timesCalled > timer.repeat;
-    if (last) timer.removed = true;  // before the call, so that it may schedule the same key again
+    if (last) timer.removed = dirty_ = true;  // before the call, so that it may schedule the same key again
     // Timers are freed only between passes, so the call may unschedule or replace this one safely.
     timer.callback(static_cast<float>(timer.interval > 0 ? timer.interval : dt));
 }
 
 void Scheduler::compact()
 {
+    if (!dirty_) return;
+    dirty_ = false;
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
                    updates_.end());
     auto kept = std::stable_partition(timers_.begin(), timers_.end(), [](const Timer* t) { return !t->removed; });

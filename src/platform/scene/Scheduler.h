@@ -69,6 +69,7 @@ private:
     std::unordered_set<const Node*> pausedTargets_;
     unsigned nextSequence_ = 0;
     bool updatesUnsorted_ = false;
+    bool dirty_ = false;  // something is marked removed
     int updating_ = 0;
 };
 
