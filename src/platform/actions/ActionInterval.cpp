@@ -2,13 +2,9 @@
 #include "platform/actions/ActionInterval.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
-
-namespace {
-// Sums of 1/60 are not exact in binary; a frame's worth of slack would be far too much, this is not.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
 
 bool ActionInterval::initWithDuration(float duration)
 {
@@ -26,12 +22,28 @@ void ActionInterval::startWithTarget(Node* target)
 void ActionInterval::step(float dt)
 {
     elapsed_ += dt;
-    double progress = duration_ <= 0 ? 1.0 : elapsed_ / duration_;
-    if (elapsed_ + kTimeEpsilon >= duration_) progress = 1.0;
-    update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+    // The finishing step lands on the end itself, not on the sum of the frames that led there.
+    updateToTime(isDone() ? getExactDuration() : elapsed_);
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= getExactDuration(); }
+
+double ActionInterval::getOvershoot() const { return std::max(0.0, elapsed_ - getExactDuration()); }
+
+void ActionInterval::updateToTime(double time)
+{
+    const double length = getExactDuration();
+    if (length <= 0 || std::abs(time - length) <= kTimeEpsilon) {
+        update(1);
+        return;
+    }
+    // A part that follows another starts with the rounding its predecessor left over: that is no time.
+    if (std::abs(time) <= kTimeEpsilon) {
+        update(0);
+        return;
+    }
+    update(static_cast<float>(time / length));
+}
 
 void ActionInstant::startWithTarget(Node* target)
 {

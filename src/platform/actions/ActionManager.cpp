@@ -157,7 +157,11 @@ void ActionManager::forgetTarget(const Node* target)
     pausedTargets_.erase(target);
     // During a pass the emptied entry stays until the pass ends; it must not point at a dead node,
     // nor be found again by a new node that happens to get the same address.
-    if (Entry* entry = find(target)) entry->target = nullptr;
+    auto found = index_.find(target);
+    if (found != index_.end()) {
+        found->second->target = nullptr;
+        index_.erase(found);
+    }
 }
 
 void ActionManager::update(float dt)

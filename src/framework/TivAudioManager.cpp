@@ -1,0 +1,119 @@
+// The audio service: the switches live in the scrambled store and are written the moment they change.
+#include "framework/TivAudioManager.h"
+
+#include "framework/TivUserDefaultManager.h"
+#include "platform/audio/AudioPlayer.h"
+
+namespace korvanel {
+
+namespace {
+
+platform::RefPtr<TivAudioManager>& sharedSlot()
+{
+    static platform::RefPtr<TivAudioManager> instance;
+    return instance;
+}
+
+platform::AudioPlayer& player() { return platform::AudioPlayer::shared(); }
+
+}  // namespace
+
+TivAudioManager* TivAudioManager::sharedTivAudioManager()
+{
+    platform::RefPtr<TivAudioManager>& slot = sharedSlot();
+    if (!slot) slot = platform::makeAutoreleased<TivAudioManager>();
+    return slot.get();
+}
+
+void TivAudioManager::purgeSharedManager() { sharedSlot().reset(); }
+
+TivAudioManager::TivAudioManager()
+{
+    TivUserDefaultManager* store = TivUserDefaultManager::sharedTivUserDefaultManager();
+    soundMuted_ = store->getSound(false);
+    musicMuted_ = store->getBGSound(false);
+}
+
+bool TivAudioManager::init()
+{
+    TivUserDefaultManager* store = TivUserDefaultManager::sharedTivUserDefaultManager();
+    soundMuted_ = store->getSound(false);
+    musicMuted_ = store->getBGSound(false);
+    return true;
+}
+
+unsigned TivAudioManager::playSound(const std::string& path) { return playSound(path, false); }
+
+unsigned TivAudioManager::playSound(const std::string& path, bool loop)
+{
+    if (soundMuted_) return 0;
+    return player().playEffect(path, loop);
+}
+
+void TivAudioManager::stopSound(unsigned id) { player().stopEffect(id); }
+
+void TivAudioManager::stopAllSounds() { player().stopAllEffects(); }
+
+void TivAudioManager::playBGSound(const std::string& path, bool loop)
+{
+    if (musicMuted_) return;
+    if (player().isBackgroundMusicPlaying()) {
+        player().resumeBackgroundMusic();
+    } else {
+        player().playBackgroundMusic(path, loop);
+    }
+}
+
+void TivAudioManager::pauseBGSound()
+{
+    if (!musicMuted_) player().pauseBackgroundMusic();
+}
+
+void TivAudioManager::resumeBGSound()
+{
+    if (!musicMuted_) player().resumeBackgroundMusic();
+}
+
+void TivAudioManager::stopBGSound()
+{
+    if (!musicMuted_) player().stopBackgroundMusic();
+}
+
+void TivAudioManager::enableSound()
+{
+    if (!soundMuted_) return;
+    soundMuted_ = false;
+    TivUserDefaultManager::sharedTivUserDefaultManager()->setSound(false);
+}
+
+void TivAudioManager::disableSound()
+{
+    if (soundMuted_) return;
+    soundMuted_ = true;
+    TivUserDefaultManager::sharedTivUserDefaultManager()->setSound(true);
+    player().stopAllEffects();
+}
+
+void TivAudioManager::enableBGSound(const std::string& path)
+{
+    musicMuted_ = false;
+    TivUserDefaultManager::sharedTivUserDefaultManager()->setBGSound(false);
+    playBGSound(path, true);
+}
+
+void TivAudioManager::enableBGSoundWithoutPlay()
+{
+    if (!musicMuted_) return;
+    musicMuted_ = false;
+    TivUserDefaultManager::sharedTivUserDefaultManager()->setBGSound(false);
+}
+
+void TivAudioManager::disableBGSound()
+{
+    if (musicMuted_) return;
+    player().pauseBackgroundMusic();
+    musicMuted_ = true;
+    TivUserDefaultManager::sharedTivUserDefaultManager()->setBGSound(true);
+}
+
+}  // namespace korvanel

@@ -1,0 +1,56 @@
+// Where the game's files live: the read-only asset root with its search paths, and the writable
+// directory for saves, with whole-file reads and crash-safe whole-file writes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    FileUtils(const FileUtils&) = delete;
+    FileUtils& operator=(const FileUtils&) = delete;
+
+    // Relative names are looked up under the asset root first, then under each search path in
+    // the order they were added.
+    void setAssetRoot(const std::string& dir);
+    const std::string& getAssetRoot() const { return assetRoot_; }
+    void addSearchPath(const std::string& dir);
+    void clearSearchPaths();
+
+    // The absolute path of an existing regular file, or "" when there is none. Absolute names
+    // pass through when the file exists.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    std::optional<std::string> getStringFromFile(const std::string& name) const;
+    std::optional<std::vector<std::uint8_t>> getDataFromFile(const std::string& name) const;
+
+    // The writable directory, always with a trailing "/", created when first asked for.
+    // Default: $XDG_DATA_HOME/vantrobel/, else ~/.local/share/vantrobel/.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& dir);
+
+    // Both writes are atomic: a reader (or the next start after a crash) sees either the old file
+    // or the complete new one. A relative path is taken inside the writable directory. On failure
+    // the old file is untouched, one warning names the file, and the result is false.
+    bool writeStringToFile(std::string_view text, const std::string& path);
+    bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+    bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+private:
+    FileUtils() = default;
+    std::string resolveWritable(const std::string& path);
+
+    std::string assetRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace platform

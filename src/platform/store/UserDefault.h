@@ -1,0 +1,54 @@
+// The small persistent key-value store (settings, gold, prop counts), kept in an SQLite database
+// "userdefault.sqlite" in the writable directory.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class UserDefault {
+public:
+    // Opens the store of the current writable directory on first use.
+    static UserDefault& getInstance();
+    // Flushes and closes the store; the next getInstance() opens the one of the writable
+    // directory at that moment (tests, or the host after --data-dir).
+    static void resetInstance();
+
+    ~UserDefault();
+    UserDefault(const UserDefault&) = delete;
+    UserDefault& operator=(const UserDefault&) = delete;
+
+    // A missing value, or one that does not read as the asked type, gives the default.
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = std::string());
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+
+    // Writes are gathered in one transaction until flush(), which commits them to disk.
+    void setStringForKey(const std::string& key, const std::string& value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void deleteValueForKey(const std::string& key);
+    void flush();
+
+    const std::string& databasePath() const { return path_; }
+
+private:
+    struct Database;
+    explicit UserDefault(std::string path);
+
+    std::optional<std::string> readValue(const std::string& key);
+    void writeValue(const std::string& key, const std::string& value);
+    bool open();
+    void setDamagedFileAside();
+
+    std::string path_;
+    std::unique_ptr<Database> db_;
+};
+
+}  // namespace platform

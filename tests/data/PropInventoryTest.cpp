@@ -1,0 +1,71 @@
+// Prop counts in the scrambled store and the one-time move of the older plain layout.
+#include "framework/support/StoreFixture.h"
+
+#include "data/PropInventory.h"
+
+namespace {
+
+class PropInventoryTest : public testsupport::StoreFixture {
+protected:
+    void TearDown() override
+    {
+        PropInventory::purgeSharedInventory();
+        StoreFixture::TearDown();
+    }
+    static PropInventory& props() { return *PropInventory::sharedPropInventory(); }
+    static std::vector<int> counts()
+    {
+        return {props().getFreezeNumber(), props().getTornadoNumber(), props().getBombNumber(),
+                props().getAttackSpeedNumber(), props().getBloodNumber()};
+    }
+};
+
+}  // namespace
+
+TEST_F(PropInventoryTest, FirstStartOnACleanStoreGivesOneOfEachProp)
+{
+    PropInventory::init();
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(manager().getCurrentGold(false), 0);
+    EXPECT_TRUE(rawStore().getBoolForKey("vantrobelkeycheck", false));
+    EXPECT_EQ(manager().getIntegerForKey("refreezenum", -1), 1);  // scrambled, not plain
+    EXPECT_EQ(rawStore().getIntegerForKey("refreezenum", -1), -1);
+}
+
+TEST_F(PropInventoryTest, OlderLayoutMovesOnceIntoTheScrambledKeys)
+{
+    rawStore().setIntegerForKey("freezenum", 7);
+    rawStore().setIntegerForKey("tornadonum", 0);
+    rawStore().setIntegerForKey("bloodnum", 3);
+    rawStore().setIntegerForKey("currentGoldSO3", 120);
+    manager().setCurrentGold(30);
+    PropInventory::init();
+    EXPECT_EQ(counts(), (std::vector<int>{7, 0, 1, 1, 3}));
+    EXPECT_EQ(manager().getCurrentGold(false), 150);
+
+    props().saveFreezeNumber(2);
+    PropInventory::init();  // a second start changes nothing
+    EXPECT_EQ(counts(), (std::vector<int>{2, 0, 1, 1, 3}));
+    EXPECT_EQ(manager().getCurrentGold(false), 150);
+    // The older keys stay as they were.
+    EXPECT_EQ(rawStore().getIntegerForKey("freezenum", 0), 7);
+}
+
+TEST_F(PropInventoryTest, AlreadyMigratedStoreWithoutPropsReadsZero)
+{
+    rawStore().setBoolForKey("vantrobelkeycheck", true);
+    rawStore().setIntegerForKey("currentGoldSO3", 500);
+    PropInventory::init();
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(manager().getCurrentGold(false), 0);
+}
+
+TEST_F(PropInventoryTest, CountsAreStoredUnchanged)
+{
+    props().saveFreezeNumber(4);
+    props().saveToradoNumber(5);
+    props().saveBombNumber(0);
+    props().saveAttackSpeedNumber(12);
+    props().saveBloodNumber(99);
+    EXPECT_EQ(counts(), (std::vector<int>{4, 5, 0, 12, 99}));
+}

@@ -1,0 +1,202 @@
+// The key-value store: typed values with defaults, durable flushes, and damaged files set aside.
+#include "platform/base/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/store/UserDefault.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using platform::UserDefault;
+
+namespace {
+
+class UserDefaultTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantrobel-store-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        platform::FileUtils::getInstance().setWritablePath(dir);
+        UserDefault::resetInstance();
+        dbPath = dir + "/userdefault.sqlite";
+    }
+    void TearDown() override
+    {
+        UserDefault::resetInstance();
+        platform::FileUtils::getInstance().setWritablePath("");
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    static UserDefault& store() { return UserDefault::getInstance(); }
+
+    std::string dir;
+    std::string dbPath;
+};
+
+std::string readPlain(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST_F(UserDefaultTest, MissingKeysGiveTheDefaults)
+{
+    EXPECT_EQ(store().getStringForKey("none", "dflt"), "dflt");
+    EXPECT_EQ(store().getStringForKey("none"), "");
+    EXPECT_EQ(store().getIntegerForKey("none", 7), 7);
+    EXPECT_TRUE(store().getBoolForKey("none", true));
+    EXPECT_FLOAT_EQ(store().getFloatForKey("none", 1.5f), 1.5f);
+    EXPECT_DOUBLE_EQ(store().getDoubleForKey("none", 2.25), 2.25);
+}
+
+TEST_F(UserDefaultTest, TypedValuesSurviveClosingAndReopening)
+{
+    store().setStringForKey("name", "Gorvo \"crop\" ünïcode");
+    store().setIntegerForKey("gold", -2147483647 - 1);
+    store().setIntegerForKey("props", 2147483647);
+    store().setBoolForKey("muted", true);
+    store().setBoolForKey("music", false);
+    store().setFloatForKey("ratio", 0.1f);
+    store().setDoubleForKey("precise", 0.1 + 0.2);
+    store().setStringForKey("empty", "");
+    UserDefault::resetInstance();  // closes, so everything below comes from the file
+
+    EXPECT_TRUE(fs::exists(dbPath));
+    EXPECT_EQ(store().getStringForKey("name", "x"), "Gorvo \"crop\" ünïcode");
+    EXPECT_EQ(store().getIntegerForKey("gold", 1), -2147483647 - 1);
+    EXPECT_EQ(store().getIntegerForKey("props", 1), 2147483647);
+    EXPECT_TRUE(store().getBoolForKey("muted", false));
+    EXPECT_FALSE(store().getBoolForKey("music", true));
+    EXPECT_EQ(store().getFloatForKey("ratio", 0), 0.1f);
+    EXPECT_EQ(store().getDoubleForKey("precise", 0), 0.1 + 0.2);
+    EXPECT_EQ(store().getStringForKey("empty", "x"), "");
+}
+
+TEST_F(UserDefaultTest, ValuesOfAnotherTypeReadAsTheDefault)
+{
+    struct Case {
+        const char* stored;
+        int asInteger;
+        bool asBool;
+        double asDouble;
+    };
+    // Defaults used below: integer 7, bool true, double 9.5.
+    const Case cases[] = {
+        {"abc", 7, true, 9.5},   {"12x", 7, true, 9.5}, {"", 7, true, 9.5},
+        {"1.5", 7, true, 1.5},   {"0", 0, false, 0.0},  {"1", 1, true, 1.0},
+        {"99999999999", 7, true, 99999999999.0},        {" 5", 7, true, 9.5},
+    };
+    for (const Case& c : cases) {
+        store().setStringForKey("value", c.stored);
+        EXPECT_EQ(store().getIntegerForKey("value", 7), c.asInteger) << '"' << c.stored << '"';
+        EXPECT_EQ(store().getBoolForKey("value", true), c.asBool) << '"' << c.stored << '"';
+        EXPECT_EQ(store().getDoubleForKey("value", 9.5), c.asDouble) << '"' << c.stored << '"';
+    }
+}
+
+TEST_F(UserDefaultTest, KeysAreDataNeverSql)
+{
+    const std::string keys[] = {"it's", "a\"b", "x'); DROP TABLE kv; --", "", "key with\nline break"};
+    int value = 1;
+    for (const std::string& key : keys) store().setIntegerForKey(key, value++);
+    store().flush();
+    value = 1;
+    for (const std::string& key : keys) EXPECT_EQ(store().getIntegerForKey(key, 0), value++) << key;
+    store().deleteValueForKey("it's");
+    EXPECT_EQ(store().getIntegerForKey("it's", -1), -1);
+    EXPECT_EQ(store().getIntegerForKey("a\"b", -1), 2);
+}
+
+TEST_F(UserDefaultTest, ResetFollowsANewWritablePath)
+{
+    store().setIntegerForKey("here", 1);
+    std::string other = dir + "/other";
+    platform::FileUtils::getInstance().setWritablePath(other);
+    UserDefault::resetInstance();
+    EXPECT_EQ(store().databasePath(), other + "/userdefault.sqlite");
+    EXPECT_EQ(store().getIntegerForKey("here", 0), 0);
+}
+
+// The child flushes a counter, writes one more value without a flush, and is killed. The flushed
+// value must be there afterwards; the unflushed one is rolled back with its transaction.
+TEST_F(UserDefaultTest, FlushedValuesSurviveAKilledProcess)
+{
+    for (int round = 1; round <= 8; ++round) {
+        UserDefault::resetInstance();  // the child must not share the parent's connection
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            UserDefault& own = UserDefault::getInstance();
+            own.setIntegerForKey("round", round);
+            own.setStringForKey("text", std::string(5000, static_cast<char>('a' + round)));
+            own.flush();
+            own.setIntegerForKey("unflushed", round);
+            char done = 1;
+            (void)!::write(ready[1], &done, 1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char done = 0;
+        ASSERT_EQ(::read(ready[0], &done, 1), 1);
+        ::close(ready[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        platform::LogCapture log;
+        EXPECT_EQ(store().getIntegerForKey("round", 0), round);
+        EXPECT_EQ(store().getStringForKey("text"), std::string(5000, static_cast<char>('a' + round)));
+        EXPECT_EQ(store().getIntegerForKey("unflushed", -1), -1);
+        EXPECT_EQ(log.lineCount(), 0) << log.text();
+    }
+}
+
+TEST_F(UserDefaultTest, DamagedDatabaseIsSetAsideAndAFreshStoreStarts)
+{
+    // A real store of several pages, to be damaged in different ways.
+    for (int i = 0; i < 400; ++i) store().setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
+    UserDefault::resetInstance();
+    const std::string healthy = readPlain(dbPath);
+    ASSERT_GT(healthy.size(), 8192u);
+
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"garbage bytes", std::string(3000, '\x5a')},
+        {"truncated to half", healthy.substr(0, healthy.size() / 2)},
+        {"truncated inside the header", healthy.substr(0, 50)},
+        {"pages overwritten", healthy.substr(0, 4096) + std::string(healthy.size() - 4096, '\x7f')},
+    };
+    for (const Case& c : cases) {
+        UserDefault::resetInstance();
+        std::error_code ignored;
+        fs::remove(dbPath + ".bad", ignored);
+        std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << c.content;
+
+        platform::LogCapture log;
+        EXPECT_EQ(store().getStringForKey("key1", "fresh"), "fresh") << c.what;
+        EXPECT_EQ(log.lineCount(), 1) << c.what << ": " << log.text();
+        EXPECT_NE(log.text().find("userdefault.sqlite"), std::string::npos) << log.text();
+        EXPECT_EQ(readPlain(dbPath + ".bad"), c.content) << c.what;
+
+        store().setIntegerForKey("after", 5);
+        UserDefault::resetInstance();
+        EXPECT_EQ(store().getIntegerForKey("after", 0), 5) << c.what;
+        EXPECT_EQ(log.lineCount(), 1) << c.what;
+    }
+}
