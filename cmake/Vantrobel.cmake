@@ -25,6 +25,11 @@ function(vantrobel_tests dir)
       VANTROBEL_COMPAT="${PROJECT_SOURCE_DIR}/../shared/compat"
       VANTROBEL_BUILD_DIR="${CMAKE_BINARY_DIR}")
     target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    if(stem IN_LIST VANTROBEL_TESTS_WITHOUT_LEAK_CHECK)
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+    else()
+      gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    endif()
   endforeach()
 endfunction()

@@ -1,8 +1,10 @@
-// The stand-in scene: it proves the frame loop, input and trace work end to end.
+// The stand-in scene: it proves the frame loop, drawing, input and trace work end to end.
 #include "app/PlaceholderScene.h"
 
-#include "platform/actions/ActionInterval.h"
+#include "platform/actions/Actions.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayerColor.h"
 #include "platform/ui/Menu.h"
 
 namespace app {
@@ -19,14 +21,32 @@ bool PlaceholderScene::init(const std::string& startPoint)
     if (!Scene::init()) return false;
     startPoint_ = startPoint;
     setName("placeholder");
+    const Size size = getContentSize();
 
-    // A plain button in the middle of the screen, 200 × 80.
-    Node* face = Node::create();
-    face->setContentSize({200, 80});
-    MenuItem* button = MenuItemSprite::create(face, nullptr, [this](Node*) { onButton(); });
+    addChild(LayerColor::create({96, 160, 72, 255}), 0);  // meadow green
+    if (Label* title = Label::create("Vantrobel", "Arial", 56)) {
+        title->setPosition(size.width / 2, size.height * 0.75f);
+        title->setColor({255, 244, 214});
+        addChild(title, 1);
+    }
+    if (Label* where = Label::create("start: " + startPoint, "Arial", 20)) {
+        where->setPosition(size.width / 2, size.height * 0.62f);
+        addChild(where, 1);
+    }
+
+    // A 200 × 80 button in the middle that pulses while the scene runs.
+    LayerColor* face = LayerColor::create({214, 128, 48, 255}, 200, 80);
+    LayerColor* pressed = LayerColor::create({160, 88, 24, 255}, 200, 80);
+    MenuItem* button = MenuItemSprite::create(face, pressed, [this](Node*) { onButton(); });
+    if (Label* caption = Label::create("Tap me", "Arial", 28)) {
+        caption->setPosition(100, 40);
+        button->addChild(caption, 1);
+    }
+    button->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 1.08f), ScaleTo::create(0.5f, 1.0f))));
     Menu* menu = Menu::create({button});
-    menu->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(menu, 1);
+    menu->setPosition(size.width / 2, size.height * 0.35f);
+    addChild(menu, 2);
     return true;
 }
 

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(HostRunTest, AScriptedTapReachesTheSceneAndTheTrace)
 {
-    fs::path script = write("script.txt", "5 tap 448 256\n9 down 10 10\n10 up 10 10\n");
+    fs::path script = write("script.txt", "5 tap 448 180\n9 down 10 10\n10 up 10 10\n");
     fs::path trace = dir / "trace.jsonl";
     RunResult run = runHost("--headless --frames 12 --seed 1 --data-dir " + (dir / "data").string() + " --script " +
                             script.string() + " --trace " + trace.string());
@@ -75,7 +75,7 @@ TEST_F(HostRunTest, AScriptedTapReachesTheSceneAndTheTrace)
         }
     }
     ASSERT_EQ(touches.size(), 4u);
-    EXPECT_EQ(touches[0], R"({"frame":5,"event":"touch","phase":"began","id":0,"x":448,"y":256})");
+    EXPECT_EQ(touches[0], R"({"frame":5,"event":"touch","phase":"began","id":0,"x":448,"y":180})");
     EXPECT_EQ(touches[3], R"({"frame":10,"event":"touch","phase":"ended","id":0,"x":10,"y":10})");
     EXPECT_TRUE(buttonPressed);
 }

@@ -29,8 +29,9 @@ Ref* Ref::autorelease()
 
 AutoreleasePool& AutoreleasePool::shared()
 {
-    static AutoreleasePool pool;
-    return pool;
+    // Never destroyed: objects released by other statics at exit still find it.
+    static AutoreleasePool* pool = new AutoreleasePool();
+    return *pool;
 }
 
 void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }

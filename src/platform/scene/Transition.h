@@ -34,6 +34,7 @@ public:
     void onExit() override;
     void cleanup() override;
     void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
 private:
     void finish();

@@ -1,0 +1,176 @@
+// Effects and music with SDL2_mixer.
+#include "platform/audio/SdlAudioPlayer.h"
+
+#include "platform/base/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/trace/Trace.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace platform {
+
+namespace {
+
+void trace(const char* event, const char* request, const std::string& path = {}, long long id = -1)
+{
+    TraceEvent line(event);
+    line.add("request", request);
+    if (!path.empty()) line.add("path", path);
+    if (id >= 0) line.add("id", id);
+    Trace::write(line);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioPlayer> SdlAudioPlayer::create()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logWarning(std::string("no sound: cannot start audio (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logWarning(std::string("no sound: no audio device (") + Mix_GetError() + ")");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    return std::unique_ptr<SdlAudioPlayer>(new SdlAudioPlayer());
+}
+
+SdlAudioPlayer::~SdlAudioPlayer()
+{
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& entry : effects_) Mix_FreeChunk(entry.second);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioPlayer::effect(const std::string& path)
+{
+    if (auto found = effects_.find(path); found != effects_.end()) return found->second;
+    if (missing_.count(path)) return nullptr;
+    std::string file = FileUtils::getInstance().fullPathForFilename(path);
+    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        // Once per file: a missing sound would otherwise warn on every shot.
+        missing_[path] = true;
+        logWarning("cannot play sound " + path + (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
+        return nullptr;
+    }
+    effects_[path] = chunk;
+    return chunk;
+}
+
+int SdlAudioPlayer::channelOf(unsigned id) const
+{
+    if (id == 0) return -1;
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        if (channelOwner_[channel] == id) return Mix_Playing(channel) ? channel : -1;
+    }
+    return -1;
+}
+
+void SdlAudioPlayer::preloadEffect(const std::string& path)
+{
+    trace("sound", "preload", path);
+    effect(path);
+}
+
+unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop)
+{
+    Mix_Chunk* chunk = effect(path);
+    int channel = chunk ? Mix_PlayChannel(-1, chunk, loop ? -1 : 0) : -1;
+    unsigned id = 0;
+    if (channel >= 0 && channel < kEffectChannels) {
+        id = nextId_++;
+        channelOwner_[channel] = id;
+    }
+    TraceEvent line("sound");
+    line.add("request", "play").add("path", path).add("loop", loop).add("id", id);
+    Trace::write(line);
+    return id;
+}
+
+void SdlAudioPlayer::pauseEffect(unsigned id)
+{
+    trace("sound", "pause", {}, id);
+    if (int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+}
+
+void SdlAudioPlayer::resumeEffect(unsigned id)
+{
+    trace("sound", "resume", {}, id);
+    if (int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
+}
+
+void SdlAudioPlayer::stopEffect(unsigned id)
+{
+    trace("sound", "stop", {}, id);
+    if (int channel = channelOf(id); channel >= 0) {
+        Mix_HaltChannel(channel);
+        channelOwner_[channel] = 0;
+    }
+}
+
+void SdlAudioPlayer::stopAllEffects()
+{
+    trace("sound", "stop-all");
+    Mix_HaltChannel(-1);
+    std::fill(channelOwner_.begin(), channelOwner_.end(), 0u);
+}
+
+bool SdlAudioPlayer::isEffectActive(unsigned id) const { return channelOf(id) >= 0; }
+
+bool SdlAudioPlayer::isEffectPaused(unsigned id) const
+{
+    int channel = channelOf(id);
+    return channel >= 0 && Mix_Paused(channel);
+}
+
+void SdlAudioPlayer::playBackgroundMusic(const std::string& path, bool loop)
+{
+    TraceEvent line("music");
+    line.add("request", "play").add("path", path).add("loop", loop);
+    Trace::write(line);
+    if (path != musicPath_ || !music_) {
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        music_ = nullptr;
+        musicPath_ = path;
+        std::string file = FileUtils::getInstance().fullPathForFilename(path);
+        music_ = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+        if (!music_) {
+            logWarning("cannot play music " + path + (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
+            return;
+        }
+    }
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlAudioPlayer::pauseBackgroundMusic()
+{
+    trace("music", "pause");
+    if (Mix_PlayingMusic()) Mix_PauseMusic();
+}
+
+void SdlAudioPlayer::resumeBackgroundMusic()
+{
+    trace("music", "resume");
+    if (Mix_PausedMusic()) Mix_ResumeMusic();
+}
+
+void SdlAudioPlayer::stopBackgroundMusic()
+{
+    trace("music", "stop");
+    Mix_HaltMusic();
+}
+
+bool SdlAudioPlayer::isBackgroundMusicPlaying() const { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The sound device through SDL2_mixer: effects on mixer channels, one music track. Every request
+// is written to the trace as the silent player writes it, so traces do not depend on the device.
+#pragma once
+
+#include "platform/audio/AudioPlayer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace platform {
+
+class SdlAudioPlayer : public AudioPlayer {
+public:
+    static constexpr int kEffectChannels = 32;
+
+    // Null after one warning when there is no audio device; the host then keeps the silent player.
+    static std::unique_ptr<SdlAudioPlayer> create();
+    ~SdlAudioPlayer() override;
+    SdlAudioPlayer(const SdlAudioPlayer&) = delete;
+    SdlAudioPlayer& operator=(const SdlAudioPlayer&) = delete;
+
+    void preloadEffect(const std::string& path) override;
+    unsigned playEffect(const std::string& path, bool loop) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopEffect(unsigned id) override;
+    void stopAllEffects() override;
+
+    void playBackgroundMusic(const std::string& path, bool loop) override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    void stopBackgroundMusic() override;
+    bool isBackgroundMusicPlaying() const override;
+
+    // Whether the effect `id` still sounds (or waits paused); false once it ended or was stopped.
+    bool isEffectActive(unsigned id) const;
+    bool isEffectPaused(unsigned id) const;
+    const std::string& currentMusic() const { return musicPath_; }
+
+private:
+    SdlAudioPlayer() = default;
+    Mix_Chunk* effect(const std::string& path);
+    // The channel that still plays effect `id`, or -1.
+    int channelOf(unsigned id) const;
+
+    std::map<std::string, Mix_Chunk*> effects_;
+    std::map<std::string, bool> missing_;
+    std::vector<unsigned> channelOwner_ = std::vector<unsigned>(kEffectChannels, 0);
+    unsigned nextId_ = 1;
+    Mix_Music* music_ = nullptr;
+    std::string musicPath_;
+};
+
+}  // namespace platform

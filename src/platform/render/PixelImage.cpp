@@ -1,0 +1,117 @@
+// Decoding pictures with SDL2_image and writing screenshots as PNG files.
+#include "platform/render/PixelImage.h"
+
+#include "platform/base/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/textures/TextureCipher.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+namespace platform {
+
+PixelImage::PixelImage(int width, int height, Color4B fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4)
+{
+    this->fill(fill);
+}
+
+Color4B PixelImage::pixel(int x, int y) const
+{
+    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void PixelImage::setPixel(int x, int y, Color4B color)
+{
+    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+    p[0] = color.r;
+    p[1] = color.g;
+    p[2] = color.b;
+    p[3] = color.a;
+}
+
+void PixelImage::fill(Color4B color)
+{
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        pixels_[i] = color.r;
+        pixels_[i + 1] = color.g;
+        pixels_[i + 2] = color.b;
+        pixels_[i + 3] = color.a;
+    }
+    markChanged();
+}
+
+std::shared_ptr<PixelImage> PixelImage::decode(std::span<const std::uint8_t> bytes, std::string* error)
+{
+    auto fail = [error](std::string reason) -> std::shared_ptr<PixelImage> {
+        if (error) *error = std::move(reason);
+        return nullptr;
+    };
+    std::optional<std::vector<std::uint8_t>> deciphered;
+    if (isEncipheredTexture(bytes)) {
+        std::string reason;
+        deciphered = decipherTexture(bytes, currentTextureKey(), &reason);
+        if (!deciphered) return fail("enciphered texture: " + reason);
+        bytes = *deciphered;
+    }
+    if (bytes.empty()) return fail("empty picture file");
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return fail(SDL_GetError());
+    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+    if (!decoded) return fail(std::string("not a readable picture (") + IMG_GetError() + ")");
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return fail(SDL_GetError());
+    auto image = std::make_shared<PixelImage>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image->data() + static_cast<std::size_t>(y) * image->pitch(),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(image->pitch()));
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    image->markChanged();
+    return image;
+}
+
+std::shared_ptr<PixelImage> PixelImage::load(const std::string& name)
+{
+    auto bytes = FileUtils::getInstance().getDataFromFile(name);
+    if (!bytes) {
+        logWarning("picture not found: " + name);
+        return nullptr;
+    }
+    std::string reason;
+    auto image = decode(*bytes, &reason);
+    if (!image) logWarning("cannot read picture " + name + ": " + reason);
+    return image;
+}
+
+bool PixelImage::savePng(const std::string& path) const
+{
+    if (width_ <= 0 || height_ <= 0) {
+        logWarning("cannot write an empty picture to " + path);
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
+                                                              height_, 32, pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        logWarning("cannot write " + path + ": " + SDL_GetError());
+        return false;
+    }
+    bool written = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!written) logWarning("cannot write " + path + ": " + IMG_GetError());
+    return written;
+}
+
+}  // namespace platform

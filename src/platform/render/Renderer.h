@@ -1,0 +1,106 @@
+// Drawing a frame: the renderer walks the running scene in z-order and each node draws itself
+// through the few primitives below. Primitives that share a texture are gathered into one batch
+// and handed to the backend (the SDL window or the offscreen software rasteriser) in one call.
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/scene/Director.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class Node;
+class PixelImage;
+class Scene;
+
+// One corner of a triangle as the backend sees it: target pixels from the top-left corner, the
+// texture coordinate (0..1) and the colour that multiplies the texel. The layout matches the one
+// SDL_RenderGeometryRaw reads.
+struct RenderVertex {
+    float x = 0, y = 0;
+    Color4B color;
+    float u = 0, v = 0;
+};
+
+// A rectangle of target pixels, rows from the top.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Texture coordinates at the four corners of a node's rectangle (bottom-left, bottom-right,
+// top-left, top-right in the node's own space).
+struct QuadUV {
+    Vec2 bottomLeft, bottomRight, topLeft, topRight;
+    // The part `rect` (pixels, rows from the top) of an image of `size`; a rotated atlas frame is
+    // stored turned a quarter clockwise, so its corners map to the image's turned rectangle.
+    static QuadUV forImageRect(Rect rect, Size imageSize, bool rotated = false, bool flipX = false,
+                               bool flipY = false);
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // The whole frame: clears the target to black (the letterbox bars), places the design area
+    // by `viewport` and draws the scene.
+    void drawScene(Scene* scene, const Viewport& viewport);
+    // Frames placed as the director's fit policy places the design area on this target.
+    void drawScene(Scene* scene);
+    // Draws `node` and its children; `parentToWorld` maps the parent's space to the world.
+    void visit(Node* node, const AffineTransform& parentToWorld);
+
+    // A rectangle of the node's space drawn with `texture` (null: plain colour).
+    void drawQuad(const PixelImage* texture, const AffineTransform& toWorld, const Rect& rect, const QuadUV& uv,
+                  Color4B color);
+    void drawSolidRect(const AffineTransform& toWorld, const Rect& rect, Color4B color);
+    // A convex polygon fanned from its first point; `uv` per point (ignored without a texture).
+    void drawPolygon(const PixelImage* texture, const AffineTransform& toWorld, std::span<const Vec2> points,
+                     std::span<const Vec2> uv, Color4B color);
+
+    // Only pixels inside the world rectangle are drawn until the clip is cleared.
+    void setClipRect(std::optional<Rect> worldRect);
+    // Draws into an image of the target's size (cleared to opaque black) until endCapture, which
+    // hands the image back for drawing; it lives until the next capture or frame.
+    void beginCapture();
+    const PixelImage* endCapture();
+    // The texture coordinate of a world point in a captured image.
+    Vec2 captureUV(Vec2 worldPoint) const;
+
+    const Viewport& viewport() const { return viewport_; }
+    Size designSize() const { return designSize_; }
+    virtual Size targetSize() const = 0;
+    // Backend calls of the last frame: one per batch of primitives sharing a texture.
+    int batchCount() const { return batchCount_; }
+
+protected:
+    virtual void clear(Color4B color) = 0;
+    virtual void submitBatch(const PixelImage* texture, std::span<const RenderVertex> vertices,
+                             std::span<const int> indices) = 0;
+    // Target pixels, or none for the whole target.
+    virtual void applyClip(std::optional<PixelRect> clip) = 0;
+    virtual void beginCaptureTarget() = 0;
+    virtual const PixelImage* endCaptureTarget() = 0;
+    virtual void finishFrame() {}
+
+    void flush();
+
+private:
+    void useTexture(const PixelImage* texture);
+    void updateClip();
+
+    Viewport viewport_;
+    Size designSize_{896, 512};
+    AffineTransform worldToTarget_;
+    const PixelImage* batchTexture_ = nullptr;
+    std::vector<RenderVertex> vertices_;
+    std::vector<int> indices_;
+    int batchCount_ = 0;
+    std::optional<Rect> userClip_;
+    bool capturing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+// The SDL window and its frame loop.
+#include "platform/window/DesktopWindow.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/scene/Director.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/ScreenFit.h"
+#include "platform/window/WindowInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+namespace platform {
+
+namespace {
+double secondsNow() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+}  // namespace
+
+DesktopWindow::DesktopWindow() = default;
+
+DesktopWindow::~DesktopWindow()
+{
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopWindow::open(const WindowOptions& options)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logWarning(std::string("cannot open a window: no display available (") + SDL_GetError() +
+                   "); run with --headless to play without one");
+        return false;
+    }
+    videoStarted_ = true;
+    // Without a display SDL falls back to drivers that draw nowhere; a window there would run
+    // unseen. They count only when asked for by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(requested && driver == requested)) {
+        logWarning("cannot open a window: no display available (only SDL's '" + driver +
+                   "' video driver works here); run with --headless to play without one");
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!window_) {
+        logWarning(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    accelerated_ = renderer_ != nullptr;
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        logWarning(std::string("cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    applySize();
+    return true;
+}
+
+Size DesktopWindow::pixelSize() const
+{
+    int width = 0, height = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void DesktopWindow::applySize() { applyScreenSize(*Director::getInstance(), pixelSize()); }
+
+void DesktopWindow::toggleFullscreen()
+{
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    applySize();
+}
+
+void DesktopWindow::drawFrame()
+{
+    Director* director = Director::getInstance();
+    drawer_->drawScene(director->getRunningScene(), director->getViewport());
+    SDL_RenderPresent(renderer_);
+}
+
+long long DesktopWindow::run(const WindowOptions& options, const WindowCallbacks& callbacks)
+{
+    Director* director = Director::getInstance();
+    // The loop draws once after the frames it ran, not once per frame.
+    director->setFrameDrawer({});
+    if (callbacks.didOpenWindow) callbacks.didOpenWindow();
+    WindowInput input;
+    FramePacer pacer;
+    pacer.restart(secondsNow());
+    long long framesRun = 0;
+    bool inBackground = false;
+    bool quit = false;
+    while (!quit && (options.maxFrames < 0 || framesRun < options.maxFrames)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            int windowWidth = 1, windowHeight = 1;
+            SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+            Size pixels = pixelSize();
+            Vec2 pixelsPerPoint{pixels.width / std::max(windowWidth, 1), pixels.height / std::max(windowHeight, 1)};
+            switch (input.handle(event, *director, pixelsPerPoint)) {
+            case WindowInput::Request::QUIT: quit = true; break;
+            case WindowInput::Request::TOGGLE_FULLSCREEN: toggleFullscreen(); break;
+            case WindowInput::Request::RESIZED: applySize(); break;
+            case WindowInput::Request::FOCUS_LOST:
+                if (!inBackground && callbacks.didEnterBackground) callbacks.didEnterBackground();
+                inBackground = true;
+                break;
+            case WindowInput::Request::FOCUS_GAINED:
+                if (inBackground && callbacks.willEnterForeground) callbacks.willEnterForeground();
+                inBackground = false;
+                break;
+            case WindowInput::Request::NONE: break;
+            }
+        }
+        if (quit) break;
+        if (!director->isAnimating()) {
+            // In the background: keep the last picture and wait for the window to come back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            pacer.restart(secondsNow());
+            continue;
+        }
+        int due = pacer.framesDue(secondsNow());
+        if (due == 0) {
+            SDL_Delay(static_cast<Uint32>(pacer.secondsUntilNextFrame(secondsNow()) * 1000));
+            continue;
+        }
+        for (int i = 0; i < due && (options.maxFrames < 0 || framesRun < options.maxFrames); ++i) {
+            if (callbacks.beforeFrame) callbacks.beforeFrame(director->getFrameCount() + 1);
+            director->step();
+            ++framesRun;
+            if (!director->isAnimating()) break;
+        }
+        drawFrame();
+    }
+    return framesRun;
+}
+
+int runWindowed(const WindowOptions& options, const WindowCallbacks& callbacks)
+{
+    DesktopWindow window;
+    if (!window.open(options)) return 1;
+    window.run(options, callbacks);
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// The desktop host's window: SDL's renderer (accelerated where there is one), resizable, F11 for
+// full screen, the design area fitted to the window's shape, frames paced at 60 per second.
+#pragma once
+
+#include "platform/base/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform {
+
+class SdlRenderer;
+
+struct WindowOptions {
+    int width = 896;
+    int height = 512;
+    bool fullscreen = false;
+    std::string title = "Vantrobel";
+    long long maxFrames = -1;  // stop after this many frames; -1 runs until the window closes
+};
+
+struct WindowCallbacks {
+    // Once the window is open and the director knows the screen's size, before the first frame.
+    std::function<void()> didOpenWindow;
+    // The window lost or regained the focus (the application's background and foreground).
+    std::function<void()> didEnterBackground, willEnterForeground;
+    // Just before the director steps frame `nextFrame` (its frame count after the step).
+    std::function<void(std::uint64_t nextFrame)> beforeFrame;
+};
+
+class DesktopWindow {
+public:
+    DesktopWindow();
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Opens the window; false after one line naming what is missing (no display, no renderer).
+    bool open(const WindowOptions& options);
+    // Runs frames until the window closes or `maxFrames` have run; returns the frames run.
+    long long run(const WindowOptions& options, const WindowCallbacks& callbacks);
+    void toggleFullscreen();
+
+    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SdlRenderer& renderer() { return *drawer_; }
+    bool isAccelerated() const { return accelerated_; }
+    // The renderer's size in pixels (larger than the window's on high-DPI screens).
+    Size pixelSize() const;
+    // Draws the director's running scene and shows it.
+    void drawFrame();
+
+private:
+    void applySize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+    bool accelerated_ = false;
+    bool videoStarted_ = false;
+};
+
+// Opens the window and runs it; 0 when it closed or ran its frames, 1 after one clear line when
+// there is no display to open it on.
+int runWindowed(const WindowOptions& options, const WindowCallbacks& callbacks);
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// What the window's events mean to the game: the left mouse button is the finger, Escape the back
+// key and F1 the menu key; touches go to the director's input queue in design coordinates.
+#pragma once
+
+#include "platform/base/Geometry.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class Director;
+
+class WindowInput {
+public:
+    // What an event asks of the window itself, beyond the input it queued.
+    enum class Request { NONE, QUIT, TOGGLE_FULLSCREEN, RESIZED, FOCUS_LOST, FOCUS_GAINED };
+
+    // `pixelsPerPoint` converts the window's mouse coordinates to renderer pixels (high-DPI screens).
+    Request handle(const SDL_Event& event, Director& director, Vec2 pixelsPerPoint = {1, 1});
+    bool isFingerDown() const { return fingerDown_; }
+
+private:
+    bool fingerDown_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+// The sound catalog: which file each event plays, and the two fire loops that pause and resume.
+#include "presentation/MusicManager.h"
+
+#include "framework/TivAudioManager.h"
+#include "platform/audio/SilentAudioPlayer.h"
+#include "platform/files/FileUtils.h"
+#include "platform/store/UserDefault.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+// Remembers every request, as a list of "verb path/id" words.
+class RecordingPlayer : public SilentAudioPlayer {
+public:
+    std::vector<std::string>* log = nullptr;
+    void preloadEffect(const std::string& path) override { log->push_back("preload " + path); }
+    unsigned playEffect(const std::string& path, bool loop) override
+    {
+        unsigned id = SilentAudioPlayer::playEffect(path, loop);
+        log->push_back((loop ? "loop " : "play ") + path + " #" + std::to_string(id));
+        return id;
+    }
+    void pauseEffect(unsigned id) override { log->push_back("pause #" + std::to_string(id)); }
+    void resumeEffect(unsigned id) override { log->push_back("resume #" + std::to_string(id)); }
+};
+
+class MusicManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto folder = std::filesystem::temp_directory_path() / ("vantrobel-music-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        FileUtils::getInstance().setWritablePath(folder.string());
+        UserDefault::resetInstance();
+        auto player = std::make_unique<RecordingPlayer>();
+        player->log = &log;
+        AudioPlayer::install(std::move(player));
+        korvanel::TivAudioManager::purgeSharedManager();
+        MusicManager::purgeSharedMusic();
+        music = MusicManager::sharedMusic();
+        log.clear();  // the preloads
+    }
+    void TearDown() override
+    {
+        MusicManager::purgeSharedMusic();
+        AudioPlayer::install(nullptr);
+    }
+    std::vector<std::string> log;
+    MusicManager* music = nullptr;
+};
+
+TEST_F(MusicManagerTest, TheFirstUsePreloadsTheBattleSoundsInOrder)
+{
+    MusicManager::purgeSharedMusic();
+    MusicManager::sharedMusic();
+    ASSERT_EQ(log.size(), 1u + 13 + 18 + 19);
+    EXPECT_EQ(log.front(), "preload music/other/mainbg.mp3");
+    EXPECT_EQ(log[1], "preload music/enemy/enemy1.mp3");
+    EXPECT_EQ(log[14], "preload music/pt/pt1.mp3");
+    EXPECT_EQ(log.back(), "preload music/other/turrentupdate.mp3");
+}
+
+TEST_F(MusicManagerTest, EnemyDeathsPlayTheirKindsSound)
+{
+    music->playEnemyDied(27);
+    music->playEnemyDied(13);
+    music->playEnemyDied(52);
+    EXPECT_EQ(log, (std::vector<std::string>{"play music/enemy/enemy1.mp3 #1", "play music/enemy/enemy13.mp3 #2",
+                                             "play music/enemy/enemy13.mp3 #3"}));
+}
+
+TEST_F(MusicManagerTest, OrdinaryTurretsPlayTheirNumberedShot)
+{
+    music->playPtFire(TURRET_GOURD);
+    music->playPtFire(TURRET_SNOWBALL);
+    EXPECT_EQ(log, (std::vector<std::string>{"play music/pt/pt1.mp3 #1", "play music/pt/pt18.mp3 #2"}));
+}
+
+TEST_F(MusicManagerTest, ABeamLoopStartsOnceThenPausesAndResumesTheSameSound)
+{
+    music->playPtFire(TURRET_ELECTRONIC_BALL);
+    music->playPtFire(TURRET_ELECTRONIC_BALL);
+    EXPECT_TRUE(music->isElectronicBallLoopOn());
+    music->pauseEffect(TURRET_ELECTRONIC_BALL);
+    music->pauseEffect(TURRET_ELECTRONIC_BALL);
+    EXPECT_FALSE(music->isElectronicBallLoopOn());
+    music->playPtFire(TURRET_ELECTRONIC_BALL);
+    EXPECT_EQ(log, (std::vector<std::string>{"loop music/pt/pt3.mp3 #1", "pause #1", "resume #1"}));
+}
+
+TEST_F(MusicManagerTest, PausingALoopThatNeverPlayedDoesNothing)
+{
+    music->pauseEffect(TURRET_FIRE_GOURD);
+    music->pauseEffect(TURRET_GOURD);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(music->getFireGourdLoopId(), -1);
+}
+
+TEST_F(MusicManagerTest, MutedEffectsSilenceShotsButNotTheBeamLoops)
+{
+    korvanel::TivAudioManager::sharedTivAudioManager()->disableSound();
+    log.clear();
+    music->playPtFire(TURRET_GOURD);
+    music->playEnemyDied(1);
+    music->playPtFire(TURRET_FIRE_GOURD);
+    EXPECT_EQ(log, (std::vector<std::string>{"loop music/pt/pt8.mp3 #1"}));
+    korvanel::TivAudioManager::sharedTivAudioManager()->enableSound();
+}
+
+}  // namespace

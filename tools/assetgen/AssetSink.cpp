@@ -1,0 +1,168 @@
+// Writing the generated files and collecting the manifest.
+#include "AssetSink.h"
+
+#include "PngWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace assetgen {
+
+namespace {
+
+std::string folderOf(const std::string& name)
+{
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+}  // namespace
+
+AssetSink::AssetSink(std::string root, const platform::TextureKey& key, bool keepForSheets)
+    : root_(std::move(root)), key_(key), keepForSheets_(keepForSheets)
+{
+}
+
+void AssetSink::writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes)
+{
+    if (root_.empty()) return;  // drawing for contact sheets only
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(root_) / name;
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    {
+        // Leaving identical files untouched keeps their times, so nothing downstream rebuilds.
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            const std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (old == bytes) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                ++unchanged_;
+                return;
+            }
+        }
+    }
+    const fs::path temporary = path.string() + ".part";
+    bool good = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        good = static_cast<bool>(out.flush());
+    }
+    if (good) {
+        fs::rename(temporary, path, error);
+        good = !error;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!good) {
+        std::fprintf(stderr, "assetgen: cannot write '%s'\n", path.string().c_str());
+        failed_ = true;
+        return;
+    }
+    ++written_;
+}
+
+void AssetSink::addLine(std::string line)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines_.push_back(std::move(line));
+}
+
+void AssetSink::writeImage(const std::string& name, const Image& image, bool encipher)
+{
+    std::vector<std::uint8_t> png = encodePng(image);
+    if (encipher) png = platform::encipherTexture(png, key_);
+    writeBytes(name, png);
+    addLine("image " + name + " " + std::to_string(image.width) + " " + std::to_string(image.height) +
+            (encipher ? " enciphered" : " plain"));
+}
+
+void AssetSink::writeStrip(const std::string& name, const Image& image, int frameWidth, int frameHeight, int count)
+{
+    writeImage(name, image, false);
+    addLine("strip " + name + " " + std::to_string(frameWidth) + " " + std::to_string(frameHeight) + " " +
+            std::to_string(count));
+    if (keepForSheets_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sheetItems_.push_back(SheetItem{name, image, {}, frameWidth, frameHeight, count});
+    }
+}
+
+void AssetSink::writeAtlas(const std::string& plistName, Atlas& atlas)
+{
+    atlas.pack();
+    const std::string textureName = folderOf(plistName) + atlas.textureFileName();
+    const bool encipher = static_cast<long>(atlas.texture().width) * atlas.texture().height >= kEncipherFromPixels;
+    writeImage(textureName, atlas.texture(), encipher);
+    const std::string text = atlas.plist();
+    writeBytes(plistName, std::vector<std::uint8_t>(text.begin(), text.end()));
+    addLine("atlas " + plistName + " " + textureName);
+    for (const AtlasFrame& f : atlas.frames()) {
+        addLine("frame " + plistName + " " + f.name + " " + std::to_string(f.sourceWidth) + " " +
+                std::to_string(f.sourceHeight));
+    }
+    if (keepForSheets_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sheetItems_.push_back(SheetItem{plistName, atlas.texture(), atlas.frames(), 0, 0, 0});
+    }
+}
+
+void AssetSink::writeSound(const std::string& name, const std::vector<std::uint8_t>& bytes)
+{
+    writeBytes(name, bytes);
+    addLine("sound " + name);
+}
+
+void AssetSink::writeText(const std::string& name, const std::string& text)
+{
+    writeBytes(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+    addLine("file " + name);
+}
+
+std::string AssetSink::manifest() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> sorted = lines_;
+    std::sort(sorted.begin(), sorted.end());
+    std::string text =
+        "# Every generated asset the game can ask for, one a line:\n"
+        "#   image NAME WIDTH HEIGHT plain|enciphered\n"
+        "#   strip NAME FRAME_WIDTH FRAME_HEIGHT FRAME_COUNT\n"
+        "#   atlas PLIST TEXTURE\n"
+        "#   frame PLIST FRAME_NAME SOURCE_WIDTH SOURCE_HEIGHT\n"
+        "#   sound NAME\n"
+        "#   file NAME\n";
+    for (const std::string& line : sorted) text += line + "\n";
+    return text;
+}
+
+bool AssetSink::ok() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !failed_;
+}
+
+std::vector<AssetSink::SheetItem> AssetSink::sheetItems() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<SheetItem> items = sheetItems_;
+    std::sort(items.begin(), items.end(), [](const SheetItem& a, const SheetItem& b) { return a.name < b.name; });
+    return items;
+}
+
+int AssetSink::filesWritten() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return written_;
+}
+
+int AssetSink::filesUnchanged() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return unchanged_;
+}
+
+}  // namespace assetgen

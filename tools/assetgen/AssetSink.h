@@ -1,0 +1,63 @@
+// Where the generator's output goes: files under the asset root, written only when their bytes
+// change, and a manifest line for each name the game can ask for. Safe to call from the worker
+// threads at once.
+#pragma once
+
+#include "Atlas.h"
+#include "Image.h"
+
+#include "platform/textures/TextureCipher.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// Atlases whose texture reaches this many pixels are written enciphered.
+inline constexpr long kEncipherFromPixels = 256L * 256L;
+
+class AssetSink {
+public:
+    AssetSink(std::string root, const platform::TextureKey& key, bool keepForSheets);
+
+    void writeImage(const std::string& name, const Image& image, bool encipher = false);
+    // A strip image of `count` square-ish frames side by side, each frameWidth × frameHeight.
+    void writeStrip(const std::string& name, const Image& image, int frameWidth, int frameHeight, int count);
+    // `plistName` like "turret/gourd.plist"; the texture goes beside it under the atlas's texture name.
+    void writeAtlas(const std::string& plistName, Atlas& atlas);
+    void writeSound(const std::string& name, const std::vector<std::uint8_t>& bytes);
+    void writeText(const std::string& name, const std::string& text);
+
+    // Sorted manifest text; false from ok() after any write failed (each failure was reported).
+    std::string manifest() const;
+    bool ok() const;
+
+    struct SheetItem {
+        std::string name;                 // atlas plist or strip image name
+        Image image;                      // texture or strip
+        std::vector<AtlasFrame> frames;   // empty for strips
+        int stripFrameWidth = 0, stripFrameHeight = 0, stripCount = 0;
+    };
+    std::vector<SheetItem> sheetItems() const;
+
+    int filesWritten() const;
+    int filesUnchanged() const;
+
+private:
+    void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes);
+    void addLine(std::string line);
+
+    std::string root_;
+    platform::TextureKey key_;
+    bool keepForSheets_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    std::vector<SheetItem> sheetItems_;
+    bool failed_ = false;
+    int written_ = 0;
+    int unchanged_ = 0;
+};
+
+}  // namespace assetgen

@@ -1,0 +1,283 @@
+// Bullet pictures: small outlined shapes pointing up, beams as long strips, bursts as rings.
+#include "BulletArt.h"
+
+#include "Draw.h"
+#include "GameNames.h"
+#include "TurretArt.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace assetgen {
+
+namespace {
+
+// A small fixed random sequence, so that zigzags look random but never change between runs.
+struct Dice {
+    std::uint32_t state;
+    double next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / 16777216.0;
+    }
+};
+
+std::string bulletName(int type, int level, int frame)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%sBullet%d%d.png", kTurretNames[type], level + 1, frame + 1);
+    return name;
+}
+
+Image areaBurst(int type, int side, int frame, int frames)
+{
+    Canvas canvas(side, side);
+    cairo_t* cr = canvas.cr();
+    const double c = side / 2.0;
+    const double t = (frame + 1.0) / frames;
+    const double r = (side / 2.0 - 4) * (0.35 + 0.65 * t);
+    const Color col = type == SUNSHINE ? hex(0xffd23f) : type == MUSHROOM ? hex(0xc78aff) : hex(0xbfe8ff);
+    const double fade = 1.0 - 0.55 * t;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, r * 0.4, c, c, r);
+    cairo_pattern_add_color_stop_rgba(glow, 0, col.r, col.g, col.b, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.8, col.r, col.g, col.b, 0.35 * fade);
+    cairo_pattern_add_color_stop_rgba(glow, 1, col.r, col.g, col.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    ellipsePath(cr, c, c, r - 3, r - 3);
+    strokeLine(cr, withAlpha(outlineColor(), 0.5 * fade), 5);
+    ellipsePath(cr, c, c, r - 3, r - 3);
+    strokeLine(cr, withAlpha(lighter(col, 0.4), fade), 3);
+    const int bits = 10;
+    for (int i = 0; i < bits; ++i) {
+        const double a = i * 2 * M_PI / bits + frame * 0.2;
+        const double x = c + std::cos(a) * (r - 3);
+        const double y = c + std::sin(a) * (r - 3);
+        if (type == SUNSHINE) {
+            starPath(cr, x, y, 4, 7, 3, frame * 20);
+            fillShape(cr, hex(0xfffbe0), col, y - 7, y + 7, 1.5);
+        } else if (type == MUSHROOM) {
+            ball(cr, x, y, 5, 5, col, false);
+        } else {
+            starPath(cr, x, y, 6, 6, 2.5, frame * 15);
+            fillShape(cr, hex(0xffffff), col, y - 6, y + 6, 1.5);
+        }
+    }
+    return canvas.take();
+}
+
+Image smallBullet(int type, int level, int frame)
+{
+    const int side = 40;
+    Canvas canvas(side, side);
+    cairo_t* cr = canvas.cr();
+    cairo_translate(cr, side / 2.0, side / 2.0);
+    const double s = 1.0 + 0.15 * level;
+    const double pulse = frame == 1 ? 1.08 : frame == 2 ? 0.94 : 1.0;
+    cairo_scale(cr, s * pulse, s * pulse);
+    const Color col = turretColor(type);
+    switch (type) {
+    case GOURD: ball(cr, 0, 0, 5, 6, hex(0x9be86a)); break;
+    case CLOVER:
+        for (int i = 0; i < 4; ++i) {
+            cairo_save(cr);
+            cairo_rotate(cr, i * M_PI / 2 + frame * 0.4);
+            ball(cr, 0, -5, 4.5, 5, col, false);
+            cairo_restore(cr);
+        }
+        break;
+    case BUBBLE:
+        ellipsePath(cr, 0, 0, 10, 10);
+        fillShape(cr, withAlpha(hex(0xe8f8ff), 0.7), withAlpha(col, 0.8), -10, 10, 2);
+        gloss(cr, -4, -4, 3, 2);
+        break;
+    case TOXIC: {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 0, -9);
+        cairo_curve_to(cr, 6, -2, 7, 7, 0, 7);
+        cairo_curve_to(cr, -7, 7, -6, -2, 0, -9);
+        cairo_close_path(cr);
+        fillShape(cr, hex(0xd9ff8a), hex(0x6fb51f), -9, 7);
+        break;
+    }
+    case SUNFLOWER:
+        starPath(cr, 0, 0, 8, 9, 5, frame * 12);
+        fillShape(cr, hex(0xfff07a), col, -9, 9, 2);
+        ball(cr, 0, 0, 4, 4, hex(0x8a5a2b), false);
+        break;
+    case ICEPICK: {
+        const double shard[] = {0, -13, 4, 0, 0, 11, -4, 0};
+        polygonPath(cr, shard, 4);
+        fillShape(cr, hex(0xffffff), col, -13, 11, 2);
+        break;
+    }
+    case SNOWFLAKE:
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_rotate(cr, i * M_PI / 3 + frame * 0.3);
+            cairo_move_to(cr, 0, -9);
+            cairo_line_to(cr, 0, 9);
+            strokeLine(cr, outlineColor(), 5);
+            cairo_move_to(cr, 0, -9);
+            cairo_line_to(cr, 0, 9);
+            strokeLine(cr, hex(0xe8f8ff), 2.2);
+            cairo_restore(cr);
+        }
+        break;
+    case SKULL:
+        ball(cr, 0, -1, 7, 6.5, hex(0xeee4cf), false);
+        ellipsePath(cr, -2.6, -1, 1.8, 2);
+        fillFlat(cr, hex(0x6a3aa0));
+        ellipsePath(cr, 2.6, -1, 1.8, 2);
+        fillFlat(cr, hex(0x6a3aa0));
+        starPath(cr, 0, 8, 5, 3 + frame, 1.2, 0);
+        fillFlat(cr, withAlpha(hex(0xb070ff), 0.8));
+        break;
+    case ROCKET: {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 0, -13);
+        cairo_curve_to(cr, 5, -8, 5, 4, 4, 8);
+        cairo_line_to(cr, -4, 8);
+        cairo_curve_to(cr, -5, 4, -5, -8, 0, -13);
+        cairo_close_path(cr);
+        fillShape(cr, hex(0xffffff), col, -13, 8, 2);
+        starPath(cr, 0, 11, 5, 4 + frame, 2, 0);
+        fillShape(cr, hex(0xfff07a), hex(0xff7a1a), 7, 15, 1);
+        break;
+    }
+    case OCTOPUS: ball(cr, 0, 0, 7, 7, hex(0x5a3a7a)); break;
+    case ARROW:
+        cairo_move_to(cr, 0, 12);
+        cairo_line_to(cr, 0, -9);
+        strokeLine(cr, outlineColor(), 4.5);
+        cairo_move_to(cr, 0, 12);
+        cairo_line_to(cr, 0, -9);
+        strokeLine(cr, hex(0xd9a86a), 2);
+        {
+            const double head[] = {0, -15, 4, -8, -4, -8};
+            polygonPath(cr, head, 3);
+            fillShape(cr, hex(0xffffff), hex(0x9aa8b8), -15, -8, 1.5);
+            const double tail[] = {0, 9, 4, 14, -4, 14};
+            polygonPath(cr, tail, 3);
+            fillShape(cr, hex(0xff8a8a), hex(0xe53b3b), 9, 14, 1.2);
+        }
+        break;
+    case CLUSTER_BOMB:
+        ball(cr, 0, 1, 7, 7, col);
+        starPath(cr, 4, -7, 5, 3 + frame, 1.3, frame * 30);
+        fillFlat(cr, hex(0xffb52e));
+        break;
+    default: break;
+    }
+    return canvas.take();
+}
+
+Image planeBeam(int level, int frame)
+{
+    const int w = 46;
+    const int h = 851;
+    Canvas canvas(w, h);
+    cairo_t* cr = canvas.cr();
+    const double core = level == 0 ? 12 : 38;
+    const double flicker = frame == 1 ? 0.85 : 1.0;
+    cairo_pattern_t* beam = cairo_pattern_create_linear(w / 2.0 - core / 2, 0, w / 2.0 + core / 2, 0);
+    cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.35, 0.35, 0);
+    cairo_pattern_add_color_stop_rgba(beam, 0.3, 1, 0.4, 0.3, 0.8 * flicker);
+    cairo_pattern_add_color_stop_rgba(beam, 0.5, 1, 1, 0.85, flicker);
+    cairo_pattern_add_color_stop_rgba(beam, 0.7, 1, 0.4, 0.3, 0.8 * flicker);
+    cairo_pattern_add_color_stop_rgba(beam, 1, 1, 0.35, 0.35, 0);
+    roundRectPath(cr, w / 2.0 - core / 2, 2, core, h - 4, core / 2);
+    cairo_set_source(cr, beam);
+    cairo_fill(cr);
+    cairo_pattern_destroy(beam);
+    return canvas.take();
+}
+
+}  // namespace
+
+Image lightningBeam(int width, int height, int seed)
+{
+    Canvas canvas(width, height);
+    cairo_t* cr = canvas.cr();
+    Dice dice{static_cast<std::uint32_t>(seed * 7919 + 17)};
+    for (int pass = 0; pass < 3; ++pass) {
+        cairo_move_to(cr, width / 2.0, height - 2);
+        const int steps = 10;
+        for (int i = 1; i <= steps; ++i) {
+            const double y = height - 2 - (height - 4) * i / double(steps);
+            const double x = width / 2.0 + (dice.next() - 0.5) * (width - 8);
+            cairo_line_to(cr, x, y);
+        }
+        const Color glow = pass == 0 ? withAlpha(hex(0x8a6cff), 0.5) : pass == 1 ? hex(0xc8b8ff) : hex(0xffffff);
+        strokeLine(cr, glow, pass == 0 ? width * 0.45 : pass == 1 ? 4.5 : 2);
+        dice.state = static_cast<std::uint32_t>(seed * 7919 + 17);
+    }
+    return canvas.take();
+}
+
+Image flameBeam(int width, int height, int seed)
+{
+    Canvas canvas(width, height);
+    cairo_t* cr = canvas.cr();
+    Dice dice{static_cast<std::uint32_t>(seed * 104729 + 3)};
+    // Wide at the foot (the turret), narrowing to a tip at the far end.
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, width / 2.0, 2);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const double y = 2 + (height - 4) * i / double(steps);
+        const double half = (width / 2.0 - 1) * (0.35 + 0.65 * i / steps) * (0.85 + 0.15 * dice.next());
+        cairo_line_to(cr, width / 2.0 + half, y);
+    }
+    for (int i = steps; i >= 1; --i) {
+        const double y = 2 + (height - 4) * i / double(steps);
+        const double half = (width / 2.0 - 1) * (0.35 + 0.65 * i / steps) * (0.85 + 0.15 * dice.next());
+        cairo_line_to(cr, width / 2.0 - half, y);
+    }
+    cairo_close_path(cr);
+    fillShape(cr, withAlpha(hex(0xffe45a), 0.95), withAlpha(hex(0xff5a1a), 0.95), 0, height, 1.5);
+    return canvas.take();
+}
+
+int bulletFrameCount(int type)
+{
+    switch (type) {
+    case SUNSHINE:
+    case MUSHROOM:
+    case SNOWBALL: return 4;
+    case PLANE: return 2;
+    default: return 3;
+    }
+}
+
+void addBulletFrames(Atlas& atlas, int type)
+{
+    static const int electronicSizes[3][2] = {{29, 150}, {39, 170}, {49, 190}};
+    static const int flameSizes[3][2] = {{12, 140}, {26, 160}, {29, 180}};
+    static const int burstSides[3] = {200, 230, 260};
+    const int frames = bulletFrameCount(type);
+    for (int level = 0; level < 3; ++level) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Image picture;
+            switch (type) {
+            case ELECTRONIC_BALL:
+                picture = lightningBeam(electronicSizes[level][0], electronicSizes[level][1], level * 10 + frame);
+                break;
+            case FIRE_GOURD:
+                picture = flameBeam(flameSizes[level][0], flameSizes[level][1], level * 10 + frame);
+                break;
+            case SUNSHINE:
+            case MUSHROOM:
+            case SNOWBALL: picture = areaBurst(type, burstSides[level], frame, frames); break;
+            case PLANE: picture = planeBeam(level, frame); break;
+            default: picture = smallBullet(type, level, frame); break;
+            }
+            atlas.add(bulletName(type, level, frame), picture);
+        }
+    }
+    if (type == FIRE_GOURD) atlas.add("fireGourdBg.png", flameBeam(12, 140, 99));
+}
+
+}  // namespace assetgen

@@ -1,0 +1,30 @@
+// The list of everything the generator makes, as independent jobs that worker threads share.
+#pragma once
+
+#include "AssetSink.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Job {
+    std::string name;
+    std::function<void(AssetSink&)> run;
+};
+
+std::vector<Job> allJobs();
+// Jobs of one module, so that each module lists its own.
+void addTurretJobs(std::vector<Job>& jobs);
+void addEnemyJobs(std::vector<Job>& jobs);
+void addObstacleJobs(std::vector<Job>& jobs);
+void addBattleUiJobs(std::vector<Job>& jobs);
+void addPropJobs(std::vector<Job>& jobs);
+void addTilesetJobs(std::vector<Job>& jobs);
+void addSoundJobs(std::vector<Job>& jobs);
+
+// Runs the jobs on `threads` workers; each job's output goes to the sink.
+void runJobs(const std::vector<Job>& jobs, AssetSink& sink, int threads);
+
+}  // namespace assetgen
