@@ -11,6 +11,7 @@ namespace app {
 class PlaceholderScene : public platform::Scene {
 public:
     static PlaceholderScene* create(const std::string& startPoint);
+    using platform::Scene::init;
     bool init(const std::string& startPoint);
 
     int getTapCount() const { return tapCount_; }

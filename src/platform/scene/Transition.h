@@ -51,36 +51,42 @@ private:
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene, Color3B color = Color3B::black());
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, Color3B color) { return initTransition(Kind::FADE, duration, scene, color); }
 };
 
 class TransitionMoveInL : public TransitionScene {
 public:
     static TransitionMoveInL* create(float duration, Scene* scene);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene) { return initTransition(Kind::MOVE_IN_LEFT, duration, scene); }
 };
 
 class TransitionMoveInR : public TransitionScene {
 public:
     static TransitionMoveInR* create(float duration, Scene* scene);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene) { return initTransition(Kind::MOVE_IN_RIGHT, duration, scene); }
 };
 
 class TransitionProgressOutIn : public TransitionScene {
 public:
     static TransitionProgressOutIn* create(float duration, Scene* scene);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene) { return initTransition(Kind::PROGRESS_OUT_IN, duration, scene); }
 };
 
 class TransitionProgressRadialCW : public TransitionScene {
 public:
     static TransitionProgressRadialCW* create(float duration, Scene* scene);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene) { return initTransition(Kind::PROGRESS_RADIAL_CW, duration, scene); }
 };
 
 class TransitionProgressHorizontal : public TransitionScene {
 public:
     static TransitionProgressHorizontal* create(float duration, Scene* scene);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene) { return initTransition(Kind::PROGRESS_HORIZONTAL, duration, scene); }
 };
 

@@ -22,6 +22,7 @@ public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,
                          Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::LEFT,
                          TextVAlignment vAlignment = TextVAlignment::TOP);
+    using Node::init;
     bool init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
               TextHAlignment hAlignment, TextVAlignment vAlignment);
     ~Label() override;

@@ -12,6 +12,7 @@ public:
     using Callback = std::function<void(Node* sender)>;
 
     static MenuItem* create(Callback callback = {});
+    using Node::init;
     bool init(Callback callback = {});
 
     virtual void activate();
@@ -39,6 +40,7 @@ public:
     {
         return create(normal, selected, nullptr, std::move(callback));
     }
+    using MenuItem::init;
     bool init(Node* normal, Node* selected, Node* disabled, Callback callback);
 
     void selected() override;
