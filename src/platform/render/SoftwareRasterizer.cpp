@@ -1,32 +1,153 @@
 // Scanline filling of textured, tinted triangles with straight-alpha blending.
+//
+// Screenshots are compared pixel for pixel, so every shortcut here keeps the exact arithmetic of
+// the plain per-pixel rule: the same float expressions place each row's span and its first texel,
+// the texel position is still stepped by repeated float addition, and the blend is the same
+// integer formula, only worked on four pixels at a time. The speed comes from doing the texel
+// stepping of four rows side by side (four independent additions instead of one long chain) and
+// from blending without branches in 16-bit vector lanes.
 #include "platform/render/SoftwareRasterizer.h"
 
 #include "platform/render/PixelImage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
-inline std::uint32_t divide255(std::uint32_t value) { return (value + 1 + (value >> 8)) >> 8; }
+// GCC and clang lower these to SSE2 on desktops and NEON on phones; one code path for both. The
+// sizes are those of one SSE2 or NEON register, so nothing is spilled to memory.
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = std::int32_t __attribute__((vector_size(16)));
 
-inline void blendPixel(std::uint8_t* dst, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a)
+constexpr int kBytesPerPixel = 4;
+constexpr int kPixelsPerBlend = 4;
+// Rows whose texel positions are stepped together.
+constexpr int kRowsPerGroup = 4;
+// Texel offsets worked out ahead of blending, per row of a group (a stack buffer, no allocation).
+constexpr int kColumnsPerChunk = 64;
+
+// x / 255 rounded down, exact for every x up to 255 * 256; a product of two bytes is at most 255 * 255.
+inline Lanes8 divide255(Lanes8 value) { return (value + 1 + (value >> 8)) >> 8; }
+
+// Two pixels (R, G, B, A, one channel a lane) of the destination under two texels tinted by `tint`
+// (the tint twice). Per pixel this is
+//     alpha = texel.a * tint.a / 255, colour = texel.rgb * tint.rgb / 255,
+//     out.rgb = (colour * alpha + dst.rgb * (255 - alpha)) / 255,
+//     out.a = alpha + dst.a * (255 - alpha) / 255,
+// with every division rounding down. An alpha of 0 leaves the pixel as it was and an alpha of 255
+// replaces it, so no pixel needs a branch.
+inline Lanes8 blendTwo(Lanes8 destination, Lanes8 texels, Lanes8 tint)
 {
-    if (a == 255) {
-        dst[0] = static_cast<std::uint8_t>(r);
-        dst[1] = static_cast<std::uint8_t>(g);
-        dst[2] = static_cast<std::uint8_t>(b);
-        dst[3] = 255;
+    const Lanes8 alphaLane = {0, 0, 0, 255, 0, 0, 0, 255};
+    Lanes8 source = divide255(texels * tint);
+    Lanes8 alpha = __builtin_shufflevector(source, source, 3, 3, 3, 3, 7, 7, 7, 7);
+    // The alpha lane counts as 255 times alpha, which adds exactly alpha after the division.
+    source |= alphaLane;
+    return divide255(source * alpha + destination * (255 - alpha));
+}
+
+inline Lanes8 lowPixels(Bytes16 four)
+{
+    return __builtin_convertvector(__builtin_shufflevector(four, four, 0, 1, 2, 3, 4, 5, 6, 7), Lanes8);
+}
+
+inline Lanes8 highPixels(Bytes16 four)
+{
+    return __builtin_convertvector(__builtin_shufflevector(four, four, 8, 9, 10, 11, 12, 13, 14, 15), Lanes8);
+}
+
+inline Bytes16 blendFour(Bytes16 destination, Bytes16 texels, Lanes8 tint)
+{
+    Bytes8 low = __builtin_convertvector(blendTwo(lowPixels(destination), lowPixels(texels), tint), Bytes8);
+    Bytes8 high = __builtin_convertvector(blendTwo(highPixels(destination), highPixels(texels), tint), Bytes8);
+    return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+}
+
+// Each lane of `value` held to [low, high]; a lane that is not a number becomes `low`.
+inline Floats4 clampFloats(Floats4 value, Floats4 low, Floats4 high)
+{
+    Floats4 aboveLow = value > low ? value : low;
+    return aboveLow < high ? aboveLow : high;
+}
+
+inline Bytes16 loadFour(const std::uint8_t* pixels)
+{
+    Bytes16 four;
+    std::memcpy(&four, pixels, sizeof four);
+    return four;
+}
+
+inline void storeFour(std::uint8_t* pixels, Bytes16 four) { std::memcpy(pixels, &four, sizeof four); }
+
+// The tint for the two pixels of one blend step.
+Lanes8 tintLanes(Color4B color)
+{
+    Lanes8 lanes{};
+    for (int pixel = 0; pixel < 2; ++pixel) {
+        lanes[pixel * 4 + 0] = color.r;
+        lanes[pixel * 4 + 1] = color.g;
+        lanes[pixel * 4 + 2] = color.b;
+        lanes[pixel * 4 + 3] = color.a;
+    }
+    return lanes;
+}
+
+// Blends `count` texels over the pixels from `dst`; texel i starts at byte texelOffsets[i * stride] * 4.
+void blendTexelSpan(std::uint8_t* dst, int count, const std::uint8_t* texels, const int* texelOffsets, int stride,
+                    Lanes8 tint)
+{
+    Bytes16 gathered;
+    int done = 0;
+    for (; done + kPixelsPerBlend <= count; done += kPixelsPerBlend, dst += sizeof gathered) {
+        for (int pixel = 0; pixel < kPixelsPerBlend; ++pixel) {
+            std::memcpy(reinterpret_cast<std::uint8_t*>(&gathered) + pixel * kBytesPerPixel,
+                        texels + texelOffsets[(done + pixel) * stride] * kBytesPerPixel, kBytesPerPixel);
+        }
+        storeFour(dst, blendFour(loadFour(dst), gathered, tint));
+    }
+    if (done == count) return;
+    // The last one to three pixels go through the same formula in a padded copy.
+    Bytes16 tail{};
+    const int rest = count - done;
+    gathered = Bytes16{};
+    for (int pixel = 0; pixel < rest; ++pixel) {
+        std::memcpy(reinterpret_cast<std::uint8_t*>(&gathered) + pixel * kBytesPerPixel,
+                    texels + texelOffsets[(done + pixel) * stride] * kBytesPerPixel, kBytesPerPixel);
+    }
+    std::memcpy(&tail, dst, static_cast<std::size_t>(rest) * kBytesPerPixel);
+    tail = blendFour(tail, gathered, tint);
+    std::memcpy(dst, &tail, static_cast<std::size_t>(rest) * kBytesPerPixel);
+}
+
+// `count` pixels from `dst` under one colour: a white texel tinted by it.
+void blendColorSpan(std::uint8_t* dst, int count, Color4B color, Lanes8 tint)
+{
+    if (color.a == 255) {
+        const std::uint8_t opaque[kBytesPerPixel] = {color.r, color.g, color.b, 255};
+        for (int pixel = 0; pixel < count; ++pixel, dst += kBytesPerPixel) std::memcpy(dst, opaque, kBytesPerPixel);
         return;
     }
-    std::uint32_t keep = 255 - a;
-    dst[0] = static_cast<std::uint8_t>(divide255(r * a + dst[0] * keep));
-    dst[1] = static_cast<std::uint8_t>(divide255(g * a + dst[1] * keep));
-    dst[2] = static_cast<std::uint8_t>(divide255(b * a + dst[2] * keep));
-    dst[3] = static_cast<std::uint8_t>(a + divide255(dst[3] * keep));
+    Bytes16 white;
+    std::memset(&white, 255, sizeof white);
+    int done = 0;
+    for (; done + kPixelsPerBlend <= count; done += kPixelsPerBlend, dst += sizeof white) {
+        storeFour(dst, blendFour(loadFour(dst), white, tint));
+    }
+    if (done == count) return;
+    Bytes16 tail{};
+    const auto restBytes = static_cast<std::size_t>(count - done) * kBytesPerPixel;
+    std::memcpy(&tail, dst, restBytes);
+    tail = blendFour(tail, white, tint);
+    std::memcpy(dst, &tail, restBytes);
 }
 
 float edgeX(const RenderVertex& from, const RenderVertex& to, float y)
@@ -40,64 +161,175 @@ struct Gradients {
     float dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
 };
 
+// The pixels of one row of a triangle, and the texel position (in texels) at the first of them.
+struct RowSpan {
+    std::uint8_t* dst = nullptr;
+    int count = 0;
+    float u = 0, t = 0;
+};
+
+// A triangle ready for filling row by row: corners sorted from the top, rows clipped.
+class TriangleRows {
+public:
+    TriangleRows(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const PixelRect& clip)
+        : first_(a), clip_(clip)
+    {
+        const RenderVertex* sorted[3] = {&a, &b, &c};
+        std::sort(sorted, sorted + 3, [](const RenderVertex* l, const RenderVertex* r) { return l->y < r->y; });
+        top_ = sorted[0];
+        middle_ = sorted[1];
+        bottom_ = sorted[2];
+        rowBegin_ = std::max(clip.y, static_cast<int>(std::ceil(top_->y - 0.5f)));
+        rowEnd_ = std::min(clip.y + clip.height, static_cast<int>(std::ceil(bottom_->y - 0.5f)));
+    }
+
+    int rowBegin() const { return rowBegin_; }
+    int rowEnd() const { return rowEnd_; }
+
+    // Columns [column, columnEnd) of `row` whose centres lie inside; false when there are none.
+    bool columns(int row, int& column, int& columnEnd) const
+    {
+        float y = row + 0.5f;
+        float longX = edgeX(*top_, *bottom_, y);
+        float shortX = y < middle_->y ? edgeX(*top_, *middle_, y) : edgeX(*middle_, *bottom_, y);
+        float left = std::min(longX, shortX), right = std::max(longX, shortX);
+        column = std::max(clip_.x, static_cast<int>(std::ceil(left - 0.5f)));
+        columnEnd = std::min(clip_.x + clip_.width, static_cast<int>(std::ceil(right - 0.5f)));
+        return column < columnEnd;
+    }
+
+    // The texel position at the centre of pixel (column, row), from the first corner.
+    void texelAt(int column, int row, const Gradients& g, int texWidth, int texHeight, float& u, float& t) const
+    {
+        float x = column + 0.5f, y = row + 0.5f;
+        u = (first_.u + g.dudx * (x - first_.x) + g.dudy * (y - first_.y)) * texWidth;
+        t = (first_.v + g.dvdx * (x - first_.x) + g.dvdy * (y - first_.y)) * texHeight;
+    }
+
+private:
+    const RenderVertex& first_;
+    PixelRect clip_;
+    const RenderVertex* top_;
+    const RenderVertex* middle_;
+    const RenderVertex* bottom_;
+    int rowBegin_;
+    int rowEnd_;
+};
+
+// What the rows of one textured triangle share.
+struct TextureWalk {
+    const std::uint8_t* texels;
+    int width;
+    int widthShift;  // log2 of the width when it is a power of two (atlases are), else -1
+    float lastColumn, lastRow;  // the largest texel coordinates, as floats
+    float stepU, stepT;         // texel position change from one pixel to the next
+    Lanes8 tint;
+};
+
+// Texel offsets for `count` pixels of each lane's row, lane after lane per pixel (offsets[i * 4 + lane]).
+// Each lane's position advances by one addition per pixel, just as a single row's would, but the
+// four chains are independent and run side by side. Positions outside the texture take its
+// border; clamping before the conversion keeps it defined for any position, even one far outside
+// (and a position that is not a number takes the first texel).
+template <bool kWidthIsPowerOfTwo>
+void stepTexels(Floats4& u, Floats4& t, int count, const TextureWalk& walk, int* offsets)
+{
+    const Floats4 zero{}, lastColumn = zero + walk.lastColumn, lastRow = zero + walk.lastRow;
+    for (int pixel = 0; pixel < count; ++pixel, offsets += kRowsPerGroup) {
+        Ints4 column = __builtin_convertvector(clampFloats(u, zero, lastColumn), Ints4);
+        Ints4 row = __builtin_convertvector(clampFloats(t, zero, lastRow), Ints4);
+        // SSE2 has no 32-bit lane multiply; a shift is one instruction.
+        Ints4 index = (kWidthIsPowerOfTwo ? row << walk.widthShift : row * walk.width) + column;
+        std::memcpy(offsets, &index, sizeof index);
+        u += walk.stepU;
+        t += walk.stepT;
+    }
+}
+
+void drawSpanGroup(const RowSpan* spans, int spanCount, const TextureWalk& walk)
+{
+    Floats4 u{}, t{};
+    int longest = 0;
+    for (int lane = 0; lane < spanCount; ++lane) {
+        u[lane] = spans[lane].u;
+        t[lane] = spans[lane].t;
+        longest = std::max(longest, spans[lane].count);
+    }
+    int offsets[kColumnsPerChunk * kRowsPerGroup];
+    for (int start = 0; start < longest; start += kColumnsPerChunk) {
+        const int chunk = std::min(kColumnsPerChunk, longest - start);
+        if (walk.widthShift >= 0) {
+            stepTexels<true>(u, t, chunk, walk, offsets);
+        } else {
+            stepTexels<false>(u, t, chunk, walk, offsets);
+        }
+        for (int lane = 0; lane < spanCount; ++lane) {
+            const int count = std::min(chunk, spans[lane].count - start);
+            if (count <= 0) continue;
+            blendTexelSpan(spans[lane].dst + static_cast<std::ptrdiff_t>(start) * kBytesPerPixel, count, walk.texels,
+                           offsets + lane, kRowsPerGroup, walk.tint);
+        }
+    }
+}
+
+void drawTexturedTriangle(PixelImage& target, const TriangleRows& rows, const PixelImage& texture, const Gradients& g,
+                          Color4B color)
+{
+    const int texWidth = texture.width(), texHeight = texture.height();
+    const bool powerOfTwo = std::has_single_bit(static_cast<unsigned>(texWidth));
+    const TextureWalk walk{texture.data(),
+                           texWidth,
+                           powerOfTwo ? std::countr_zero(static_cast<unsigned>(texWidth)) : -1,
+                           static_cast<float>(texWidth - 1),
+                           static_cast<float>(texHeight - 1),
+                           g.dudx * texWidth,
+                           g.dvdx * texHeight,
+                           tintLanes(color)};
+    RowSpan group[kRowsPerGroup];
+    int grouped = 0;
+    for (int row = rows.rowBegin(); row < rows.rowEnd(); ++row) {
+        int column = 0, columnEnd = 0;
+        if (!rows.columns(row, column, columnEnd)) continue;
+        RowSpan& span = group[grouped++];
+        span.dst = target.data() + static_cast<std::ptrdiff_t>(row) * target.pitch() + column * kBytesPerPixel;
+        span.count = columnEnd - column;
+        rows.texelAt(column, row, g, texWidth, texHeight, span.u, span.t);
+        if (grouped == kRowsPerGroup) {
+            drawSpanGroup(group, grouped, walk);
+            grouped = 0;
+        }
+    }
+    if (grouped > 0) drawSpanGroup(group, grouped, walk);
+}
+
+void drawColoredTriangle(PixelImage& target, const TriangleRows& rows, Color4B color)
+{
+    const Lanes8 tint = tintLanes(color);
+    for (int row = rows.rowBegin(); row < rows.rowEnd(); ++row) {
+        int column = 0, columnEnd = 0;
+        if (!rows.columns(row, column, columnEnd)) continue;
+        std::uint8_t* dst = target.data() + static_cast<std::ptrdiff_t>(row) * target.pitch() + column * kBytesPerPixel;
+        blendColorSpan(dst, columnEnd - column, color, tint);
+    }
+}
+
 void drawTriangle(PixelImage& target, const PixelRect& clip, const PixelImage* texture, const RenderVertex& a,
                   const RenderVertex& b, const RenderVertex& c)
 {
     float dx1 = b.x - a.x, dy1 = b.y - a.y, dx2 = c.x - a.x, dy2 = c.y - a.y;
     float area = dx1 * dy2 - dx2 * dy1;
     if (!(std::fabs(area) > 1e-6f)) return;  // degenerate (or not a number)
-    const Color4B color = a.color;
+    const TriangleRows rows(a, b, c, clip);
+    if (!texture) {
+        drawColoredTriangle(target, rows, a.color);
+        return;
+    }
     Gradients g;
-    if (texture) {
-        g.dudx = ((b.u - a.u) * dy2 - (c.u - a.u) * dy1) / area;
-        g.dudy = ((c.u - a.u) * dx1 - (b.u - a.u) * dx2) / area;
-        g.dvdx = ((b.v - a.v) * dy2 - (c.v - a.v) * dy1) / area;
-        g.dvdy = ((c.v - a.v) * dx1 - (b.v - a.v) * dx2) / area;
-    }
-    const RenderVertex* v[3] = {&a, &b, &c};
-    std::sort(v, v + 3, [](const RenderVertex* l, const RenderVertex* r) { return l->y < r->y; });
-
-    int rowBegin = std::max(clip.y, static_cast<int>(std::ceil(v[0]->y - 0.5f)));
-    int rowEnd = std::min(clip.y + clip.height, static_cast<int>(std::ceil(v[2]->y - 0.5f)));
-    const int texWidth = texture ? texture->width() : 0;
-    const int texHeight = texture ? texture->height() : 0;
-    const std::uint8_t* texels = texture ? texture->data() : nullptr;
-    const int pitch = target.pitch();
-
-    for (int row = rowBegin; row < rowEnd; ++row) {
-        float y = row + 0.5f;
-        float longX = edgeX(*v[0], *v[2], y);
-        float shortX = y < v[1]->y ? edgeX(*v[0], *v[1], y) : edgeX(*v[1], *v[2], y);
-        float left = std::min(longX, shortX), right = std::max(longX, shortX);
-        int column = std::max(clip.x, static_cast<int>(std::ceil(left - 0.5f)));
-        int columnEnd = std::min(clip.x + clip.width, static_cast<int>(std::ceil(right - 0.5f)));
-        if (column >= columnEnd) continue;
-        std::uint8_t* dst = target.data() + static_cast<std::ptrdiff_t>(row) * pitch + column * 4;
-        if (!texture) {
-            for (; column < columnEnd; ++column, dst += 4) blendPixel(dst, color.r, color.g, color.b, color.a);
-            continue;
-        }
-        // Texture position in texels, stepped along the row.
-        float x = column + 0.5f;
-        float u = (a.u + g.dudx * (x - a.x) + g.dudy * (y - a.y)) * texWidth;
-        float t = (a.v + g.dvdx * (x - a.x) + g.dvdy * (y - a.y)) * texHeight;
-        const float stepU = g.dudx * texWidth, stepT = g.dvdx * texHeight;
-        const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-        for (; column < columnEnd; ++column, dst += 4, u += stepU, t += stepT) {
-            int tx = std::clamp(static_cast<int>(u), 0, texWidth - 1);
-            int ty = std::clamp(static_cast<int>(t), 0, texHeight - 1);
-            const std::uint8_t* texel = texels + (static_cast<std::ptrdiff_t>(ty) * texWidth + tx) * 4;
-            if (texel[3] == 0) continue;
-            if (plain) {
-                blendPixel(dst, texel[0], texel[1], texel[2], texel[3]);
-            } else {
-                std::uint32_t alpha = divide255(texel[3] * color.a);
-                if (alpha == 0) continue;
-                blendPixel(dst, divide255(texel[0] * color.r), divide255(texel[1] * color.g),
-                           divide255(texel[2] * color.b), alpha);
-            }
-        }
-    }
+    g.dudx = ((b.u - a.u) * dy2 - (c.u - a.u) * dy1) / area;
+    g.dudy = ((c.u - a.u) * dx1 - (b.u - a.u) * dx2) / area;
+    g.dvdx = ((b.v - a.v) * dy2 - (c.v - a.v) * dy1) / area;
+    g.dvdy = ((c.v - a.v) * dx1 - (b.v - a.v) * dx2) / area;
+    drawTexturedTriangle(target, rows, *texture, g, a.color);
 }
 
 }  // namespace
