@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayerColor.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuItemSprite.h"
 
 namespace app {
 

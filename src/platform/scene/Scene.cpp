@@ -1,4 +1,4 @@
-// Scenes and plain layers cover the whole design area.
+// Scenes cover the whole design area.
 #include "platform/scene/Scene.h"
 
 #include "platform/scene/Director.h"
@@ -8,16 +8,6 @@ namespace platform {
 Scene* Scene::create() { return makeAutoreleased<Scene>(); }
 
 bool Scene::init()
-{
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getDesignSize());
-    return true;
-}
-
-Layer* Layer::create() { return makeAutoreleased<Layer>(); }
-
-bool Layer::init()
 {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});

@@ -1,4 +1,4 @@
-// The root of what the director shows; layers and scenes fill the design area from its lower-left corner.
+// The root of what the director shows; a scene fills the design area from its lower-left corner.
 #pragma once
 
 #include "platform/scene/Node.h"
@@ -11,12 +11,6 @@ public:
     bool init() override;
     // True for the transition scenes that wrap an incoming scene.
     virtual bool isTransition() const { return false; }
-};
-
-class Layer : public Node {
-public:
-    static Layer* create();
-    bool init() override;
 };
 
 }  // namespace platform

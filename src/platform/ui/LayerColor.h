@@ -1,7 +1,7 @@
 // A plain coloured rectangle: backgrounds, dimming behind dialogs, flashes.
 #pragma once
 
-#include "platform/scene/Scene.h"
+#include "platform/scene/Layer.h"
 
 namespace platform {
 

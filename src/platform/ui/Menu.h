@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/input/TouchDispatcher.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/Layer.h"
 #include "platform/ui/MenuItem.h"
 
 #include <initializer_list>

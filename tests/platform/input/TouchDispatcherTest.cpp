@@ -5,6 +5,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuItemSprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The node tree: transforms, z-order, opacity and colour, life on stage and clean-up.
 #include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
