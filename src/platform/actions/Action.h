@@ -37,14 +37,4 @@ protected:
     int tag_ = kInvalidTag;
 };
 
-// An action with a duration in seconds (zero for instant ones).
-class FiniteTimeAction : public Action {
-public:
-    float getDuration() const { return duration_; }
-    void setDuration(float duration) { duration_ = duration; }
-
-protected:
-    float duration_ = 0;
-};
-
 }  // namespace platform

@@ -1,4 +1,4 @@
-// Time-keeping shared by timed and instant actions.
+// Time-keeping for the actions that take time.
 #include "platform/actions/ActionInterval.h"
 
 #include <algorithm>
@@ -43,19 +43,6 @@ void ActionInterval::updateToTime(double time)
         return;
     }
     update(static_cast<float>(time / length));
-}
-
-void ActionInstant::startWithTarget(Node* target)
-{
-    FiniteTimeAction::startWithTarget(target);
-    done_ = false;
-}
-
-void ActionInstant::step(float dt)
-{
-    (void)dt;
-    done_ = true;
-    update(1);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
-// Actions that take time, and actions that act at once.
+// Actions that take time, stepped by the frame clock.
 #pragma once
 
-#include "platform/actions/Action.h"
+#include "platform/actions/FiniteTimeAction.h"
 
 namespace platform {
 
@@ -29,17 +29,6 @@ protected:
     bool initWithDuration(float duration);
 
     double elapsed_ = 0;
-};
-
-// Acts once, on its first step.
-class ActionInstant : public FiniteTimeAction {
-public:
-    void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    bool isDone() const override { return done_; }
-
-private:
-    bool done_ = false;
 };
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 // Frame animations: frame timing in whole 1/60 s frames, a delay that changes while sprites play
 // the shared animation, restoring the first frame, and playing inside sequences and repeats.
 #include "platform/base/AutoreleasePool.h"
-#include "platform/actions/ActionInstants.h"
 #include "platform/actions/Animate.h"
-#include "platform/actions/Repeat.h"
+#include "platform/actions/CallFunc.h"
+#include "platform/actions/RepeatForever.h"
 #include "platform/actions/Sequence.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
