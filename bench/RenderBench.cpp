@@ -70,9 +70,9 @@ RefPtr<Scene> spriteScene(int count)
 void reportSprites(benchmark::State& state)
 {
     state.counters["sprites"] = static_cast<double>(state.range(0));
-    state.counters["time_per_sprite"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    state.counters["time_per_sprite"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_DrawSpritesOffscreen(benchmark::State& state)
@@ -136,7 +136,8 @@ void BM_RawRenderGeometry(benchmark::State& state)
     SDL_Renderer* sdl = window->sdlRenderer();
     auto count = static_cast<int>(state.range(0));
     const PixelImage* pixels = TexturePixels::of(benchAtlas());
-    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide);
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide);
     SDL_UpdateTexture(texture, nullptr, pixels->data(), pixels->pitch());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

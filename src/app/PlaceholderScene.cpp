@@ -43,8 +43,8 @@ bool PlaceholderScene::init(const std::string& startPoint)
         caption->setPosition(100, 40);
         button->addChild(caption, 1);
     }
-    button->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.5f, 1.08f), ScaleTo::create(0.5f, 1.0f))));
+    button->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.08f), ScaleTo::create(0.5f, 1.0f))));
     Menu* menu = Menu::create({button});
     menu->setPosition(size.width / 2, size.height * 0.35f);
     addChild(menu, 2);

@@ -169,8 +169,8 @@ bool DataFileParser::parseNewTurretHints(std::string_view text, NewTurretHints& 
 bool DataFileParser::parseEnemyHealth(std::string_view text, EnemyHealthTable& table, std::string& error)
 {
     NumberReader reader(text);
-    std::optional<int> count =
-        reader.readInt("the number of enemy kinds (records for kinds 0 to 13)", kEnemyRecordsNeeded, kMaxRecords, error);
+    std::optional<int> count = reader.readInt("the number of enemy kinds (records for kinds 0 to 13)",
+                                              kEnemyRecordsNeeded, kMaxRecords, error);
     if (!count) return false;
     EnemyHealthTable result;
     result.records = *count;
@@ -229,8 +229,7 @@ bool DataFileParser::parseItemCounts(std::string_view text, std::vector<int>& co
     if (!count) return false;
     std::vector<int> result;
     for (int item = 0; item < *count; ++item) {
-        std::optional<int> value =
-            reader.readInt("the count of item " + std::to_string(item), 0, 1000000000, error);
+        std::optional<int> value = reader.readInt("the count of item " + std::to_string(item), 0, 1000000000, error);
         if (!value) return false;
         result.push_back(*value);
     }

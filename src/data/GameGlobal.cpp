@@ -12,8 +12,8 @@
 namespace {
 
 const char* const kTurretNames[kTurretTypeCount] = {
-    "gourd",    "clover", "electronicBall", "bubble", "toxic",  "sunflower", "snowflake", "fireGourd", "sunshine",
-    "icepick",  "skull",  "mushroom",       "clusterBomb", "arrow", "rocket", "octopus",   "plane",     "snowball",
+    "gourd",   "clover", "electronicBall", "bubble",      "toxic", "sunflower", "snowflake", "fireGourd", "sunshine",
+    "icepick", "skull",  "mushroom",       "clusterBomb", "arrow", "rocket",    "octopus",   "plane",     "snowball",
 };
 
 template <typename Table>
@@ -66,7 +66,8 @@ void GameGlobal::setThemeChangedHandler(std::function<void(int)> handler) { them
 
 bool GameGlobal::readAssetText(const std::string& name, std::string& text) const
 {
-    std::optional<std::string> content = platform::FileUtils::getInstance().getStringFromFile(crossPlatformString(name));
+    std::optional<std::string> content =
+        platform::FileUtils::getInstance().getStringFromFile(crossPlatformString(name));
     if (!content) return false;
     text = std::move(*content);
     return true;

@@ -6,8 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -26,8 +26,8 @@ constexpr int kMapsOfAddedTheme = 10;
 std::string GameGlobal::savedCopyPath(const char* name) const { return writablePath + name; }
 
 template <typename Parse>
-static bool loadProgressionFile(const std::string& savedPath, const std::string& assetName, bool scrambled,
-                                char key, Parse parse)
+static bool loadProgressionFile(const std::string& savedPath, const std::string& assetName, bool scrambled, char key,
+                                Parse parse)
 {
     auto decode = [&](const std::string& text) {
         return scrambled ? korvanel::TivUtility::simpleDecrypt255(text, key) : text;

@@ -49,11 +49,8 @@ void PropInventory::init()
     if (plain.getBoolForKey(kMigratedKey, false)) return;
 
     const std::pair<const char*, const std::string*> moves[] = {
-        {"freezenum", &kFreezeKey},
-        {"bombnum", &kBombKey},
-        {"tornadonum", &kTornadoKey},
-        {"attackspeednum", &kAttackSpeedKey},
-        {"bloodnum", &kBloodKey},
+        {"freezenum", &kFreezeKey},           {"bombnum", &kBombKey},   {"tornadonum", &kTornadoKey},
+        {"attackspeednum", &kAttackSpeedKey}, {"bloodnum", &kBloodKey},
     };
     for (const auto& [oldKey, newKey] : moves) writeCount(*newKey, plain.getIntegerForKey(oldKey, 1));
 

@@ -29,12 +29,12 @@ struct TurretNumbers {
 };
 
 constexpr TurretNumbers kTurretNumbers[] = {
-    {TURRET_GOURD, 53, 108},       {TURRET_CLOVER, 56, 111},   {TURRET_ELECTRONIC_BALL, 59, 114},
-    {TURRET_BUBBLE, 62, 117},      {TURRET_TOXIC, 65, 120},    {TURRET_SUNFLOWER, 68, 123},
-    {TURRET_ICEPICK, 71, 126},     {TURRET_SNOWFLAKE, 74, 132}, {TURRET_FIRE_GOURD, 77, 135},
-    {TURRET_SUNSHINE, 80, 129},    {TURRET_SKULL, 83, 138},    {TURRET_MUSHROOM, 86, 147},
-    {TURRET_PLANE, 89, 144},       {TURRET_ROCKET, 92, 141},   {TURRET_ARROW, 95, 153},
-    {TURRET_CLUSTER_BOMB, 98, 159}, {TURRET_OCTOPUS, 101, 150}, {TURRET_SNOWBALL, 104, 156},
+    {TURRET_GOURD, 53, 108},        {TURRET_CLOVER, 56, 111},    {TURRET_ELECTRONIC_BALL, 59, 114},
+    {TURRET_BUBBLE, 62, 117},       {TURRET_TOXIC, 65, 120},     {TURRET_SUNFLOWER, 68, 123},
+    {TURRET_ICEPICK, 71, 126},      {TURRET_SNOWFLAKE, 74, 132}, {TURRET_FIRE_GOURD, 77, 135},
+    {TURRET_SUNSHINE, 80, 129},     {TURRET_SKULL, 83, 138},     {TURRET_MUSHROOM, 86, 147},
+    {TURRET_PLANE, 89, 144},        {TURRET_ROCKET, 92, 141},    {TURRET_ARROW, 95, 153},
+    {TURRET_CLUSTER_BOMB, 98, 159}, {TURRET_OCTOPUS, 101, 150},  {TURRET_SNOWBALL, 104, 156},
 };
 
 // A: "%sEffect%02d.png", missing frames skipped. B: "%sEffect1%d.png" and C: "%sEffect0%d.png",
@@ -81,11 +81,10 @@ constexpr EffectRow kEffects[] = {
 
 // Effects built once at loading; the splashes and status effects are built per use.
 constexpr EffectType kCachedEffects[] = {
-    EFFECT_GOURD_HIT,     EFFECT_CLOVER_HIT,   EFFECT_ELECTRONIC_BALL_HIT, EFFECT_BUBBLE_HIT,
-    EFFECT_TOXIC_HIT,     EFFECT_SUNFLOWER_HIT, EFFECT_FIRE_GOURD_HIT,     EFFECT_ICEPICK_HIT,
-    EFFECT_SNOWFLAKE_HIT, EFFECT_SUNSHINE_HIT, EFFECT_SKULL_HIT,          EFFECT_MUSHROOM_HIT,
-    EFFECT_CLUSTER_BOMB_HIT, EFFECT_ARROW_HIT, EFFECT_ROCKET_HIT,         EFFECT_OCTOPUS_HIT,
-    EFFECT_PLANE_HIT,     EFFECT_SNOWBALL_HIT,
+    EFFECT_GOURD_HIT,     EFFECT_CLOVER_HIT,     EFFECT_ELECTRONIC_BALL_HIT, EFFECT_BUBBLE_HIT,    EFFECT_TOXIC_HIT,
+    EFFECT_SUNFLOWER_HIT, EFFECT_FIRE_GOURD_HIT, EFFECT_ICEPICK_HIT,         EFFECT_SNOWFLAKE_HIT, EFFECT_SUNSHINE_HIT,
+    EFFECT_SKULL_HIT,     EFFECT_MUSHROOM_HIT,   EFFECT_CLUSTER_BOMB_HIT,    EFFECT_ARROW_HIT,     EFFECT_ROCKET_HIT,
+    EFFECT_OCTOPUS_HIT,   EFFECT_PLANE_HIT,      EFFECT_SNOWBALL_HIT,
 };
 
 // A picture strip cut into square frames from its left edge.
@@ -298,8 +297,7 @@ Animation* AnimationManager::createAnimationOther(TivAnimationType type) const
     case ANIMATION_GORVO_TAP:
         for (int i = 1; i <= 4; ++i) appendFrame(frames, "gorvoani1" + std::to_string(i) + ".png");
         return makeAnimation(frames, 0.1f, false);
-    default:
-        break;
+    default: break;
     }
     for (const Strip& strip : kStrips) {
         if (strip.type != type) continue;

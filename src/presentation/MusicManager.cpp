@@ -22,12 +22,15 @@ constexpr const char* kMainMusic = "music/other/mainbg.mp3";
 
 // Preloaded in this order; the props' sounds, the countdown, the bonus and the coin sound are not.
 constexpr const char* kPreloadedOther[] = {
-    "music/other/select.mp3",         "music/other/slide.mp3",          "music/other/menuselect.mp3",
-    "music/other/sugar1.mp3",         "music/other/sugar2.mp3",         "music/other/sugar3.mp3",
-    "music/other/crash.mp3",          "music/other/finalwave.mp3",      "music/other/lose.mp3",
-    "music/other/win.mp3",            "music/other/addenemy.mp3",       "music/other/jamdie.mp3",
-    "music/other/selectfault.mp3",    "music/other/shootselect.mp3",    "music/other/turrentbuild.mp3",
-    "music/other/turrentdeselect.mp3", "music/other/turrentselect.mp3", "music/other/turrentsell.mp3",
+    "music/other/select.mp3",        "music/other/slide.mp3",
+    "music/other/menuselect.mp3",    "music/other/sugar1.mp3",
+    "music/other/sugar2.mp3",        "music/other/sugar3.mp3",
+    "music/other/crash.mp3",         "music/other/finalwave.mp3",
+    "music/other/lose.mp3",          "music/other/win.mp3",
+    "music/other/addenemy.mp3",      "music/other/jamdie.mp3",
+    "music/other/selectfault.mp3",   "music/other/shootselect.mp3",
+    "music/other/turrentbuild.mp3",  "music/other/turrentdeselect.mp3",
+    "music/other/turrentselect.mp3", "music/other/turrentsell.mp3",
     "music/other/turrentupdate.mp3",
 };
 

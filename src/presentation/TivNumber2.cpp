@@ -51,7 +51,8 @@ void TivNumber2::setNumber(int n)
         --digitCount;
     }
     digitCount = static_cast<int>(digits.size());
-    for (int j = 0; j < digitCount; ++j) digits[static_cast<std::size_t>(j)]->setNumber(digitsOfN[static_cast<std::size_t>(j)]);
+    for (int j = 0; j < digitCount; ++j)
+        digits[static_cast<std::size_t>(j)]->setNumber(digitsOfN[static_cast<std::size_t>(j)]);
 }
 
 void TivNumber2::setNumberWithAnimation(int n)

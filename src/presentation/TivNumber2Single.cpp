@@ -49,7 +49,8 @@ platform::SpriteFrame* TivNumber2Single::pictureOf(int d) const
     platform::Texture* texture =
         platform::TextureCache::getInstance()->addImage(GameGlobal::crossPlatformString(digitImage(style, d)));
     if (!texture) return nullptr;
-    return platform::SpriteFrame::create(texture, Rect(0, 0, static_cast<float>(digitWidth), static_cast<float>(digitHeight)));
+    return platform::SpriteFrame::create(texture,
+                                         Rect(0, 0, static_cast<float>(digitWidth), static_cast<float>(digitHeight)));
 }
 
 void TivNumber2Single::setNumber(int d)

@@ -13,9 +13,10 @@ namespace {
 
 TEST(HostOptions, AFullHeadlessRunIsUnderstood)
 {
-    ParseResult result = parseHostOptions({"--headless", "--frames", "300", "--seed", "42", "--script", "s.txt",
-                                           "--trace", "t.jsonl", "--start", "battle:2-7", "--screenshot", "out.png",
-                                           "--assets", "a", "--data-dir", "d", "--window", "1280x720", "--mute"});
+    ParseResult result =
+        parseHostOptions({"--headless", "--frames",   "300",     "--seed",     "42",           "--script", "s.txt",
+                          "--trace",    "t.jsonl",    "--start", "battle:2-7", "--screenshot", "out.png",  "--assets",
+                          "a",          "--data-dir", "d",       "--window",   "1280x720",     "--mute"});
     ASSERT_TRUE(result.options) << result.error;
     const HostOptions& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -55,17 +56,18 @@ TEST_P(HostOptionsFaults, AreNamedInOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostOptionsFaults,
-    ::testing::Values(BadArguments{{"--bogus"}, "unknown option '--bogus'"},
-                      BadArguments{{"--frames"}, "--frames needs a number of frames"},
-                      BadArguments{{"--frames", "ten"}, "--frames needs a whole number of at least 1, not 'ten'"},
-                      BadArguments{{"--frames", "0"}, "--frames needs a whole number of at least 1, not '0'"},
-                      BadArguments{{"--seed", "1.5"}, "--seed needs a whole number, not '1.5'"},
-                      BadArguments{{"--start", "battle:9-1"}, "--start does not know 'battle:9-1'"},
-                      BadArguments{{"--start", "battle:1"}, "--start does not know 'battle:1'"},
-                      BadArguments{{"--start", "shops"}, "--start does not know 'shops'"},
-                      BadArguments{{"--window", "800"}, "--window needs a size like 1280x720 (64 to 16384 each way), not '800'"},
-                      BadArguments{{"--screenshot", "shot.jpg"}, "--screenshot needs a file ending in .png, not 'shot.jpg'"},
-                      BadArguments{{"--headless"}, "--headless needs --frames N, or it would never stop"}));
+    ::testing::Values(
+        BadArguments{{"--bogus"}, "unknown option '--bogus'"},
+        BadArguments{{"--frames"}, "--frames needs a number of frames"},
+        BadArguments{{"--frames", "ten"}, "--frames needs a whole number of at least 1, not 'ten'"},
+        BadArguments{{"--frames", "0"}, "--frames needs a whole number of at least 1, not '0'"},
+        BadArguments{{"--seed", "1.5"}, "--seed needs a whole number, not '1.5'"},
+        BadArguments{{"--start", "battle:9-1"}, "--start does not know 'battle:9-1'"},
+        BadArguments{{"--start", "battle:1"}, "--start does not know 'battle:1'"},
+        BadArguments{{"--start", "shops"}, "--start does not know 'shops'"},
+        BadArguments{{"--window", "800"}, "--window needs a size like 1280x720 (64 to 16384 each way), not '800'"},
+        BadArguments{{"--screenshot", "shot.jpg"}, "--screenshot needs a file ending in .png, not 'shot.jpg'"},
+        BadArguments{{"--headless"}, "--headless needs --frames N, or it would never stop"}));
 
 TEST(InputScript, EventsAreSortedByFrameAndKeepTheirOrderWithinOne)
 {
@@ -98,7 +100,8 @@ TEST_P(InputScriptFaults, NameTheFileAndLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputScriptFaults,
-    ::testing::Values(BadScript{"10 tap 1 2\nten tap 1 2\n", "s.txt:2: the line must start with a frame number, not 'ten'"},
+    ::testing::Values(BadScript{"10 tap 1 2\nten tap 1 2\n",
+                                "s.txt:2: the line must start with a frame number, not 'ten'"},
                       BadScript{"0 tap 1 2\n", "s.txt:1: the frame must be a whole number from 1"},
                       BadScript{"5\n", "s.txt:1: an event is missing after the frame number"},
                       BadScript{"5 swipe 1 2\n", "s.txt:1: unknown event 'swipe' (tap, down, move, up or key)"},

@@ -1,13 +1,13 @@
 // The real host binary, run headless with a script: what it writes to the trace and how it exits.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -108,7 +108,8 @@ TEST_P(HostRunFaults, ExitWithStatusTwoAndTheUsage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostRunFaults,
-                         ::testing::Values(BadRun{"--frames x", "vantrobel: --frames needs a whole number of at least 1, not 'x'"},
+                         ::testing::Values(BadRun{"--frames x",
+                                                  "vantrobel: --frames needs a whole number of at least 1, not 'x'"},
                                            BadRun{"--headless --frames 2 --script /nonexistent/script.txt",
                                                   "vantrobel: cannot read the script file /nonexistent/script.txt"},
                                            BadRun{"--wat", "vantrobel: unknown option '--wat'"}));

@@ -4,13 +4,13 @@
 //   VANTROBEL_REGENERATE_TRACES=1 ./build/tests/app/test_ReplayTest
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {

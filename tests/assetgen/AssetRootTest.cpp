@@ -29,10 +29,10 @@ struct Size {
 
 struct Manifest {
     bool loaded = false;
-    std::map<std::string, std::pair<Size, bool>> images;           // name → size, enciphered
-    std::map<std::string, std::pair<Size, int>> strips;            // name → frame size, count
-    std::map<std::string, std::string> atlases;                    // plist → texture
-    std::map<std::string, std::map<std::string, Size>> frames;     // plist → frame → source size
+    std::map<std::string, std::pair<Size, bool>> images;        // name → size, enciphered
+    std::map<std::string, std::pair<Size, int>> strips;         // name → frame size, count
+    std::map<std::string, std::string> atlases;                 // plist → texture
+    std::map<std::string, std::map<std::string, Size>> frames;  // plist → frame → source size
     std::set<std::string> sounds;
     std::set<std::string> files;
 };
@@ -174,9 +174,11 @@ TEST_F(AssetRoot, EveryAtlasFrameLiesInsideItsTextureAndMatchesTheManifest)
                     fields[f.text().get()] = f.next_sibling().text().get();
                 }
                 int x = 0, y = 0, w = 0, h = 0, sw = 0, sh = 0;
-                ASSERT_EQ(std::sscanf(fields["frame"].c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4) << name.text().get();
+                ASSERT_EQ(std::sscanf(fields["frame"].c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4)
+                    << name.text().get();
                 ASSERT_EQ(std::sscanf(fields["sourceSize"].c_str(), "{%d,%d}", &sw, &sh), 2);
-                EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= textureSize.width && y + h <= textureSize.height)
+                EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= textureSize.width &&
+                            y + h <= textureSize.height)
                     << name.text().get() << " at " << fields["frame"];
                 EXPECT_TRUE(w <= sw && h <= sh) << name.text().get();
                 seen[name.text().get()] = Size{sw, sh};
@@ -198,8 +200,10 @@ TEST_F(AssetRoot, StripImagesHoldTheFramesTheAnimationsCut)
         const char* name;
         int side, count;
     };
-    const Case cases[] = {{"turret/autouplist.png", 30, 5}, {"turret/convergelist.png", 30, 5},
-                          {"enemybirth.png", 70, 6}, {"upgradeturrent.png", 210, 5}};
+    const Case cases[] = {{"turret/autouplist.png", 30, 5},
+                          {"turret/convergelist.png", 30, 5},
+                          {"enemybirth.png", 70, 6},
+                          {"upgradeturrent.png", 210, 5}};
     for (const Case& c : cases) {
         ASSERT_TRUE(manifest().images.count(c.name)) << c.name;
         const Size size = manifest().images.at(c.name).first;
@@ -211,9 +215,9 @@ TEST_F(AssetRoot, StripImagesHoldTheFramesTheAnimationsCut)
 
 TEST_F(AssetRoot, TurretAtlasesHoldEveryLookBulletAndEffectTheCatalogBuilds)
 {
-    const char* names[18] = {"gourd", "clover", "electronicBall", "bubble", "toxic", "sunflower", "snowflake",
-                             "fireGourd", "sunshine", "icepick", "skull", "mushroom", "clusterBomb", "arrow",
-                             "rocket", "octopus", "plane", "snowball"};
+    const char* names[18] = {"gourd",       "clover",    "electronicBall", "bubble",  "toxic", "sunflower",
+                             "snowflake",   "fireGourd", "sunshine",       "icepick", "skull", "mushroom",
+                             "clusterBomb", "arrow",     "rocket",         "octopus", "plane", "snowball"};
     for (int type = 0; type < 18; ++type) {
         const std::string name = names[type];
         const std::string plist = "turret/" + name + ".plist";
@@ -242,15 +246,18 @@ TEST_F(AssetRoot, TurretAtlasesHoldEveryLookBulletAndEffectTheCatalogBuilds)
         char pattern;
     };
     const Effect effects[] = {
-        {"gourd", 2, 'A'}, {"clover", 2, 'A'}, {"electronicBall", 2, 'A'}, {"bubble", 2, 'A'}, {"toxic", 4, 'A'},
-        {"sunflower", 6, 'A'}, {"sunflower", 2, 'B'}, {"rocket", 2, 'B'}, {"arrow", 3, 'B'}, {"fireGourd", 2, 'A'},
-        {"icepick", 2, 'A'}, {"snowflake", 6, 'A'}, {"snowflake", 2, 'B'}, {"sunshine", 2, 'A'}, {"bubble", 2, 'C'},
-        {"snowflake", 1, 'C'}, {"snowball", 1, 'C'}, {"skull", 3, 'C'}, {"toxic", 4, 'C'}, {"skull", 2, 'A'},
-        {"mushroom", 2, 'A'}, {"clusterBomb", 6, 'A'}, {"arrow", 6, 'A'}, {"rocket", 5, 'A'}, {"octopus", 4, 'A'},
-        {"plane", 2, 'A'}, {"snowball", 2, 'A'},
+        {"gourd", 2, 'A'},     {"clover", 2, 'A'},      {"electronicBall", 2, 'A'}, {"bubble", 2, 'A'},
+        {"toxic", 4, 'A'},     {"sunflower", 6, 'A'},   {"sunflower", 2, 'B'},      {"rocket", 2, 'B'},
+        {"arrow", 3, 'B'},     {"fireGourd", 2, 'A'},   {"icepick", 2, 'A'},        {"snowflake", 6, 'A'},
+        {"snowflake", 2, 'B'}, {"sunshine", 2, 'A'},    {"bubble", 2, 'C'},         {"snowflake", 1, 'C'},
+        {"snowball", 1, 'C'},  {"skull", 3, 'C'},       {"toxic", 4, 'C'},          {"skull", 2, 'A'},
+        {"mushroom", 2, 'A'},  {"clusterBomb", 6, 'A'}, {"arrow", 6, 'A'},          {"rocket", 5, 'A'},
+        {"octopus", 4, 'A'},   {"plane", 2, 'A'},       {"snowball", 2, 'A'},
     };
     for (const Effect& e : effects) {
-        const char* pattern = e.pattern == 'A' ? "%sEffect%02d.png" : e.pattern == 'B' ? "%sEffect1%d.png" : "%sEffect0%d.png";
+        const char* pattern = e.pattern == 'A'   ? "%sEffect%02d.png"
+                              : e.pattern == 'B' ? "%sEffect1%d.png"
+                                                 : "%sEffect0%d.png";
         for (int i = 1; i <= e.count; ++i) {
             EXPECT_TRUE(hasFrame(std::string("turret/") + e.turret + ".plist", format(pattern, e.turret, i)))
                 << e.turret << " " << e.pattern << i;
@@ -270,8 +277,10 @@ TEST_F(AssetRoot, EnemyAtlasesCarryBothWalkFramesOfEveryKindAtItsBodySize)
         const int group = (theme - 1) % 4 + 1;
         for (int kind = 1; kind <= 13; ++kind) {
             int side = 70;
-            if (group == 1) side = kind <= 7 ? 70 : kind <= 12 ? 90 : 110;
-            else side = kind <= 6 ? 70 : kind <= 12 ? 80 : (group == 3 ? 110 : 100);
+            if (group == 1)
+                side = kind <= 7 ? 70 : kind <= 12 ? 90 : 110;
+            else
+                side = kind <= 6 ? 70 : kind <= 12 ? 80 : (group == 3 ? 110 : 100);
             for (int frame = 1; frame <= 2; ++frame) {
                 const std::string walk = format("theme%d/%d%d.png", theme, kind, frame);
                 ASSERT_TRUE(hasFrame(plist, walk)) << walk;
@@ -293,14 +302,16 @@ TEST_F(AssetRoot, ObstacleAtlasesHoldEveryObstacleAtItsTileSize)
         int w, h;
     };
     const Obstacle obstacles[] = {
-        {"bigHouse", 2, 2}, {"bigStone", 2, 1}, {"bigTree", 2, 2}, {"flower", 1, 1}, {"pool", 2, 1},
-        {"smallStone", 1, 1}, {"smallTree", 2, 2}, {"stump", 1, 1}, {"bigIce", 2, 2}, {"iceHouse", 2, 2},
-        {"iceStone", 1, 1}, {"iceTree", 1, 1}, {"penguin1", 2, 2}, {"penguin2", 1, 1}, {"smallIce", 1, 1},
-        {"snowman", 1, 2}, {"squareBlock", 2, 1}, {"pyramid", 2, 2}, {"bigYellowStone", 2, 1}, {"skull", 2, 1},
-        {"cactusBall", 1, 1}, {"cactus", 2, 2}, {"bigCactus", 2, 2}, {"greenCactus", 1, 1}, {"redBox", 1, 1},
-        {"yellowBox", 1, 1}, {"greenBox", 1, 1}, {"littleYellowStone", 1, 1}, {"bigWhiteCloud", 2, 1},
-        {"cloudTree", 2, 2}, {"hotBalloon", 2, 2}, {"littleWhiteCloud", 1, 1}, {"plane", 2, 1}, {"UFO", 1, 1},
-        {"umbrella", 1, 1}, {"skyRainbow", 2, 2}, {"skySunshine", 2, 1},
+        {"bigHouse", 2, 2},      {"bigStone", 2, 1},   {"bigTree", 2, 2},        {"flower", 1, 1},
+        {"pool", 2, 1},          {"smallStone", 1, 1}, {"smallTree", 2, 2},      {"stump", 1, 1},
+        {"bigIce", 2, 2},        {"iceHouse", 2, 2},   {"iceStone", 1, 1},       {"iceTree", 1, 1},
+        {"penguin1", 2, 2},      {"penguin2", 1, 1},   {"smallIce", 1, 1},       {"snowman", 1, 2},
+        {"squareBlock", 2, 1},   {"pyramid", 2, 2},    {"bigYellowStone", 2, 1}, {"skull", 2, 1},
+        {"cactusBall", 1, 1},    {"cactus", 2, 2},     {"bigCactus", 2, 2},      {"greenCactus", 1, 1},
+        {"redBox", 1, 1},        {"yellowBox", 1, 1},  {"greenBox", 1, 1},       {"littleYellowStone", 1, 1},
+        {"bigWhiteCloud", 2, 1}, {"cloudTree", 2, 2},  {"hotBalloon", 2, 2},     {"littleWhiteCloud", 1, 1},
+        {"plane", 2, 1},         {"UFO", 1, 1},        {"umbrella", 1, 1},       {"skyRainbow", 2, 2},
+        {"skySunshine", 2, 1},
     };
     for (int theme = 1; theme <= 8; ++theme) {
         const std::string plist = format("subject/subject%d/obstacle/obstacle.plist", theme);
@@ -322,10 +333,10 @@ TEST_F(AssetRoot, ObstacleAtlasesHoldEveryObstacleAtItsTileSize)
 
 TEST_F(AssetRoot, SharedBattleFramesAndPicturesAreThere)
 {
-    std::vector<std::string> shared = {"converge.png", "flexpos.png", "tileIndicator.png", "tileIndicatorNo.png",
-                                       "HP.png", "EnemyHP.png", "EnemyHPBg.png", "autoup.png", "accessory1.png",
-                                       "accessory2.png", "accessory3.png", "accessoryCircle.png",
-                                       "accessoryScanner.png"};
+    std::vector<std::string> shared = {
+        "converge.png",   "flexpos.png",         "tileIndicator.png",   "tileIndicatorNo.png", "HP.png",
+        "EnemyHP.png",    "EnemyHPBg.png",       "autoup.png",          "accessory1.png",      "accessory2.png",
+        "accessory3.png", "accessoryCircle.png", "accessoryScanner.png"};
     for (int i = 1; i <= 5; ++i) shared.push_back(format("tileIndicator%d.png", i));
     for (int i = 1; i <= 5; ++i) shared.push_back(format("die0%d.png", i));
     for (int i = 1; i <= 4; ++i) shared.push_back(format("gorvoani1%d.png", i));
@@ -343,8 +354,10 @@ TEST_F(AssetRoot, SharedBattleFramesAndPicturesAreThere)
         std::string name;
         int minWidth, minHeight;
     };
-    std::vector<Picture> pictures = {{"sign.png", 1, 1},       {"finalwave.png", 1, 1},
-                                     {"number/bplus.png", 1, 1}, {"topmenu/coinIcon.png", 1, 1},
+    std::vector<Picture> pictures = {{"sign.png", 1, 1},
+                                     {"finalwave.png", 1, 1},
+                                     {"number/bplus.png", 1, 1},
+                                     {"topmenu/coinIcon.png", 1, 1},
                                      {"propfreeze/turretzt.png", 1, 1}};
     for (int i = 1; i <= 4; ++i) pictures.push_back({format("arrow%d.png", i), 1, 1});
     // Digit pictures must be at least as large as the rectangles the number displays cut.

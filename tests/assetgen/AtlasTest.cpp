@@ -67,9 +67,9 @@ TEST(Atlas, PackedFramesStayApartInsideTheTextureAndRebuildTheirPictures)
     };
     const std::vector<Case> cases = {
         {"full.png", block(40, 30, 0, 0, 40, 30, 0x112233)},
-        {"corner.png", block(64, 64, 50, 3, 9, 7, 0x445566)},       // odd trim on both axes
-        {"centre.png", block(33, 21, 10, 5, 12, 11, 0x778899)},     // odd picture size
-        {"empty.png", Image(9, 9)},                                 // nothing drawn at all
+        {"corner.png", block(64, 64, 50, 3, 9, 7, 0x445566)},    // odd trim on both axes
+        {"centre.png", block(33, 21, 10, 5, 12, 11, 0x778899)},  // odd picture size
+        {"empty.png", Image(9, 9)},                              // nothing drawn at all
         {"tall.png", block(10, 200, 2, 0, 6, 200, 0xaabbcc)},
         {"wide.png", block(300, 12, 0, 2, 300, 8, 0xddeeff)},
     };
@@ -137,7 +137,8 @@ TEST(Atlas, MetadataNamesTheTextureAndItsSize)
     }
     EXPECT_EQ(meta["format"], "2");
     EXPECT_EQ(meta["textureFileName"], "sheet.png");
-    EXPECT_EQ(meta["size"], "{" + std::to_string(atlas.texture().width) + "," + std::to_string(atlas.texture().height) + "}");
+    EXPECT_EQ(meta["size"],
+              "{" + std::to_string(atlas.texture().width) + "," + std::to_string(atlas.texture().height) + "}");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST(PngWriter, DecoderReadsBackEveryPixelIncludingHalfTransparentOnes)
 TEST(PngWriter, SamePictureGivesSameBytesAndCarriesNoTimestamp)
 {
     Image image(16, 16);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = 0xff000000u | static_cast<std::uint32_t>(i * 977);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = 0xff000000u | static_cast<std::uint32_t>(i * 977);
     const std::vector<std::uint8_t> first = assetgen::encodePng(image);
     EXPECT_EQ(first, assetgen::encodePng(image));
     const std::string bytes(first.begin(), first.end());

@@ -19,7 +19,8 @@ TEST(DataFileParserTest, LineBreaksCarryNoMeaningAndTrailingTextIsNotRead)
     TurretIntTable table;
     std::string error;
     std::string text = "18";
-    for (int i = 0; i < 18; ++i) text += "\t" + std::to_string(i) + "\r\n " + std::to_string(i + 1) + "  " + std::to_string(i + 2);
+    for (int i = 0; i < 18; ++i)
+        text += "\t" + std::to_string(i) + "\r\n " + std::to_string(i + 1) + "  " + std::to_string(i + 2);
     text += "\nanything at all after the last record";
     ASSERT_TRUE(DataFileParser::parseTurretIntTable(text, table, error)) << error;
     ASSERT_EQ(table.size(), 18u);

@@ -50,7 +50,8 @@ TEST_F(GameAssetsTest, ProgressionDefaultsAreANewPlayer)
     ThemeTable subject;
     std::string error;
     EXPECT_FALSE(DataFileParser::parseThemeTable(subjectRaw, subject, error)) << "the default must be scrambled";
-    ASSERT_TRUE(DataFileParser::parseThemeTable(korvanel::TivUtility::simpleDecrypt255(subjectRaw, key), subject, error))
+    ASSERT_TRUE(
+        DataFileParser::parseThemeTable(korvanel::TivUtility::simpleDecrypt255(subjectRaw, key), subject, error))
         << error;
     ASSERT_EQ(subject.size(), 4u);
     for (const auto& [theme, maps] : subject) {
@@ -68,8 +69,10 @@ TEST_F(GameAssetsTest, ProgressionDefaultsAreANewPlayer)
     for (const char* name : {"data/harvest.txt", "data/medal.txt"}) {
         ThemeTable table;
         ASSERT_TRUE(DataFileParser::parseThemeTable(testsupport::readFile(kRoot + name), table, error)) << error;
-        EXPECT_EQ(table, (ThemeTable{{1, std::vector<int>(20, 0)}, {2, std::vector<int>(20, 0)},
-                                     {3, std::vector<int>(20, 0)}, {4, std::vector<int>(20, 0)}}))
+        EXPECT_EQ(table, (ThemeTable{{1, std::vector<int>(20, 0)},
+                                     {2, std::vector<int>(20, 0)},
+                                     {3, std::vector<int>(20, 0)},
+                                     {4, std::vector<int>(20, 0)}}))
             << name;
     }
 }
@@ -88,7 +91,8 @@ TEST_F(GameAssetsTest, EveryMapHasItsTablesAndLoadsWithoutAWarning)
             for (int kind = 1; kind <= 13; ++kind) {
                 EXPECT_GT(global.getBasedHPbyEnemyID(kind), 0.0f) << theme << "-" << map << " kind " << kind;
                 for (int wave = 1; wave < 30; ++wave) {
-                    EXPECT_GE(global.getEnhanceRatebyEnemyID(kind, wave), global.getEnhanceRatebyEnemyID(kind, wave - 1));
+                    EXPECT_GE(global.getEnhanceRatebyEnemyID(kind, wave),
+                              global.getEnhanceRatebyEnemyID(kind, wave - 1));
                 }
             }
             EXPECT_EQ(global.getEnhanceRatebyEnemyID(1, 0), 1.0f);
@@ -112,7 +116,8 @@ TEST_F(GameAssetsTest, EveryTurretIsUsefulAndEveryUpgradeWorthItsPrice)
                 EXPECT_GE(global.getTurretAttackRange(type, level), global.getTurretAttackRange(type, level - 1));
                 // What the upgrade adds per coin is at least what building the turret gave per coin.
                 const float buildRate = damagePerSecond(global, type, 0) / global.getTurretCoinNums(type, 0);
-                EXPECT_GE((dps - previousDps) / price, buildRate) << global.getTurretName(type) << " level " << level + 1;
+                EXPECT_GE((dps - previousDps) / price, buildRate)
+                    << global.getTurretName(type) << " level " << level + 1;
             }
             spent += static_cast<float>(price);
             previousDps = dps;

@@ -126,7 +126,8 @@ TEST_F(GameGlobalProgressionTest, ItemCountChangesRunTheDeblockingCheck)
         int item;
         bool nextThemeOpens;
     };
-    const Case cases[] = {{19, 0, true}, {19, 19, true}, {18, 0, false}, {20, 0, false}, {19, 20, false}, {19, -1, false}};
+    const Case cases[] = {{19, 0, true},  {19, 19, true},  {18, 0, false},
+                          {20, 0, false}, {19, 20, false}, {19, -1, false}};
     for (const Case& c : cases) {
         writeSubjectSave(subjectWith({c.highestOpen}));
         auto global = makeGlobal();

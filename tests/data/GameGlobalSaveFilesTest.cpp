@@ -4,10 +4,10 @@
 
 #include "platform/base/Log.h"
 
-#include <csignal>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <random>
 
 using testsupport::GameGlobalFixture;
 using testsupport::readFile;
@@ -58,12 +58,11 @@ TEST_F(GameGlobalSaveFilesTest, SubjectAndItemsAreScrambledHarvestAndMedalPlain)
     auto global = makeGlobal();
     global->saveAllData();
     const std::string subject = readFile(writable / "subject.txt");
-    EXPECT_EQ(subject, korvanel::TivUtility::simpleEncrypt255(
-                           "4\n20 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
-                           "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
-                           "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
-                           "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
-                           kTestSaveKey));
+    EXPECT_EQ(subject, korvanel::TivUtility::simpleEncrypt255("4\n20 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                                                              "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                                                              "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                                                              "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
+                                                              kTestSaveKey));
     EXPECT_EQ(subject.find('\n'), std::string::npos);
     EXPECT_EQ(readFile(writable / "collectitem.txt"),
               korvanel::TivUtility::simpleEncrypt255("20\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", kTestSaveKey));
@@ -129,8 +128,7 @@ TEST_F(GameGlobalSaveFilesTest, DamagedSaveFallsBackToItsDefaultAlone)
         {"garbage", [](const std::string&) { return std::string("\x01\x02 not a save \xff"); }},
         {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
         {"empty", [](const std::string&) { return std::string(); }},
-        {"plain text cut short",
-         [](const std::string&) { return std::string("4\n20 1 1 1 0\n"); }},
+        {"plain text cut short", [](const std::string&) { return std::string("4\n20 1 1 1 0\n"); }},
     };
     for (const char* damagedName : kFiles) {
         for (const Damage& damage : damages) {

@@ -17,7 +17,8 @@ protected:
         std::string text = std::to_string(records) + "\n";
         for (int kind = 0; kind < records; ++kind) {
             text += std::to_string(100 + kind);
-            for (int j = 1; j <= 30; ++j) text += " " + std::to_string(kind) + "." + (j < 10 ? "0" : "") + std::to_string(j);
+            for (int j = 1; j <= 30; ++j)
+                text += " " + std::to_string(kind) + "." + (j < 10 ? "0" : "") + std::to_string(j);
             text += "\n";
         }
         return text;
@@ -35,9 +36,13 @@ TEST_F(GameGlobalTest, StartsOnTheFirstMapWithTheGridAndTheTurretNames)
     EXPECT_EQ(global->getTileColumns(), 14);
     EXPECT_EQ(global->getTileRows(), 8);
     EXPECT_EQ(global->getWritablePath(), writable.path() + "/");
-    const std::pair<int, const char*> names[] = {{TURRET_GOURD, "gourd"}, {TURRET_ELECTRONIC_BALL, "electronicBall"},
-                                                 {TURRET_FIRE_GOURD, "fireGourd"}, {TURRET_CLUSTER_BOMB, "clusterBomb"},
-                                                 {TURRET_SNOWBALL, "snowball"}, {18, ""}, {-1, ""}};
+    const std::pair<int, const char*> names[] = {{TURRET_GOURD, "gourd"},
+                                                 {TURRET_ELECTRONIC_BALL, "electronicBall"},
+                                                 {TURRET_FIRE_GOURD, "fireGourd"},
+                                                 {TURRET_CLUSTER_BOMB, "clusterBomb"},
+                                                 {TURRET_SNOWBALL, "snowball"},
+                                                 {18, ""},
+                                                 {-1, ""}};
     for (const auto& [type, name] : names) EXPECT_EQ(global->getTurretName(type), name) << type;
     EXPECT_EQ(global->getTurretNames().size(), 18u);
     EXPECT_EQ(GameGlobal::crossPlatformString("data/newpt.txt"), "data/newpt.txt");
@@ -48,7 +53,8 @@ TEST_F(GameGlobalTest, TurretTablesAreIndexedByTypeAndLevel)
     writeFile(overrides / "data/turretcoin.txt", [] {
         std::string text = "18\n";
         for (int type = 0; type < 18; ++type) {
-            text += std::to_string(type * 10) + " " + std::to_string(type * 10 + 1) + " " + std::to_string(type * 10 + 2) + "\n";
+            text += std::to_string(type * 10) + " " + std::to_string(type * 10 + 1) + " " +
+                    std::to_string(type * 10 + 2) + "\n";
         }
         return text;
     }());
@@ -103,7 +109,8 @@ TEST_F(GameGlobalTest, TurretListsFollowTheFileOrderAndMayBeEmpty)
     auto global = makeGlobal();
     EXPECT_EQ(global->getCurrentTurretList(), (std::vector<TurretType>{TURRET_ARROW, TURRET_GOURD}));
     EXPECT_TRUE(global->getCurrentTurretList(2).empty());
-    EXPECT_EQ(global->getCurrentTurretList(3), (std::vector<TurretType>{TURRET_SUNFLOWER, TURRET_TOXIC, TURRET_BUBBLE}));
+    EXPECT_EQ(global->getCurrentTurretList(3),
+              (std::vector<TurretType>{TURRET_SUNFLOWER, TURRET_TOXIC, TURRET_BUBBLE}));
     EXPECT_TRUE(global->getCurrentTurretList(4).empty());
     global->setCurrentTheme(2);
     EXPECT_EQ(global->getCurrentTurretList(), (std::vector<TurretType>{TURRET_SNOWBALL}));

@@ -3,10 +3,10 @@
 
 #include "framework/TivUtility.h"
 
-#include <climits>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <climits>
+#include <csignal>
 
 using korvanel::TivUserDefaultManager;
 using korvanel::TivUtility;
@@ -52,10 +52,10 @@ TEST_F(TivUserDefaultManagerTest, FloatingPointValuesKeepSixSignificantDigits)
 TEST_F(TivUserDefaultManagerTest, TypedReadsFallBackToTheDefault)
 {
     struct Case {
-        const char* plain;  // nullptr: no value stored at all
-        int asInteger;      // default 7
-        bool asBool;        // default true
-        double asDouble;    // default 9.5
+        const char* plain;     // nullptr: no value stored at all
+        int asInteger;         // default 7
+        bool asBool;           // default true
+        double asDouble;       // default 9.5
         std::string asString;  // default "dflt"
     };
     const Case cases[] = {

@@ -85,8 +85,8 @@ TEST_P(BulletLooks, TakeTheLevelDigitAndDelayOfTheirNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BulletLooks,
-                         ::testing::Values(BulletCase{108, TURRET_GOURD, 2, 0.05f},    // level digit 1
-                                           BulletCase{109, TURRET_GOURD, 0, 0.05f},    // level 2: none drawn
+                         ::testing::Values(BulletCase{108, TURRET_GOURD, 2, 0.05f},     // level digit 1
+                                           BulletCase{109, TURRET_GOURD, 0, 0.05f},     // level 2: none drawn
                                            BulletCase{123, TURRET_SUNFLOWER, 1, 0.1f},  // the slow sunflower
                                            BulletCase{149, TURRET_MUSHROOM, 0, 0.1f}));
 
@@ -106,7 +106,8 @@ TEST_F(AnimationManagerTest, InitialisingCachesByNumberAndLeavesPerUseEffectsOut
     EXPECT_NE(catalog.getAnimation(EFFECT_GOURD_HIT), nullptr);
     EXPECT_EQ(catalog.getAnimation(EFFECT_SUNFLOWER_SPLASH), nullptr);
     EXPECT_EQ(catalog.getAnimation(EFFECT_TOXIC_LASTING), nullptr);
-    EXPECT_EQ(AnimationCache::getInstance()->getAnimation("53"), catalog.getAnimation(static_cast<TivAnimationType>(53)));
+    EXPECT_EQ(AnimationCache::getInstance()->getAnimation("53"),
+              catalog.getAnimation(static_cast<TivAnimationType>(53)));
 }
 
 TEST_F(AnimationManagerTest, AnimatesShareTheCachedAnimationAndItsDelay)

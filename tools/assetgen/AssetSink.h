@@ -35,9 +35,9 @@ public:
     bool ok() const;
 
     struct SheetItem {
-        std::string name;                 // atlas plist or strip image name
-        Image image;                      // texture or strip
-        std::vector<AtlasFrame> frames;   // empty for strips
+        std::string name;                // atlas plist or strip image name
+        Image image;                     // texture or strip
+        std::vector<AtlasFrame> frames;  // empty for strips
         int stripFrameWidth = 0, stripFrameHeight = 0, stripCount = 0;
     };
     std::vector<SheetItem> sheetItems() const;

@@ -35,12 +35,16 @@ Trim trimOf(const Image& picture)
     Trim t{left, top, right - left + 1, bottom - top + 1};
     // Offsets must come out whole: the kept size needs the parity of the picture size.
     if ((picture.width - t.w) % 2 != 0) {
-        if (t.x + t.w < picture.width) ++t.w;
-        else --t.x, ++t.w;
+        if (t.x + t.w < picture.width)
+            ++t.w;
+        else
+            --t.x, ++t.w;
     }
     if ((picture.height - t.h) % 2 != 0) {
-        if (t.y + t.h < picture.height) ++t.h;
-        else --t.y, ++t.h;
+        if (t.y + t.h < picture.height)
+            ++t.h;
+        else
+            --t.y, ++t.h;
     }
     return t;
 }
@@ -182,16 +186,23 @@ std::string Atlas::plist() const
         out += "            </dict>\n";
     }
     std::snprintf(line, sizeof line, "{%d,%d}", texture_.width, texture_.height);
-    out += "        </dict>\n"
-           "        <key>metadata</key>\n"
-           "        <dict>\n"
-           "            <key>format</key>\n            <integer>2</integer>\n"
-           "            <key>realTextureFileName</key>\n            <string>" + textureFileName_ + "</string>\n"
-           "            <key>size</key>\n            <string>" + std::string(line) + "</string>\n"
-           "            <key>textureFileName</key>\n            <string>" + textureFileName_ + "</string>\n"
-           "        </dict>\n"
-           "    </dict>\n"
-           "</plist>\n";
+    out +=
+        "        </dict>\n"
+        "        <key>metadata</key>\n"
+        "        <dict>\n"
+        "            <key>format</key>\n            <integer>2</integer>\n"
+        "            <key>realTextureFileName</key>\n            <string>" +
+        textureFileName_ +
+        "</string>\n"
+        "            <key>size</key>\n            <string>" +
+        std::string(line) +
+        "</string>\n"
+        "            <key>textureFileName</key>\n            <string>" +
+        textureFileName_ +
+        "</string>\n"
+        "        </dict>\n"
+        "    </dict>\n"
+        "</plist>\n";
     return out;
 }
 

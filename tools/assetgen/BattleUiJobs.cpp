@@ -48,7 +48,8 @@ Image upgradeArrow(int frame)
     Canvas canvas(30, 30);
     cairo_t* cr = canvas.cr();
     const double lift = (frame % 5) * -1.2 + 2;
-    const double arrow[] = {15, 3 + lift, 27, 15 + lift, 20, 15 + lift, 20, 26 + lift, 10, 26 + lift, 10, 15 + lift, 3, 15 + lift};
+    const double arrow[] = {15,        3 + lift, 27,        15 + lift, 20,        15 + lift, 20,
+                            26 + lift, 10,       26 + lift, 10,        15 + lift, 3,         15 + lift};
     polygonPath(cr, arrow, 7);
     const Color top = frame % 2 == 0 ? hex(0xb8ff7a) : hex(0xe0ffb0);
     fillShape(cr, top, hex(0x3fae2a), 3, 26, 2.5);
@@ -188,7 +189,8 @@ Image upgradeFlash(int frame)
         fillShape(cr, hex(0xfff6a0), hex(0xffb52e), y - 10, y + 10, 2);
     }
     const double up = 20 - 30 * t;
-    const double arrow[] = {105, 70 + up, 130, 100 + up, 116, 100 + up, 116, 130 + up, 94, 130 + up, 94, 100 + up, 80, 100 + up};
+    const double arrow[] = {105,      70 + up, 130,      100 + up, 116,      100 + up, 116,
+                            130 + up, 94,      130 + up, 94,       100 + up, 80,       100 + up};
     polygonPath(cr, arrow, 7);
     fillShape(cr, withAlpha(hex(0xb8ff7a), 1 - t * 0.6), withAlpha(hex(0x3fae2a), 1 - t * 0.6), 70 + up, 130 + up, 3);
     return canvas.take();
@@ -343,7 +345,8 @@ void addBattleUiJobs(std::vector<Job>& jobs)
                            s.writeStrip("enemybirth.png", strip(birthSwirl, 6, 70, 70), 70, 70, 6);
                            s.writeStrip("upgradeturrent.png", strip(upgradeFlash, 5, 210, 210), 210, 210, 5);
                            s.writeImage("sign.png", startSign());
-                           for (int i = 0; i < 4; ++i) s.writeImage("arrow" + std::to_string(i + 1) + ".png", arrowPicture(i));
+                           for (int i = 0; i < 4; ++i)
+                               s.writeImage("arrow" + std::to_string(i + 1) + ".png", arrowPicture(i));
                            s.writeImage("finalwave.png", finalWaveBanner());
                        }});
 }

@@ -265,9 +265,7 @@ void addBulletFrames(Atlas& atlas, int type)
             case ELECTRONIC_BALL:
                 picture = lightningBeam(electronicSizes[level][0], electronicSizes[level][1], level * 10 + frame);
                 break;
-            case FIRE_GOURD:
-                picture = flameBeam(flameSizes[level][0], flameSizes[level][1], level * 10 + frame);
-                break;
+            case FIRE_GOURD: picture = flameBeam(flameSizes[level][0], flameSizes[level][1], level * 10 + frame); break;
             case SUNSHINE:
             case MUSHROOM:
             case SNOWBALL: picture = areaBurst(type, burstSides[level], frame, frames); break;

@@ -63,9 +63,9 @@ Image sheet(const std::string& title, const std::vector<Piece>& pieces)
         }
         const Image& image = pieces[i].image;
         Image copy = image;  // cairo wants writable data
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(copy.pixels.data()), CAIRO_FORMAT_ARGB32, copy.width, copy.height,
-            copy.width * 4);
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(copy.pixels.data()),
+                                                CAIRO_FORMAT_ARGB32, copy.width, copy.height, copy.width * 4);
         const double scale = std::min(1.0, (kCell - 8.0) / std::max(copy.width, copy.height));
         cairo_save(cr);
         cairo_translate(cr, cx + (kCell - copy.width * scale) / 2, cy + (kCell - copy.height * scale) / 2);
@@ -92,9 +92,8 @@ bool writeContactSheets(const AssetSink& sink, const std::string& folder)
         std::vector<Piece> pieces;
         if (item.frames.empty()) {
             for (int i = 0; i < item.stripCount; ++i) {
-                pieces.push_back(Piece{"#" + std::to_string(i + 1),
-                                       crop(item.image, i * item.stripFrameWidth, 0, item.stripFrameWidth,
-                                            item.stripFrameHeight)});
+                pieces.push_back(Piece{"#" + std::to_string(i + 1), crop(item.image, i * item.stripFrameWidth, 0,
+                                                                         item.stripFrameWidth, item.stripFrameHeight)});
             }
         } else {
             for (const AtlasFrame& f : item.frames) {

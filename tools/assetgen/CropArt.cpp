@@ -36,7 +36,10 @@ void drawCrop(cairo_t* cr, int look, bool blink, double squashX, double squashY,
         fillShape(cr, hex(0x9be86a), hex(0x3fae2a), -32, 0);
         cairo_restore(cr);
     }
-    const Color body = look == 1 ? hex(0xc85ad8) : look == 2 ? hex(0xb860c8) : look == 3 ? hex(0xa868b0) : hex(0x98709a);
+    const Color body = look == 1   ? hex(0xc85ad8)
+                       : look == 2 ? hex(0xb860c8)
+                       : look == 3 ? hex(0xa868b0)
+                                   : hex(0x98709a);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, 0, -22);
     cairo_curve_to(cr, 30, -24, 38, 8, 26, 26);

@@ -25,7 +25,9 @@ Color withAlpha(const Color& c, double alpha) { return Color{c.r, c.g, c.b, alph
 Color outlineColor() { return hex(0x2a1c17); }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_))
 {
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -44,7 +46,8 @@ Image Canvas::take()
     Image image(width_, height_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
-    for (int y = 0; y < height_; ++y) std::memcpy(&image.at(0, y), data + y * stride, static_cast<std::size_t>(width_) * 4);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&image.at(0, y), data + y * stride, static_cast<std::size_t>(width_) * 4);
     return image;
 }
 

@@ -147,8 +147,12 @@ Image frostPatch(int frame, int frames)
 int effectFrameCount(int type)
 {
     switch (type) {
-    case TOXIC: case OCTOPUS: return 4;
-    case SUNFLOWER: case SNOWFLAKE: case CLUSTER_BOMB: case ARROW: return 6;
+    case TOXIC:
+    case OCTOPUS: return 4;
+    case SUNFLOWER:
+    case SNOWFLAKE:
+    case CLUSTER_BOMB:
+    case ARROW: return 6;
     case ROCKET: return 5;
     case SKULL: return 3;
     default: return 2;
@@ -158,7 +162,9 @@ int effectFrameCount(int type)
 int splashFrameCount(int type)
 {
     switch (type) {
-    case SUNFLOWER: case ROCKET: case SNOWFLAKE: return 2;
+    case SUNFLOWER:
+    case ROCKET:
+    case SNOWFLAKE: return 2;
     case ARROW: return 3;
     default: return 0;
     }

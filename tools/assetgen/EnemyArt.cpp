@@ -12,14 +12,15 @@ namespace {
 
 Color kindColor(int group, int kind)
 {
-    static const std::uint32_t hues[kEnemyKinds] = {0x7ed957, 0xff9f43, 0x54a0ff, 0xee5a9e, 0xa66bd6, 0x2ed1a2,
-                                                    0xffd93b, 0xe8554e, 0x3fb58a, 0xc7d0e0, 0x9b6b43, 0x6a5acd, 0xff7a2f};
+    static const std::uint32_t hues[kEnemyKinds] = {0x7ed957, 0xff9f43, 0x54a0ff, 0xee5a9e, 0xa66bd6,
+                                                    0x2ed1a2, 0xffd93b, 0xe8554e, 0x3fb58a, 0xc7d0e0,
+                                                    0x9b6b43, 0x6a5acd, 0xff7a2f};
     const Color base = hex(hues[kind - 1]);
     switch (group) {
-    case 2: return mix(lighter(base, 0.35), hex(0xcfe8ff), 0.3);   // ice: pale and cool
-    case 3: return mix(base, hex(0xe0b86a), 0.35);                 // desert: sun-baked
-    case 4: return lighter(base, 0.2);                              // sky: bright
-    default: return base;                                           // meadow: full colour
+    case 2: return mix(lighter(base, 0.35), hex(0xcfe8ff), 0.3);  // ice: pale and cool
+    case 3: return mix(base, hex(0xe0b86a), 0.35);                // desert: sun-baked
+    case 4: return lighter(base, 0.2);                            // sky: bright
+    default: return base;                                         // meadow: full colour
     }
 }
 
@@ -244,8 +245,8 @@ double drawBody(cairo_t* cr, int kind, const Color& c, int frame)
         feet(cr, c, 40, 20, frame);
         ellipsePath(cr, 0, 10 + bob, 42, 32);
         fillShape(cr, lighter(c, 0.35), darker(c, 0.2), -22, 42);
-        const double crown[] = {-18, -18 + bob, -18, -38 + bob, -9, -28 + bob, 0, -42 + bob,
-                                9,   -28 + bob, 18,  -38 + bob, 18, -18 + bob};
+        const double crown[] = {-18,       -18 + bob, -18,       -38 + bob, -9,        -28 + bob, 0,
+                                -42 + bob, 9,         -28 + bob, 18,        -38 + bob, 18,        -18 + bob};
         polygonPath(cr, crown, 7);
         fillShape(cr, hex(0xfff2a0), hex(0xffb52e), -42, -18, 2.5);
         ball(cr, 0, -26 + bob, 3.5, 3.5, hex(0xe8413c), false);

@@ -37,7 +37,8 @@ void makeEnemyAtlas(AssetSink& sink, int theme)
 void addEnemyJobs(std::vector<Job>& jobs)
 {
     for (int theme = 1; theme <= kPlayableThemes; ++theme) {
-        jobs.push_back(Job{"enemies of theme " + std::to_string(theme), [theme](AssetSink& s) { makeEnemyAtlas(s, theme); }});
+        jobs.push_back(
+            Job{"enemies of theme " + std::to_string(theme), [theme](AssetSink& s) { makeEnemyAtlas(s, theme); }});
     }
 }
 

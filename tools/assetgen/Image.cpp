@@ -14,7 +14,8 @@ void blit(Image& target, const Image& source, int x, int y)
         const int x0 = std::max(0, x);
         const int x1 = std::min(target.width, x + source.width);
         if (x1 <= x0) continue;
-        std::memcpy(&target.at(x0, ty), source.pixels.data() + static_cast<std::size_t>(row) * source.width + (x0 - x), static_cast<std::size_t>(x1 - x0) * 4);
+        std::memcpy(&target.at(x0, ty), source.pixels.data() + static_cast<std::size_t>(row) * source.width + (x0 - x),
+                    static_cast<std::size_t>(x1 - x0) * 4);
     }
 }
 

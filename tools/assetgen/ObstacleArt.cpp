@@ -128,8 +128,11 @@ void draw(cairo_t* cr, int type, double w, double h)
     if (name == "iceHouse") return house(cr, w, h, hex(0xffffff), hex(0xffffff), true);
     if (name == "bigStone" || name == "smallStone") {
         shadow(cr, w / 2, h - 7, w * 0.42, 6);
-        if (name == "bigStone") rock(cr, w * 0.38, h - 6, w * 0.56, h * 0.8, hex(0x9aa0a8)), rock(cr, w * 0.72, h - 6, w * 0.4, h * 0.55, hex(0x8a9098));
-        else rock(cr, w / 2, h - 8, w * 0.7, h * 0.6, hex(0x9aa0a8));
+        if (name == "bigStone")
+            rock(cr, w * 0.38, h - 6, w * 0.56, h * 0.8, hex(0x9aa0a8)),
+                rock(cr, w * 0.72, h - 6, w * 0.4, h * 0.55, hex(0x8a9098));
+        else
+            rock(cr, w / 2, h - 8, w * 0.7, h * 0.6, hex(0x9aa0a8));
         return;
     }
     if (name == "bigYellowStone" || name == "littleYellowStone") {
@@ -140,9 +143,16 @@ void draw(cairo_t* cr, int type, double w, double h)
     if (name == "iceStone" || name == "smallIce") {
         shadow(cr, w / 2, h - 7, w * 0.4, 6);
         const double s = name == "iceStone" ? 0.8 : 0.6;
-        const double shard[] = {w * 0.5 - w * 0.36 * s, h - 8, w * 0.5 - w * 0.3 * s, h - 8 - h * 0.6 * s,
-                                w * 0.5,                h - 8 - h * 0.85 * s, w * 0.5 + w * 0.32 * s,
-                                h - 8 - h * 0.55 * s,   w * 0.5 + w * 0.36 * s, h - 8};
+        const double shard[] = {w * 0.5 - w * 0.36 * s,
+                                h - 8,
+                                w * 0.5 - w * 0.3 * s,
+                                h - 8 - h * 0.6 * s,
+                                w * 0.5,
+                                h - 8 - h * 0.85 * s,
+                                w * 0.5 + w * 0.32 * s,
+                                h - 8 - h * 0.55 * s,
+                                w * 0.5 + w * 0.36 * s,
+                                h - 8};
         polygonPath(cr, shard, 5);
         fillShape(cr, hex(0xf4fcff), hex(0x7fc8ff), h * 0.2, h - 8);
         gloss(cr, w * 0.42, h * 0.45, w * 0.06, h * 0.12);
@@ -153,7 +163,8 @@ void draw(cairo_t* cr, int type, double w, double h)
         for (int i = 0; i < 3; ++i) {
             const double x = w * (0.3 + 0.2 * i);
             const double top = h * (i == 1 ? 0.08 : 0.3);
-            const double shard[] = {x - w * 0.14, h - 8, x - w * 0.1, top + 20, x, top, x + w * 0.1, top + 20, x + w * 0.14, h - 8};
+            const double shard[] = {x - w * 0.14, h - 8,       x - w * 0.1, top + 20,     x,
+                                    top,          x + w * 0.1, top + 20,    x + w * 0.14, h - 8};
             polygonPath(cr, shard, 5);
             fillShape(cr, hex(0xf4fcff), hex(0x6fb8f0), top, h - 8);
         }
@@ -161,7 +172,8 @@ void draw(cairo_t* cr, int type, double w, double h)
     }
     if (name == "bigTree" || name == "smallTree") {
         shadow(cr, w / 2, h - 8, w * 0.4, 7);
-        tree(cr, w / 2, h - 8, w * (name == "bigTree" ? 0.95 : 0.75), h * (name == "bigTree" ? 0.92 : 0.75), hex(0x5fbf3f));
+        tree(cr, w / 2, h - 8, w * (name == "bigTree" ? 0.95 : 0.75), h * (name == "bigTree" ? 0.92 : 0.75),
+             hex(0x5fbf3f));
         return;
     }
     if (name == "iceTree") {
@@ -286,8 +298,10 @@ void draw(cairo_t* cr, int type, double w, double h)
         return;
     }
     if (name == "cactus" || name == "bigCactus") {
-        if (name == "cactus") cactus(cr, w / 2, h - 8, w * 0.8, h * 0.8, true);
-        else cactus(cr, w * 0.36, h - 8, w * 0.8, h * 0.95, true), cactus(cr, w * 0.75, h - 8, w * 0.45, h * 0.5, false);
+        if (name == "cactus")
+            cactus(cr, w / 2, h - 8, w * 0.8, h * 0.8, true);
+        else
+            cactus(cr, w * 0.36, h - 8, w * 0.8, h * 0.95, true), cactus(cr, w * 0.75, h - 8, w * 0.45, h * 0.5, false);
         return;
     }
     if (name == "redBox") return box(cr, w, hex(0xe8413c));

@@ -18,7 +18,8 @@ void addObstacleJobs(std::vector<Job>& jobs)
                                for (int type = 0; type < kObstacleCount; ++type) {
                                    atlas.add(std::string(kObstacles[type].name) + ".png", obstacleImage(type));
                                }
-                               s.writeAtlas("subject/subject" + std::to_string(theme) + "/obstacle/obstacle.plist", atlas);
+                               s.writeAtlas("subject/subject" + std::to_string(theme) + "/obstacle/obstacle.plist",
+                                            atlas);
                            }});
     }
 }

@@ -145,17 +145,22 @@ Image speedRing()
 void addPropJobs(std::vector<Job>& jobs)
 {
     jobs.push_back(Job{"freeze", [](AssetSink& s) {
-                           for (int i = 1; i <= 15; ++i) s.writeImage(numbered("propfreeze/PropFreeze_%02d.png", i), freezeFrame(i - 1));
+                           for (int i = 1; i <= 15; ++i)
+                               s.writeImage(numbered("propfreeze/PropFreeze_%02d.png", i), freezeFrame(i - 1));
                        }});
     jobs.push_back(Job{"tornado", [](AssetSink& s) {
-                           for (int i = 1; i <= 8; ++i) s.writeImage(numbered("propfreeze/tornado%02d.png", i), tornadoFrame(i - 1));
+                           for (int i = 1; i <= 8; ++i)
+                               s.writeImage(numbered("propfreeze/tornado%02d.png", i), tornadoFrame(i - 1));
                        }});
     jobs.push_back(Job{"bomb", [](AssetSink& s) {
-                           for (int i = 1; i <= 8; ++i) s.writeImage(numbered("propfreeze/bomb%02d.png", i), bombFrame(i - 1));
+                           for (int i = 1; i <= 8; ++i)
+                               s.writeImage(numbered("propfreeze/bomb%02d.png", i), bombFrame(i - 1));
                        }});
     jobs.push_back(Job{"heal, clouds, ring", [](AssetSink& s) {
-                           for (int i = 1; i <= 7; ++i) s.writeImage(numbered("propfreeze/blood%02d.png", i), healFrame(i - 1));
-                           for (int i = 1; i <= 5; ++i) s.writeImage(numbered("propfreeze/propStatus%d.png", i), cloudPuff(i - 1));
+                           for (int i = 1; i <= 7; ++i)
+                               s.writeImage(numbered("propfreeze/blood%02d.png", i), healFrame(i - 1));
+                           for (int i = 1; i <= 5; ++i)
+                               s.writeImage(numbered("propfreeze/propStatus%d.png", i), cloudPuff(i - 1));
                            s.writeImage("propfreeze/turretzt.png", speedRing());
                        }});
 }

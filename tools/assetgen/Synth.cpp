@@ -46,7 +46,8 @@ Sound& Sound::tone(double start, double length, double f0, double f1, Wave wave,
         const double t = static_cast<double>(i) / kSampleRate;
         const double f = f0 * std::pow(f1 / f0, t / length);
         phase += f / kSampleRate;
-        samples_[first + i] += static_cast<float>(amplitude * envelope(t, length, attack, release) * waveAt(wave, phase));
+        samples_[first + i] +=
+            static_cast<float>(amplitude * envelope(t, length, attack, release) * waveAt(wave, phase));
     }
     return *this;
 }
@@ -61,7 +62,8 @@ Sound& Sound::vibrato(double start, double length, double f, Wave wave, double a
         const double t = static_cast<double>(i) / kSampleRate;
         const double bend = std::pow(2.0, depth * std::sin(2 * M_PI * rate * t) / 12.0);
         phase += f * bend / kSampleRate;
-        samples_[first + i] += static_cast<float>(amplitude * envelope(t, length, attack, release) * waveAt(wave, phase));
+        samples_[first + i] +=
+            static_cast<float>(amplitude * envelope(t, length, attack, release) * waveAt(wave, phase));
     }
     return *this;
 }
@@ -120,9 +122,9 @@ std::vector<std::uint8_t> encodeMp3(const Sound& sound, int kilobitsPerSecond)
     lame_init_params(lame);
     const std::vector<float>& samples = sound.samples();
     std::vector<std::uint8_t> out(samples.size() * 5 / 4 + 7200 * 2);
-    const int written = lame_encode_buffer_ieee_float(lame, samples.data(), samples.data(),
-                                                      static_cast<int>(samples.size()), out.data(),
-                                                      static_cast<int>(out.size()));
+    const int written =
+        lame_encode_buffer_ieee_float(lame, samples.data(), samples.data(), static_cast<int>(samples.size()),
+                                      out.data(), static_cast<int>(out.size()));
     std::size_t size = written > 0 ? static_cast<std::size_t>(written) : 0;
     const int flushed = lame_encode_flush(lame, out.data() + size, static_cast<int>(out.size() - size));
     if (flushed > 0) size += static_cast<std::size_t>(flushed);

@@ -16,11 +16,11 @@ public:
     explicit Sound(double seconds);
     // A tone from `start` lasting `length` seconds, gliding from f0 to f1 Hz, with linear attack
     // and exponential-looking release (both in seconds).
-    Sound& tone(double start, double length, double f0, double f1, Wave wave, double amplitude,
-                double attack = 0.005, double release = 0.05);
+    Sound& tone(double start, double length, double f0, double f1, Wave wave, double amplitude, double attack = 0.005,
+                double release = 0.05);
     // Noise, low-passed at about `cutoff` Hz (a one-pole filter), sweeping to `cutoffEnd`.
-    Sound& noise(double start, double length, double amplitude, double cutoff, double cutoffEnd,
-                 double attack = 0.002, double release = 0.1);
+    Sound& noise(double start, double length, double amplitude, double cutoff, double cutoffEnd, double attack = 0.002,
+                 double release = 0.1);
     // Same tone with a vibrato of `depth` semitones at `rate` Hz.
     Sound& vibrato(double start, double length, double f, Wave wave, double amplitude, double depth, double rate,
                    double attack = 0.01, double release = 0.1);

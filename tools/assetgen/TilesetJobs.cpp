@@ -30,10 +30,12 @@ const ThemeLook kLooks[kThemeCount] = {
 };
 
 const char* const kTileNames[32] = {
-    "ground1", "ground2", "ground3", "ground4", "groundSpeckled", "groundTufts", "groundPebbles", "groundFlowers",
-    "roadHorizontal", "roadVertical", "roadRightDown", "roadLeftDown", "roadRightUp", "roadLeftUp", "roadCross",
-    "roadFull", "edgeTop", "edgeBottom", "edgeLeft", "edgeRight", "edgeTopLeft", "edgeTopRight", "edgeBottomLeft",
-    "edgeBottomRight", "bush", "rock", "flowerBed", "fence", "sapling", "crystal", "log", "sign"};
+    "ground1",       "ground2",       "ground3",        "ground4",      "groundSpeckled", "groundTufts",
+    "groundPebbles", "groundFlowers", "roadHorizontal", "roadVertical", "roadRightDown",  "roadLeftDown",
+    "roadRightUp",   "roadLeftUp",    "roadCross",      "roadFull",     "edgeTop",        "edgeBottom",
+    "edgeLeft",      "edgeRight",     "edgeTopLeft",    "edgeTopRight", "edgeBottomLeft", "edgeBottomRight",
+    "bush",          "rock",          "flowerBed",      "fence",        "sapling",        "crystal",
+    "log",           "sign"};
 
 // A small fixed scatter so that ground tiles look hand-made but never change between runs.
 double scatter(int tile, int i, int axis) { return std::fmod((tile * 37 + i * 91 + axis * 53) * 0.6180339, 1.0); }
@@ -80,9 +82,12 @@ void drawTile(cairo_t* cr, const ThemeLook& look, int tile, double x, double y)
         for (int i = 0; i < 3; ++i) {
             const double px = x + 12 + scatter(tile, i + 7, 0) * 40;
             const double py = y + 12 + scatter(tile, i + 7, 1) * 40;
-            if (tile == 7) ball(cr, px, py, 4, 4, hex(look.accent), false);
-            else if (tile == 6) ball(cr, px, py, 4, 3, hex(0xa8a8b0), false);
-            else ball(cr, px, py, 3, 3, tile == 4 ? hex(look.groundDark) : darker(hex(look.ground), 0.25), false);
+            if (tile == 7)
+                ball(cr, px, py, 4, 4, hex(look.accent), false);
+            else if (tile == 6)
+                ball(cr, px, py, 4, 3, hex(0xa8a8b0), false);
+            else
+                ball(cr, px, py, 3, 3, tile == 4 ? hex(look.groundDark) : darker(hex(look.ground), 0.25), false);
         }
         break;
     case 8: roadBand(cr, look, x - 10, cy, x + 74, cy); break;
@@ -96,7 +101,14 @@ void drawTile(cairo_t* cr, const ThemeLook& look, int tile, double x, double y)
         cairo_rectangle(cr, x, y, 64, 64);
         fillFlat(cr, hex(look.road));
         break;
-    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: {
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23: {
         const bool top = tile == 16 || tile == 20 || tile == 21;
         const bool bottom = tile == 17 || tile == 22 || tile == 23;
         const bool left = tile == 18 || tile == 20 || tile == 22;
@@ -119,7 +131,8 @@ void drawTile(cairo_t* cr, const ThemeLook& look, int tile, double x, double y)
     case 24: ball(cr, cx, cy + 6, 22, 16, hex(look.groundDark)); break;
     case 25: ball(cr, cx, cy + 8, 18, 12, hex(0xa8a8b0)); break;
     case 26:
-        for (int i = 0; i < 5; ++i) ball(cr, x + 12 + i * 10, cy + (i % 2) * 8, 5, 5, i % 2 ? hex(look.accent) : hex(look.accent2), false);
+        for (int i = 0; i < 5; ++i)
+            ball(cr, x + 12 + i * 10, cy + (i % 2) * 8, 5, 5, i % 2 ? hex(look.accent) : hex(look.accent2), false);
         break;
     case 27:
         for (int i = 0; i < 3; ++i) {
@@ -156,10 +169,12 @@ void drawTile(cairo_t* cr, const ThemeLook& look, int tile, double x, double y)
 
 std::string tsxText(const ThemeLook& look)
 {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<tileset version=\"1.10\" tiledversion=\"1.10.2\" name=\"" + std::string(look.name) +
-                       "\" tilewidth=\"64\" tileheight=\"64\" tilecount=\"32\" columns=\"8\">\n"
-                       " <image source=\"tileset.png\" width=\"512\" height=\"256\"/>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<tileset version=\"1.10\" tiledversion=\"1.10.2\" name=\"" +
+        std::string(look.name) +
+        "\" tilewidth=\"64\" tileheight=\"64\" tilecount=\"32\" columns=\"8\">\n"
+        " <image source=\"tileset.png\" width=\"512\" height=\"256\"/>\n";
     for (int id = 0; id < 32; ++id) {
         text += " <tile id=\"" + std::to_string(id) + "\">\n  <properties>\n   <property name=\"name\" value=\"" +
                 kTileNames[id] + "\"/>\n  </properties>\n </tile>\n";
@@ -175,7 +190,8 @@ void addTilesetJobs(std::vector<Job>& jobs)
         jobs.push_back(Job{"tileset of theme " + std::to_string(theme), [theme](AssetSink& s) {
                                const ThemeLook& look = kLooks[(theme - 1) % kThemeCount];
                                Canvas canvas(512, 256);
-                               for (int tile = 0; tile < 32; ++tile) drawTile(canvas.cr(), look, tile, (tile % 8) * 64, (tile / 8) * 64);
+                               for (int tile = 0; tile < 32; ++tile)
+                                   drawTile(canvas.cr(), look, tile, (tile % 8) * 64, (tile / 8) * 64);
                                const std::string folder = "subject/subject" + std::to_string(theme) + "/tmx/";
                                s.writeImage(folder + "tileset.png", canvas.take());
                                s.writeText(folder + "tileset.tsx", tsxText(look));

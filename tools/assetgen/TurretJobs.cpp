@@ -60,12 +60,12 @@ void makeHelpAtlas(AssetSink& sink)
 void addTurretJobs(std::vector<Job>& jobs)
 {
     for (int type = 0; type < kTurretCount; ++type) {
-        jobs.push_back(Job{std::string("turret ") + kTurretNames[type], [type](AssetSink& s) { makeTurretAtlas(s, type); }});
+        jobs.push_back(
+            Job{std::string("turret ") + kTurretNames[type], [type](AssetSink& s) { makeTurretAtlas(s, type); }});
     }
     jobs.push_back(Job{"turret help", makeHelpAtlas});
-    jobs.push_back(Job{"electronic ball beam", [](AssetSink& s) {
-                           s.writeImage("turret/electonicBallbg.png", lightningBeam(29, 150, 77));
-                       }});
+    jobs.push_back(Job{"electronic ball beam",
+                       [](AssetSink& s) { s.writeImage("turret/electonicBallbg.png", lightningBeam(29, 150, 77)); }});
 }
 
 }  // namespace assetgen

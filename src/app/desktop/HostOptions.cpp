@@ -61,8 +61,7 @@ std::string startPointName(const StartPoint& start)
     case StartPoint::Screen::MAPS: return "maps";
     case StartPoint::Screen::HELP: return "help";
     case StartPoint::Screen::SHOP: return "shop";
-    case StartPoint::Screen::BATTLE:
-        return "battle:" + std::to_string(start.theme) + "-" + std::to_string(start.level);
+    case StartPoint::Screen::BATTLE: return "battle:" + std::to_string(start.theme) + "-" + std::to_string(start.level);
     }
     return "loading";
 }

@@ -134,7 +134,8 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
     if (!options.scriptFile.empty()) {
         auto text = readWholeFile(options.scriptFile);
         if (!text) {
-            std::fprintf(stderr, "vantrobel: cannot read the script file %s\n%s", options.scriptFile.c_str(), hostUsage());
+            std::fprintf(stderr, "vantrobel: cannot read the script file %s\n%s", options.scriptFile.c_str(),
+                         hostUsage());
             return 2;
         }
         std::string error;

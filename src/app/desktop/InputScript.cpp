@@ -37,15 +37,23 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
         if (verb == "key") {
             std::string key;
             words >> key;
-            if (key == "back") event.kind = ScriptEvent::Kind::KEY_BACK;
-            else if (key == "menu") event.kind = ScriptEvent::Kind::KEY_MENU;
-            else return fault("key must be 'back' or 'menu', not '" + key + "'");
+            if (key == "back")
+                event.kind = ScriptEvent::Kind::KEY_BACK;
+            else if (key == "menu")
+                event.kind = ScriptEvent::Kind::KEY_MENU;
+            else
+                return fault("key must be 'back' or 'menu', not '" + key + "'");
         } else {
-            if (verb == "tap") event.kind = ScriptEvent::Kind::TAP;
-            else if (verb == "down") event.kind = ScriptEvent::Kind::DOWN;
-            else if (verb == "move") event.kind = ScriptEvent::Kind::MOVE;
-            else if (verb == "up") event.kind = ScriptEvent::Kind::UP;
-            else return fault("unknown event '" + verb + "' (tap, down, move, up or key)");
+            if (verb == "tap")
+                event.kind = ScriptEvent::Kind::TAP;
+            else if (verb == "down")
+                event.kind = ScriptEvent::Kind::DOWN;
+            else if (verb == "move")
+                event.kind = ScriptEvent::Kind::MOVE;
+            else if (verb == "up")
+                event.kind = ScriptEvent::Kind::UP;
+            else
+                return fault("unknown event '" + verb + "' (tap, down, move, up or key)");
             float x = 0, y = 0;
             if (!(words >> x >> y)) return fault(verb + " needs two coordinates X Y");
             event.location = {x, y};

@@ -56,13 +56,17 @@ void Animate::startWithTarget(Node* target)
 
 void Animate::stop()
 {
-    if (sprite_ && originalFrame_ && animation_->getRestoreOriginalFrame()) sprite_->setSpriteFrame(originalFrame_.get());
+    if (sprite_ && originalFrame_ && animation_->getRestoreOriginalFrame())
+        sprite_->setSpriteFrame(originalFrame_.get());
     sprite_ = nullptr;
     originalFrame_.reset();
     ActionInterval::stop();
 }
 
-void Animate::update(float progress) { updateToTime(progress >= 1 ? getExactDuration() : progress * getExactDuration()); }
+void Animate::update(float progress)
+{
+    updateToTime(progress >= 1 ? getExactDuration() : progress * getExactDuration());
+}
 
 void Animate::updateToTime(double time)
 {

@@ -7,10 +7,7 @@
 
 namespace platform {
 
-CallFunc* CallFunc::create(std::function<void()> callback)
-{
-    return makeAutoreleased<CallFunc>(std::move(callback));
-}
+CallFunc* CallFunc::create(std::function<void()> callback) { return makeAutoreleased<CallFunc>(std::move(callback)); }
 
 bool CallFunc::init(std::function<void()> callback)
 {

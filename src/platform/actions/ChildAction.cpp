@@ -10,7 +10,10 @@ double exactDurationOf(const FiniteTimeAction& action)
 }
 
 ChildAction::ChildAction(FiniteTimeAction* action, double start)
-    : action_(action), interval_(dynamic_cast<ActionInterval*>(action)), start_(start), length_(exactDurationOf(*action))
+    : action_(action),
+      interval_(dynamic_cast<ActionInterval*>(action)),
+      start_(start),
+      length_(exactDurationOf(*action))
 {
 }
 

@@ -5,7 +5,10 @@
 
 namespace platform {
 
-EaseBounceOut* EaseBounceOut::create(ActionInterval* action) { return createEase<EaseBounceOut>("EaseBounceOut", action); }
+EaseBounceOut* EaseBounceOut::create(ActionInterval* action)
+{
+    return createEase<EaseBounceOut>("EaseBounceOut", action);
+}
 
 EaseBounceOut* EaseBounceOut::clone() const { return create(static_cast<ActionInterval*>(inner_->clone())); }
 

@@ -19,10 +19,7 @@ bool EaseElasticOut::init(ActionInterval* action, float period)
     return initWithAction(action);
 }
 
-EaseElasticOut* EaseElasticOut::clone() const
-{
-    return create(static_cast<ActionInterval*>(inner_->clone()), period_);
-}
+EaseElasticOut* EaseElasticOut::clone() const { return create(static_cast<ActionInterval*>(inner_->clone()), period_); }
 
 float EaseElasticOut::ease(float progress) const
 {

@@ -22,10 +22,7 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times)
     return initWithDuration(static_cast<float>(total_));
 }
 
-Repeat* Repeat::clone() const
-{
-    return create(static_cast<FiniteTimeAction*>(inner_->action()->clone()), times_);
-}
+Repeat* Repeat::clone() const { return create(static_cast<FiniteTimeAction*>(inner_->action()->clone()), times_); }
 
 void Repeat::startWithTarget(Node* target)
 {

@@ -33,7 +33,7 @@ private:
     double total_ = 0;
     unsigned completed_ = 0;  // rounds that have ended
     bool innerStarted_ = false;
-    unsigned run_ = 0;        // changes on every start and stop, so a call-back that stops us is noticed
+    unsigned run_ = 0;  // changes on every start and stop, so a call-back that stops us is noticed
 };
 
 }  // namespace platform

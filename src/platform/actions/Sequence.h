@@ -37,9 +37,9 @@ public:
 private:
     std::vector<ChildAction> parts_;
     double total_ = 0;
-    std::size_t current_ = 0;    // parts before it have ended and been stopped
+    std::size_t current_ = 0;  // parts before it have ended and been stopped
     bool currentStarted_ = false;
-    unsigned run_ = 0;           // changes on every start and stop, so a call-back that stops us is noticed
+    unsigned run_ = 0;  // changes on every start and stop, so a call-back that stops us is noticed
 };
 
 }  // namespace platform

@@ -60,7 +60,8 @@ Mix_Chunk* SdlAudioPlayer::effect(const std::string& path)
     if (!chunk) {
         // Once per file: a missing sound would otherwise warn on every shot.
         missing_[path] = true;
-        logWarning("cannot play sound " + path + (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
+        logWarning("cannot play sound " + path +
+                   (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
         return nullptr;
     }
     effects_[path] = chunk;
@@ -146,7 +147,8 @@ void SdlAudioPlayer::playBackgroundMusic(const std::string& path, bool loop)
         std::string file = FileUtils::getInstance().fullPathForFilename(path);
         music_ = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
         if (!music_) {
-            logWarning("cannot play music " + path + (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
+            logWarning("cannot play music " + path +
+                       (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
             return;
         }
     }

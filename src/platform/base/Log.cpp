@@ -35,9 +35,6 @@ LogCapture::~LogCapture()
 
 const std::string& LogCapture::text() const { return own_->text; }
 
-int LogCapture::lineCount() const
-{
-    return static_cast<int>(std::count(own_->text.begin(), own_->text.end(), '\n'));
-}
+int LogCapture::lineCount() const { return static_cast<int>(std::count(own_->text.begin(), own_->text.end(), '\n')); }
 
 }  // namespace platform

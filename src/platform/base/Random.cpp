@@ -22,10 +22,7 @@ std::uint64_t advance()
 
 }  // namespace
 
-void seedRandom(long seed)
-{
-    state = ((static_cast<std::uint64_t>(seed) & 0xFFFFFFFFULL) << 16) | 0x330EULL;
-}
+void seedRandom(long seed) { state = ((static_cast<std::uint64_t>(seed) & 0xFFFFFFFFULL) << 16) | 0x330EULL; }
 
 long nextRandom() { return static_cast<long>(advance() >> 17); }
 

@@ -46,12 +46,22 @@ template <typename T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : object_(object) { if (object_) object_->retain(); }
+    RefPtr(T* object) : object_(object)
+    {
+        if (object_) object_->retain();
+    }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-    ~RefPtr() { if (object_) object_->release(); }
+    ~RefPtr()
+    {
+        if (object_) object_->release();
+    }
 
-    RefPtr& operator=(const RefPtr& other) { reset(other.object_); return *this; }
+    RefPtr& operator=(const RefPtr& other)
+    {
+        reset(other.object_);
+        return *this;
+    }
     RefPtr& operator=(RefPtr&& other) noexcept
     {
         if (this != &other) {
@@ -60,7 +70,11 @@ public:
         }
         return *this;
     }
-    RefPtr& operator=(T* object) { reset(object); return *this; }
+    RefPtr& operator=(T* object)
+    {
+        reset(object);
+        return *this;
+    }
 
     void reset(T* object = nullptr)
     {
@@ -70,8 +84,16 @@ public:
     }
 
     T* get() const { return object_; }
-    T* operator->() const { assert(object_); return object_; }
-    T& operator*() const { assert(object_); return *object_; }
+    T* operator->() const
+    {
+        assert(object_);
+        return object_;
+    }
+    T& operator*() const
+    {
+        assert(object_);
+        return *object_;
+    }
     explicit operator bool() const { return object_ != nullptr; }
     operator T*() const { return object_; }
 

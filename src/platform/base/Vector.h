@@ -81,7 +81,11 @@ public:
     }
     void swap(Vector& other) noexcept { items_.swap(other.items_); }
 
-    T* at(std::size_t index) const { assert(index < items_.size()); return items_[index]; }
+    T* at(std::size_t index) const
+    {
+        assert(index < items_.size());
+        return items_[index];
+    }
     T* operator[](std::size_t index) const { return at(index); }
     T* front() const { return items_.empty() ? nullptr : items_.front(); }
     T* back() const { return items_.empty() ? nullptr : items_.back(); }
@@ -98,7 +102,10 @@ public:
     const std::vector<T*>& raw() const { return items_; }
 
 private:
-    void retainAll() { for (T* object : items_) object->retain(); }
+    void retainAll()
+    {
+        for (T* object : items_) object->retain();
+    }
 
     std::vector<T*> items_;
 };

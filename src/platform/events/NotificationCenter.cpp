@@ -60,7 +60,8 @@ std::size_t NotificationCenter::observerCount(const std::string& name) const
 
 void NotificationCenter::compact()
 {
-    auto kept = std::stable_partition(observers_.begin(), observers_.end(), [](const Observer* e) { return !e->removed; });
+    auto kept =
+        std::stable_partition(observers_.begin(), observers_.end(), [](const Observer* e) { return !e->removed; });
     for (auto it = kept; it != observers_.end(); ++it) delete *it;
     observers_.erase(kept, observers_.end());
 }

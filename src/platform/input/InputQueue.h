@@ -21,8 +21,14 @@ struct InputEvent {
 
 class InputQueue {
 public:
-    void touchDown(Vec2 location, int touchId = 0) { events_.push_back({InputEvent::Kind::TOUCH_DOWN, touchId, location}); }
-    void touchMove(Vec2 location, int touchId = 0) { events_.push_back({InputEvent::Kind::TOUCH_MOVE, touchId, location}); }
+    void touchDown(Vec2 location, int touchId = 0)
+    {
+        events_.push_back({InputEvent::Kind::TOUCH_DOWN, touchId, location});
+    }
+    void touchMove(Vec2 location, int touchId = 0)
+    {
+        events_.push_back({InputEvent::Kind::TOUCH_MOVE, touchId, location});
+    }
     void touchUp(Vec2 location, int touchId = 0) { events_.push_back({InputEvent::Kind::TOUCH_UP, touchId, location}); }
     void cancelAllTouches() { events_.push_back({InputEvent::Kind::TOUCH_CANCEL_ALL, 0, {}}); }
     void key(Key key)

@@ -33,8 +33,8 @@ void TouchDispatcher::addTargetedHandler(TouchHandler* handler, int priority, bo
 {
     assert(handler);
     if (find(handler)) return;
-    registrations_.push_back(std::make_unique<Registration>(
-        Registration{handler, priority, swallowsTouches, nextSequence_++, false, {}}));
+    registrations_.push_back(
+        std::make_unique<Registration>(Registration{handler, priority, swallowsTouches, nextSequence_++, false, {}}));
     dirty_ = true;
     if (!dispatching_) sortAndCompact();
 }
@@ -71,9 +71,9 @@ void TouchDispatcher::setPriority(TouchHandler* handler, int priority)
 void TouchDispatcher::sortAndCompact()
 {
     if (!dirty_) return;
-    registrations_.erase(std::remove_if(registrations_.begin(), registrations_.end(),
-                                        [](const auto& r) { return r->removed; }),
-                         registrations_.end());
+    registrations_.erase(
+        std::remove_if(registrations_.begin(), registrations_.end(), [](const auto& r) { return r->removed; }),
+        registrations_.end());
     std::stable_sort(registrations_.begin(), registrations_.end(), [](const auto& a, const auto& b) {
         return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
     });

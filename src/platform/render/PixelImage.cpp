@@ -15,7 +15,8 @@
 namespace platform {
 
 PixelImage::PixelImage(int width, int height, Color4B fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4)
 {
     this->fill(fill);

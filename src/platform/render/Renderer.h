@@ -37,8 +37,7 @@ struct QuadUV {
     Vec2 bottomLeft, bottomRight, topLeft, topRight;
     // The part `rect` (pixels, rows from the top) of an image of `size`; a rotated atlas frame is
     // stored turned a quarter clockwise, so its corners map to the image's turned rectangle.
-    static QuadUV forImageRect(Rect rect, Size imageSize, bool rotated = false, bool flipX = false,
-                               bool flipY = false);
+    static QuadUV forImageRect(Rect rect, Size imageSize, bool rotated = false, bool flipX = false, bool flipY = false);
 };
 
 class Renderer {

@@ -62,8 +62,8 @@ SDL_Texture* SdlRenderer::deviceTexture(const PixelImage* image)
     if (!device || !device->texture) {
         if (image->width() <= 0 || image->height() <= 0) return nullptr;
         auto fresh = std::make_shared<DeviceTexture>();
-        fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           image->width(), image->height());
+        fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width(),
+                                           image->height());
         if (!fresh->texture) {
             logWarning(std::string("cannot upload a picture to the screen: ") + SDL_GetError());
             return nullptr;

@@ -220,7 +220,7 @@ private:
 struct TextureWalk {
     const std::uint8_t* texels;
     int width;
-    int widthShift;  // log2 of the width when it is a power of two (atlases are), else -1
+    int widthShift;             // log2 of the width when it is a power of two (atlases are), else -1
     float lastColumn, lastRow;  // the largest texel coordinates, as floats
     float stepU, stepT;         // texel position change from one pixel to the next
     Lanes8 tint;

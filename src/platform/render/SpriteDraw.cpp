@@ -13,8 +13,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld)
     const PixelImage* pixels = TexturePixels::of(texture);
     if (!pixels) return;
     const Color3B& color = getDisplayedColor();
-    QuadUV uv = QuadUV::forImageRect(getTextureRect(), texture->getContentSize(), isTextureRectRotated(), isFlipX(),
-                                     isFlipY());
+    QuadUV uv =
+        QuadUV::forImageRect(getTextureRect(), texture->getContentSize(), isTextureRectRotated(), isFlipX(), isFlipY());
     renderer.drawQuad(pixels, toWorld, getPictureRect(), uv, {color.r, color.g, color.b, getDisplayedOpacity()});
 }
 

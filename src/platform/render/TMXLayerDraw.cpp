@@ -16,7 +16,8 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld)
     const PixelImage* pixels = TexturePixels::of(texture);
     if (!pixels) return;
     const Color3B& color = getDisplayedColor();
-    auto alpha = static_cast<std::uint8_t>(std::lround(getDisplayedOpacity() * std::clamp(getLayerOpacity(), 0.0f, 1.0f)));
+    auto alpha =
+        static_cast<std::uint8_t>(std::lround(getDisplayedOpacity() * std::clamp(getLayerOpacity(), 0.0f, 1.0f)));
     Color4B tint{color.r, color.g, color.b, alpha};
     Size layer = getLayerSize();
     const std::vector<std::uint32_t>& tiles = getTiles();

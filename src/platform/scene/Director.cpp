@@ -11,8 +11,8 @@
 #include "platform/scene/Transition.h"
 #include "platform/trace/Trace.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -197,7 +197,8 @@ Vec2 Director::screenToDesign(Vec2 screenPixel) const
 {
     // Windows count rows from the top; the design area counts from the bottom.
     float fromBottom = screenSize_.height - screenPixel.y;
-    return {(screenPixel.x - viewport_.offset.x) / viewport_.scale, (fromBottom - viewport_.offset.y) / viewport_.scale};
+    return {(screenPixel.x - viewport_.offset.x) / viewport_.scale,
+            (fromBottom - viewport_.offset.y) / viewport_.scale};
 }
 
 }  // namespace platform

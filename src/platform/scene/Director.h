@@ -28,10 +28,10 @@ enum class FitPolicy {
 
 // Where the design area lands on a screen of a given pixel size.
 struct Viewport {
-    float scale = 1;       // screen pixels per design pixel
-    Vec2 offset;           // screen pixel of the design origin, from the lower-left corner
-    Vec2 visibleOrigin;    // design coordinates of the visible area's lower-left corner
-    Size visibleSize;      // size of the visible area in design pixels
+    float scale = 1;     // screen pixels per design pixel
+    Vec2 offset;         // screen pixel of the design origin, from the lower-left corner
+    Vec2 visibleOrigin;  // design coordinates of the visible area's lower-left corner
+    Size visibleSize;    // size of the visible area in design pixels
 };
 Viewport computeViewport(Size designSize, Size screenSize, FitPolicy policy);
 

@@ -33,10 +33,17 @@ public:
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     virtual void setAnchorPoint(Vec2 anchor);
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
-    Vec2 getAnchorPointInPoints() const { return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height}; }
+    Vec2 getAnchorPointInPoints() const
+    {
+        return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+    }
     virtual void setContentSize(Size size);
     const Size& getContentSize() const { return contentSize_; }
-    void setScale(float scale) { setScaleX(scale); setScaleY(scale); }
+    void setScale(float scale)
+    {
+        setScaleX(scale);
+        setScaleY(scale);
+    }
     virtual void setScaleX(float scale);
     virtual void setScaleY(float scale);
     float getScale() const { return scaleX_; }
@@ -127,8 +134,8 @@ public:
     using TimerCallback = std::function<void(float)>;
     static constexpr unsigned kRepeatForever = 0xffffffffu;
     // Calls `callback` every `interval` seconds (every frame for 0) after `delay`, `repeat` + 1 times.
-    void schedule(TimerCallback callback, const std::string& key, float interval = 0,
-                  unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(TimerCallback callback, const std::string& key, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     void scheduleOnce(TimerCallback callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -137,7 +144,11 @@ public:
     virtual void resume();
 
     // Drawing; the renderer walks the tree and calls draw with the node-to-world transform.
-    virtual void draw(Renderer& renderer, const AffineTransform& toWorld) { (void)renderer; (void)toWorld; }
+    virtual void draw(Renderer& renderer, const AffineTransform& toWorld)
+    {
+        (void)renderer;
+        (void)toWorld;
+    }
 
 protected:
     void updateDisplayedOpacity(std::uint8_t parentOpacity);

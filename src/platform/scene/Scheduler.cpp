@@ -147,12 +147,14 @@ void Scheduler::compact()
 
 std::size_t Scheduler::updateCount() const
 {
-    return static_cast<std::size_t>(std::count_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return !e.removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return !e.removed; }));
 }
 
 std::size_t Scheduler::timerCount() const
 {
-    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return !t->removed; }));
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return !t->removed; }));
 }
 
 }  // namespace platform

@@ -24,8 +24,8 @@ public:
     void scheduleUpdate(Node* target, int priority, bool paused);
     void unscheduleUpdate(Node* target);
     // Replaces a timer of the same key on the same target, keeping nothing of the old one.
-    void schedule(Callback callback, Node* target, const std::string& key, float interval, unsigned repeat,
-                  float delay, bool paused);
+    void schedule(Callback callback, Node* target, const std::string& key, float interval, unsigned repeat, float delay,
+                  bool paused);
     void unschedule(const std::string& key, const Node* target);
     bool isScheduled(const std::string& key, const Node* target) const;
     void unscheduleAllTimersForTarget(const Node* target);

@@ -13,9 +13,9 @@ public:
         FADE,          // the old scene fades to a colour, the new one fades in from it
         MOVE_IN_LEFT,  // the new scene slides in from the left over the old one
         MOVE_IN_RIGHT,
-        PROGRESS_OUT_IN,        // the old scene shrinks away from the centre, the new one grows into place
-        PROGRESS_RADIAL_CW,     // the new scene is revealed by a clockwise sweep
-        PROGRESS_HORIZONTAL,    // the new scene is revealed from left to right
+        PROGRESS_OUT_IN,      // the old scene shrinks away from the centre, the new one grows into place
+        PROGRESS_RADIAL_CW,   // the new scene is revealed by a clockwise sweep
+        PROGRESS_HORIZONTAL,  // the new scene is revealed from left to right
     };
 
     bool initTransition(Kind kind, float duration, Scene* incoming, Color3B color = Color3B::black());
@@ -52,7 +52,10 @@ class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene, Color3B color = Color3B::black());
     using TransitionScene::init;
-    bool init(float duration, Scene* scene, Color3B color) { return initTransition(Kind::FADE, duration, scene, color); }
+    bool init(float duration, Scene* scene, Color3B color)
+    {
+        return initTransition(Kind::FADE, duration, scene, color);
+    }
 };
 
 class TransitionMoveInL : public TransitionScene {

@@ -37,10 +37,7 @@ Animation* Animation::clone() const
     return copy;
 }
 
-void Animation::setFrames(const Vector<AnimationFrame>& frames)
-{
-    frames_ = frames;
-}
+void Animation::setFrames(const Vector<AnimationFrame>& frames) { frames_ = frames; }
 
 float Animation::getTotalDelayUnits() const
 {
@@ -49,10 +46,7 @@ float Animation::getTotalDelayUnits() const
     return total;
 }
 
-void Animation::addSpriteFrame(SpriteFrame* frame)
-{
-    frames_.pushBack(AnimationFrame::create(frame, 1));
-}
+void Animation::addSpriteFrame(SpriteFrame* frame) { frames_.pushBack(AnimationFrame::create(frame, 1)); }
 
 bool Animation::addSpriteFrameWithFile(const std::string& file)
 {

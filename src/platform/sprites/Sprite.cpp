@@ -11,10 +11,7 @@
 namespace platform {
 
 namespace {
-Rect wholeTexture(const Texture* texture)
-{
-    return texture ? Rect(Vec2(), texture->getContentSize()) : Rect();
-}
+Rect wholeTexture(const Texture* texture) { return texture ? Rect(Vec2(), texture->getContentSize()) : Rect(); }
 }  // namespace
 
 Sprite::Sprite() = default;
@@ -118,7 +115,8 @@ void Sprite::setSpriteFrame(const std::string& frameName)
 
 SpriteFrame* Sprite::getSpriteFrame() const
 {
-    if (!spriteFrame_) spriteFrame_ = SpriteFrame::create(texture_.get(), rect_, rectRotated_, offset_, getContentSize());
+    if (!spriteFrame_)
+        spriteFrame_ = SpriteFrame::create(texture_.get(), rect_, rectRotated_, offset_, getContentSize());
     return spriteFrame_.get();
 }
 

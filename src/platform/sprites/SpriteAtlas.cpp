@@ -88,8 +88,7 @@ struct FrameReader {
 bool readFormat0(const FrameReader& reader, AtlasFrame& frame)
 {
     float x = 0, y = 0, w = 0, h = 0, offsetX = 0, offsetY = 0;
-    if (!reader.number("x", x) || !reader.number("y", y) || !reader.number("width", w) ||
-        !reader.number("height", h)) {
+    if (!reader.number("x", x) || !reader.number("y", y) || !reader.number("width", w) || !reader.number("height", h)) {
         return false;
     }
     if (const PlistValue* v = reader.entry.find("offsetX")) offsetX = static_cast<float>(v->asNumber());
@@ -101,8 +100,8 @@ bool readFormat0(const FrameReader& reader, AtlasFrame& frame)
     const PlistValue* ow = reader.entry.find("originalWidth");
     const PlistValue* oh = reader.entry.find("originalHeight");
     if (ow && oh) {
-        frame.originalSize = Size(std::fabs(static_cast<float>(ow->asNumber())),
-                                  std::fabs(static_cast<float>(oh->asNumber())));
+        frame.originalSize =
+            Size(std::fabs(static_cast<float>(ow->asNumber())), std::fabs(static_cast<float>(oh->asNumber())));
     }
     return true;
 }
@@ -172,7 +171,8 @@ std::optional<SpriteAtlas> SpriteAtlas::read(const PlistValue& root, std::string
         if (const PlistValue* format = metadata->find("format")) atlas.format = static_cast<int>(format->asNumber());
         if (const PlistValue* texture = metadata->find("textureFileName")) atlas.textureFileName = texture->asString();
         if (atlas.textureFileName.empty()) {
-            if (const PlistValue* real = metadata->find("realTextureFileName")) atlas.textureFileName = real->asString();
+            if (const PlistValue* real = metadata->find("realTextureFileName"))
+                atlas.textureFileName = real->asString();
         }
     }
     if (atlas.format < 0 || atlas.format > 3) {

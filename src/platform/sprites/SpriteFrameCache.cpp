@@ -25,8 +25,8 @@ std::string defaultTextureName(const std::string& plist)
 {
     std::size_t slash = plist.find_last_of('/');
     std::size_t dot = plist.find_last_of('.');
-    std::string stem = (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? plist.substr(0, dot)
-                                                                                                 : plist;
+    std::string stem =
+        (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? plist.substr(0, dot) : plist;
     return stem + ".png";
 }
 
@@ -81,14 +81,15 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist, const std::string* te
         return false;
     }
     if (!texture) {
-        std::string textureName = textureFile           ? *textureFile
+        std::string textureName = textureFile                      ? *textureFile
                                   : atlas->textureFileName.empty() ? defaultTextureName(plist)
                                                                    : folderOf(plist) + atlas->textureFileName;
         texture = TextureCache::getInstance()->addImage(textureName);  // warns on its own
         if (!texture) return false;
     }
     for (const AtlasFrame& source : atlas->frames) {
-        SpriteFrame* frame = SpriteFrame::create(texture, source.rect, source.rotated, source.offset, source.originalSize);
+        SpriteFrame* frame =
+            SpriteFrame::create(texture, source.rect, source.rotated, source.offset, source.originalSize);
         frames_[source.name] = Entry{frame, key};
         for (const std::string& alias : source.aliases) frames_[alias] = Entry{frame, key};
     }
@@ -150,7 +151,10 @@ void SpriteFrameCache::removeAllSpriteFrames()
     loadedAtlases_.clear();
 }
 
-bool SpriteFrameCache::isAtlasLoaded(const std::string& plist) const { return loadedAtlases_.count(atlasKey(plist)) != 0; }
+bool SpriteFrameCache::isAtlasLoaded(const std::string& plist) const
+{
+    return loadedAtlases_.count(atlasKey(plist)) != 0;
+}
 
 void SpriteFrameCache::forgetEmptiedAtlases()
 {

@@ -60,8 +60,8 @@ std::optional<Size> Texture::readPngSize(std::span<const std::uint8_t> png, std:
     std::uint32_t width = readBigEndian32(png.data() + 16);
     std::uint32_t height = readBigEndian32(png.data() + 20);
     if (width == 0 || height == 0 || width > kPngMaxSide || height > kPngMaxSide) {
-        setError(error, "PNG header gives an impossible size " + std::to_string(width) + " x " +
-                            std::to_string(height));
+        setError(error,
+                 "PNG header gives an impossible size " + std::to_string(width) + " x " + std::to_string(height));
         return std::nullopt;
     }
     return Size(static_cast<float>(width), static_cast<float>(height));

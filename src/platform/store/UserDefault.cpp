@@ -5,12 +5,12 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <sqlite3.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -126,8 +126,7 @@ bool UserDefault::open()
         return false;
     }
     sqlite3_busy_timeout(db_->handle, 2000);
-    return db_->exec("PRAGMA journal_mode=DELETE") && db_->passesQuickCheck() &&
-           db_->exec("PRAGMA synchronous=FULL") &&
+    return db_->exec("PRAGMA journal_mode=DELETE") && db_->passesQuickCheck() && db_->exec("PRAGMA synchronous=FULL") &&
            db_->exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
            db_->prepare("SELECT value FROM kv WHERE key = ?1", &db_->select) &&
            db_->prepare("INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", &db_->upsert) &&

@@ -60,8 +60,8 @@ std::optional<std::vector<std::uint8_t>> TMXLayerData::inflate(std::span<const s
         return std::nullopt;
     }
     if (produced != expectedSize) {
-        setError(error, "layer data has " + std::to_string(produced) + " bytes, expected " +
-                            std::to_string(expectedSize));
+        setError(error,
+                 "layer data has " + std::to_string(produced) + " bytes, expected " + std::to_string(expectedSize));
         return std::nullopt;
     }
     output.resize(produced);

@@ -90,15 +90,16 @@ public:
         pugi::xml_document document;
         if (!load(document, text, "")) return false;
         pugi::xml_node map = document.document_element();
-        if (std::strcmp(map.name(), "map") != 0) return fail(std::string("not a TMX map (root element <") + map.name() + ">)");
+        if (std::strcmp(map.name(), "map") != 0)
+            return fail(std::string("not a TMX map (root element <") + map.name() + ">)");
         info_.orientation_ = map.attribute("orientation") ? map.attribute("orientation").value() : "orthogonal";
         if (info_.orientation_ != "orthogonal") {
             return fail("orientation '" + info_.orientation_ + "' is not supported (orthogonal maps only)");
         }
         if (map.attribute("infinite").as_int() != 0) return fail("infinite maps are not supported");
         std::uint64_t width = 0, height = 0, tileWidth = 0, tileHeight = 0;
-        if (!positive(map, "width", width) || !positive(map, "height", height) || !positive(map, "tilewidth", tileWidth) ||
-            !positive(map, "tileheight", tileHeight)) {
+        if (!positive(map, "width", width) || !positive(map, "height", height) ||
+            !positive(map, "tilewidth", tileWidth) || !positive(map, "tileheight", tileHeight)) {
             return false;
         }
         info_.mapSize_ = Size(float(width), float(height));
@@ -138,7 +139,8 @@ private:
         pugi::xml_attribute attribute = node.attribute(name);
         if (!attribute) return true;
         auto value = unsignedOf(attribute);
-        if (!value || *value > 0x7fffffff) return fail(what + " has a bad '" + name + "' ('" + attribute.value() + "')");
+        if (!value || *value > 0x7fffffff)
+            return fail(what + " has a bad '" + name + "' ('" + attribute.value() + "')");
         out = static_cast<int>(*value);
         return true;
     }
@@ -200,7 +202,8 @@ private:
         const std::string what = "tileset '" + tileset.name + "'";
         std::uint64_t tileWidth = 0, tileHeight = 0;
         if (!positive(node, "tilewidth", tileWidth, what) || !positive(node, "tileheight", tileHeight, what) ||
-            !nonNegative(node, "spacing", tileset.spacing, what) || !nonNegative(node, "margin", tileset.margin, what) ||
+            !nonNegative(node, "spacing", tileset.spacing, what) ||
+            !nonNegative(node, "margin", tileset.margin, what) ||
             !nonNegative(node, "tilecount", tileset.tileCount, what) ||
             !nonNegative(node, "columns", tileset.columns, what)) {
             return false;

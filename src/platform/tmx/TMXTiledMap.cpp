@@ -61,8 +61,8 @@ void TMXTiledMap::loadTilesetPictures()
         }
     }
     if (missingPictures_.empty()) return;
-    std::string line = "TMX map '" + getTMXFileName() + "': missing tileset picture" +
-                       (missingPictures_.size() > 1 ? "s " : " ");
+    std::string line =
+        "TMX map '" + getTMXFileName() + "': missing tileset picture" + (missingPictures_.size() > 1 ? "s " : " ");
     for (std::size_t i = 0; i < missingPictures_.size() && i < kPicturesNamedInWarning; ++i) {
         line += (i ? ", '" : "'") + missingPictures_[i] + "'";
     }

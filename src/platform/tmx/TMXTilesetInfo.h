@@ -24,19 +24,19 @@ enum TMXTileFlags : std::uint32_t {
 struct TMXTilesetInfo {
     std::string name;
     std::uint32_t firstGid = 1;
-    Size tileSize;      // pixels
-    int spacing = 0;    // pixels between tiles
-    int margin = 0;     // pixels around the tiles
-    int tileCount = 0;  // 0 when the file does not say
-    int columns = 0;    // 0 when the file does not say
-    Vec2 tileOffset;    // pixels, as the file gives it (x right, y down)
+    Size tileSize;           // pixels
+    int spacing = 0;         // pixels between tiles
+    int margin = 0;          // pixels around the tiles
+    int tileCount = 0;       // 0 when the file does not say
+    int columns = 0;         // 0 when the file does not say
+    Vec2 tileOffset;         // pixels, as the file gives it (x right, y down)
     std::string sourceFile;  // the external ".tsx" as named in the map ("" for an embedded tileset)
     // The tileset picture, its name resolved against the file that named it ("" for a tileset
     // made of one picture per tile).
     std::string imageSource;
     Size imageSize;
     std::map<std::uint32_t, std::string> tileImages;  // local tile id → its own picture
-    RefPtr<Texture> texture;  // the picture when it could be loaded (by TMXTiledMap)
+    RefPtr<Texture> texture;                          // the picture when it could be loaded (by TMXTiledMap)
 
     bool ownsGid(std::uint32_t gid) const { return (gid & TMX_TILE_GID_MASK) >= firstGid; }
     // The tile's rectangle in the tileset picture, in pixels from its top-left corner.

@@ -143,8 +143,8 @@ void Label::layout()
     }
     bool empty = text_.empty() || !font;
     float width = dimensions_.width > 0 ? dimensions_.width : (empty ? 0.0f : static_cast<float>(widest));
-    float height = dimensions_.height > 0 ? dimensions_.height
-                                          : (empty ? 0.0f : static_cast<float>(lineSkip_ * lines_.size()));
+    float height =
+        dimensions_.height > 0 ? dimensions_.height : (empty ? 0.0f : static_cast<float>(lineSkip_ * lines_.size()));
     setContentSize({width, height});
 }
 
@@ -176,7 +176,8 @@ void Label::renderText()
         for (int y = 0; y < rgba->h; ++y) {
             int targetY = lineTop + y;
             if (targetY < 0 || targetY >= height) continue;
-            const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+            const auto* source =
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
             for (int x = 0; x < rgba->w; ++x) {
                 int targetX = left + x;
                 if (targetX < 0 || targetX >= width) continue;

@@ -19,8 +19,8 @@ class Label : public Node {
 public:
     // `dimensions` of zero fit the box to the text; a width wraps the text at spaces to that
     // width, and a height fixes the box height, the text placed in it by the vertical alignment.
-    static Label* create(const std::string& text, const std::string& fontName, float fontSize,
-                         Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::LEFT,
+    static Label* create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions = {},
+                         TextHAlignment hAlignment = TextHAlignment::LEFT,
                          TextVAlignment vAlignment = TextVAlignment::TOP);
     using Node::init;
     bool init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,

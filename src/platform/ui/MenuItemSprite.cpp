@@ -45,8 +45,10 @@ void MenuItemSprite::showImages()
     bool pressed = isSelected() && isEnabled();
     bool disabled = !isEnabled();
     Node* shown = normal_;
-    if (disabled && disabled_) shown = disabled_;
-    else if (pressed && selected_) shown = selected_;
+    if (disabled && disabled_)
+        shown = disabled_;
+    else if (pressed && selected_)
+        shown = selected_;
     for (Node* image : {normal_.get(), selected_.get(), disabled_.get()})
         if (image) image->setVisible(image == shown);
 }

@@ -73,7 +73,8 @@ void TransitionScene::draw(Renderer& renderer, const AffineTransform& toWorld)
     }
     case Kind::PROGRESS_OUT_IN:
         renderer.visit(in, toWorld);
-        if (progress < 1) renderer.visit(out, toWorld.concat(scalingAbout({area.getMidX(), area.getMidY()}, 1 - progress)));
+        if (progress < 1)
+            renderer.visit(out, toWorld.concat(scalingAbout({area.getMidX(), area.getMidY()}, 1 - progress)));
         break;
     case Kind::PROGRESS_HORIZONTAL:
         renderer.visit(out, toWorld);

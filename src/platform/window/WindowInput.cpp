@@ -11,12 +11,12 @@ namespace platform {
 WindowInput::Request WindowInput::handle(const SDL_Event& event, Director& director, Vec2 pixelsPerPoint)
 {
     auto toDesign = [&](int x, int y) {
-        return director.screenToDesign({static_cast<float>(x) * pixelsPerPoint.x, static_cast<float>(y) * pixelsPerPoint.y});
+        return director.screenToDesign(
+            {static_cast<float>(x) * pixelsPerPoint.x, static_cast<float>(y) * pixelsPerPoint.y});
     };
     InputQueue& queue = director.getInputQueue();
     switch (event.type) {
-    case SDL_QUIT:
-        return Request::QUIT;
+    case SDL_QUIT: return Request::QUIT;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
             fingerDown_ = true;
@@ -36,22 +36,15 @@ WindowInput::Request WindowInput::handle(const SDL_Event& event, Director& direc
         if (event.key.repeat) return Request::NONE;
         switch (event.key.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            queue.key(Key::BACK);
-            return Request::NONE;
+        case SDLK_AC_BACK: queue.key(Key::BACK); return Request::NONE;
         case SDLK_F1:
-        case SDLK_MENU:
-            queue.key(Key::MENU);
-            return Request::NONE;
-        case SDLK_F11:
-            return Request::TOGGLE_FULLSCREEN;
-        default:
-            return Request::NONE;
+        case SDLK_MENU: queue.key(Key::MENU); return Request::NONE;
+        case SDLK_F11: return Request::TOGGLE_FULLSCREEN;
+        default: return Request::NONE;
         }
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            return Request::RESIZED;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return Request::RESIZED;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // A finger that was down when the window went away never lifts over the game.
             if (fingerDown_) {
@@ -59,15 +52,11 @@ WindowInput::Request WindowInput::handle(const SDL_Event& event, Director& direc
                 queue.cancelAllTouches();
             }
             return Request::FOCUS_LOST;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            return Request::FOCUS_GAINED;
-        case SDL_WINDOWEVENT_CLOSE:
-            return Request::QUIT;
-        default:
-            return Request::NONE;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return Request::FOCUS_GAINED;
+        case SDL_WINDOWEVENT_CLOSE: return Request::QUIT;
+        default: return Request::NONE;
         }
-    default:
-        return Request::NONE;
+    default: return Request::NONE;
     }
 }
 

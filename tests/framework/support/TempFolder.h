@@ -2,11 +2,11 @@
 // small file helpers the store and save-file tests share.
 #pragma once
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace testsupport {
 

@@ -87,14 +87,15 @@ std::vector<EndCase> endCases()
          [](Node* n) { return n->getOpacity() == 50; }},
         {"FadeIn", [](Node* n) { n->setOpacity(0); }, [] { return FadeIn::create(0.3f); }, 18,
          [](Node* n) { return n->getOpacity() == 255; }},
-        {"FadeOut", [](Node*) {}, [] { return FadeOut::create(2); }, 120,
-         [](Node* n) { return n->getOpacity() == 0; }},
+        {"FadeOut", [](Node*) {}, [] { return FadeOut::create(2); }, 120, [](Node* n) { return n->getOpacity() == 0; }},
         {"TintTo", [](Node*) {}, [] { return TintTo::create(0.5f, 255, 0, 128); }, 30,
-         [](Node* n) { return n->getColor() == Color3B{255, 0, 128}; }},
+         [](Node* n) {
+             return n->getColor() == Color3B{255, 0, 128};
+         }},
         {"JumpBy", [](Node* n) { n->setPosition(1, 2); }, [] { return JumpBy::create(0.5f, Vec2(30, 0), 40, 3); }, 30,
          [](Node* n) { return n->getPosition() == Vec2(31, 2); }},
-        {"JumpTo", [](Node* n) { n->setPosition(1, 2); }, [] { return JumpTo::create(1, Vec2(-7.3f, 9.1f), 40, 2); }, 60,
-         [](Node* n) { return n->getPosition() == Vec2(-7.3f, 9.1f); }},
+        {"JumpTo", [](Node* n) { n->setPosition(1, 2); }, [] { return JumpTo::create(1, Vec2(-7.3f, 9.1f), 40, 2); },
+         60, [](Node* n) { return n->getPosition() == Vec2(-7.3f, 9.1f); }},
         {"DelayTime", [](Node*) {}, [] { return DelayTime::create(0.25f); }, 15, [](Node*) { return true; }},
         // A 0.05 s part is exactly three frames, the step of the game's screen shake.
         {"ShortMoveTo", [](Node*) {}, [] { return MoveTo::create(0.05f, Vec2(8, 0)); }, 3,
@@ -131,8 +132,8 @@ TEST_F(ActionsBasicTest, RotateToTurnsTheShorterWayAndEndsOnTheAngleAskedFor)
         float halfway;  // the rotation half-way through, up to whole turns
     };
     const Case cases[] = {
-        {0, 90, 45},       {90, 0, 45},     {350, 10, 0},     {10, 350, 0},    {-170, 170, 180},
-        {720, 45, 22.5f},  {0, 180, 90},    {0, -180, 90},    {45, 45, 45},    {100, -640, 90},
+        {0, 90, 45},      {90, 0, 45},  {350, 10, 0},  {10, 350, 0}, {-170, 170, 180},
+        {720, 45, 22.5f}, {0, 180, 90}, {0, -180, 90}, {45, 45, 45}, {100, -640, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
@@ -187,14 +188,17 @@ TEST_F(ActionsBasicTest, InstantActionsActOnTheFirstFrameNotWhenRun)
         std::function<bool(Node*)> acted;
     };
     const std::vector<Case> cases = {
-        {"Show", [](Node* n) { n->setVisible(false); }, [] { return Show::create(); }, [](Node* n) { return n->isVisible(); }},
+        {"Show", [](Node* n) { n->setVisible(false); }, [] { return Show::create(); },
+         [](Node* n) { return n->isVisible(); }},
         {"Hide", [](Node*) {}, [] { return Hide::create(); }, [](Node* n) { return !n->isVisible(); }},
-        {"ToggleHidden", [](Node*) {}, [] { return ToggleVisibility::create(); }, [](Node* n) { return !n->isVisible(); }},
+        {"ToggleHidden", [](Node*) {}, [] { return ToggleVisibility::create(); },
+         [](Node* n) { return !n->isVisible(); }},
         {"ToggleShown", [](Node* n) { n->setVisible(false); }, [] { return ToggleVisibility::create(); },
          [](Node* n) { return n->isVisible(); }},
         {"Place", [](Node*) {}, [] { return Place::create(Vec2(12.5f, -3)); },
          [](Node* n) { return n->getPosition() == Vec2(12.5f, -3); }},
-        {"RemoveSelf", [](Node*) {}, [] { return RemoveSelf::create(); }, [](Node* n) { return n->getParent() == nullptr; }},
+        {"RemoveSelf", [](Node*) {}, [] { return RemoveSelf::create(); },
+         [](Node* n) { return n->getParent() == nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +223,12 @@ TEST_F(ActionsBasicTest, CallBacksReceiveTheirNodeAndData)
     int payload = 7;
     node->runAction(CallFunc::create([&] { ++plainCalls; }));
     node->runAction(CallFuncN::create([&](Node* n) { seenByN = n; }));
-    node->runAction(CallFuncND::create([&](Node* n, void* data) { seenByND = n; seenData = data; }, &payload));
+    node->runAction(CallFuncND::create(
+        [&](Node* n, void* data) {
+            seenByND = n;
+            seenData = data;
+        },
+        &payload));
     node->runAction(CallFunc::create(nullptr));  // an empty call-back does nothing
     stepFrames(3);
     EXPECT_EQ(plainCalls, 1);
@@ -280,7 +289,8 @@ TEST_F(ActionsBasicTest, ClonesAreFreshCopiesThatRunOnTheirOwn)
         {"TintTo", [] { return TintTo::create(0.5f, 1, 2, 3); }},
         {"Place", [] { return Place::create(Vec2(3, 4)); }},
         {"Hide", [] { return Hide::create(); }},
-        {"Sequence", [] { return Sequence::create(MoveBy::create(0.25f, Vec2(5, 0)), MoveBy::create(0.25f, Vec2(0, 5))); }},
+        {"Sequence",
+         [] { return Sequence::create(MoveBy::create(0.25f, Vec2(5, 0)), MoveBy::create(0.25f, Vec2(0, 5))); }},
         {"Spawn", [] { return Spawn::create(MoveBy::create(0.5f, Vec2(5, 0)), ScaleTo::create(0.25f, 2)); }},
         {"Repeat", [] { return Repeat::create(RotateBy::create(0.1f, 10), 5); }},
         {"Ease", [] { return EaseBounceOut::create(MoveBy::create(0.5f, Vec2(5, 0))); }},

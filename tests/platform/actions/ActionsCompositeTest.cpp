@@ -34,7 +34,10 @@ protected:
     static std::uint64_t frame() { return Director::getInstance()->getFrameCount(); }
 
     // A call-back that notes the frame it is called on.
-    CallFunc* noteFrame() { return CallFunc::create([this] { calledOn.push_back(frame()); }); }
+    CallFunc* noteFrame()
+    {
+        return CallFunc::create([this] { calledOn.push_back(frame()); });
+    }
 
     Scene* scene = nullptr;
     Node* node = nullptr;
@@ -80,7 +83,8 @@ TEST_F(ActionsCompositeTest, InstantActionsInASequenceActInTheFrameTheirTimeIsRe
 
 TEST_F(ActionsCompositeTest, ZeroLengthActionsInASequenceAllActOnTheFirstFrame)
 {
-    node->runAction(Sequence::create(MoveTo::create(0, Vec2(5, 5)), DelayTime::create(0), noteFrame(), Place::create(Vec2(1, 2))));
+    node->runAction(
+        Sequence::create(MoveTo::create(0, Vec2(5, 5)), DelayTime::create(0), noteFrame(), Place::create(Vec2(1, 2))));
     stepFrames(1);
     EXPECT_EQ(calledOn, std::vector<std::uint64_t>{1});
     EXPECT_EQ(node->getPosition(), Vec2(1, 2));
@@ -118,7 +122,7 @@ TEST_F(ActionsCompositeTest, VectorFormsAndMissingActionsBuildTheSameSequence)
     Node* other = Node::create();
     scene->addChild(other);
     Sequence* withHole = Sequence::create(std::vector<FiniteTimeAction*>{MoveBy::create(0.25f, Vec2(10, 0)), nullptr,
-                                                                          MoveBy::create(0.25f, Vec2(0, 10))});
+                                                                         MoveBy::create(0.25f, Vec2(0, 10))});
     ASSERT_NE(withHole, nullptr);
     EXPECT_EQ(withHole->getActionCount(), 2u);
     EXPECT_EQ(log.lineCount(), 1);

@@ -1,7 +1,7 @@
 // Controlling running actions: tags, stopping, pausing, clean-up, and call-backs that pull the
 // ground from under the action that called them.
-#include "platform/actions/Actions.h"
 #include "platform/actions/ActionManager.h"
+#include "platform/actions/Actions.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 
@@ -151,21 +151,27 @@ TEST_F(ActionsControlTest, ACallBackThatStopsAllActionsOfItsNodeEndsThemAllAtOnc
     };
     const auto stopAll = [](Node* n) { n->stopAllActions(); };
     const std::vector<Case> cases = {
-        {"Sequence", [&](Node*) {
+        {"Sequence",
+         [&](Node*) {
              return Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create(stopAll),
                                      MoveBy::create(0.5f, Vec2(10, 0)));
          }},
-        {"NestedInSpawnAndRepeat", [&](Node*) {
-             return Repeat::create(Spawn::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create(stopAll)),
-                                                 RotateBy::create(1, 10)),
-                                   3);
+        {"NestedInSpawnAndRepeat",
+         [&](Node*) {
+             return Repeat::create(
+                 Spawn::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create(stopAll)),
+                               RotateBy::create(1, 10)),
+                 3);
          }},
-        {"RepeatForever", [&](Node*) {
-             return RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create(stopAll)));
+        {"RepeatForever",
+         [&](Node*) {
+             return RepeatForever::create(
+                 Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create(stopAll)));
          }},
-        {"Eased", [&](Node*) {
-             return EaseBackOut::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create(stopAll),
-                                                         DelayTime::create(2)));
+        {"Eased",
+         [&](Node*) {
+             return EaseBackOut::create(
+                 Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFuncN::create(stopAll), DelayTime::create(2)));
          }},
     };
     for (const Case& c : cases) {

@@ -137,11 +137,10 @@ TEST_F(ActionsEaseTest, AnElasticWobbleOverASequenceOfScalesSettlesExactlyOnItsL
 TEST_F(ActionsEaseTest, CallBacksInsideASwingingEaseFireOnceEach)
 {
     int middle = 0, last = 0;
-    node->runAction(EaseElasticOut::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
-                                                            CallFunc::create([&] { ++middle; }),
-                                                            MoveBy::create(0.5f, Vec2(10, 0)),
-                                                            CallFunc::create([&] { ++last; })),
-                                           0.1f));
+    node->runAction(
+        EaseElasticOut::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] { ++middle; }),
+                                                MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] { ++last; })),
+                               0.1f));
     stepFrames(60);
     EXPECT_EQ(middle, 1);
     EXPECT_EQ(last, 1);

@@ -1,10 +1,10 @@
 // Frame animations: frame timing in whole 1/60 s frames, a delay that changes while sprites play
 // the shared animation, restoring the first frame, and playing inside sequences and repeats.
-#include "platform/base/AutoreleasePool.h"
 #include "platform/actions/Animate.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/actions/Sequence.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/sprites/Animation.h"
@@ -186,9 +186,9 @@ TEST_F(AnimateTest, InASequenceTheNextPartRunsTheStepTheAnimationEnds)
     int step = 0;
     int frameAtCall = -2;
     sprite->runAction(Sequence::create(Animate::create(death), CallFunc::create([&] {
-        calledAtStep = step;
-        frameAtCall = shown(sprite);
-    })));
+                                           calledAtStep = step;
+                                           frameAtCall = shown(sprite);
+                                       })));
     std::string seen;
     for (step = 1; step <= 10; ++step) {
         Director::getInstance()->step();

@@ -30,8 +30,9 @@ TEST_F(NotificationCenterTest, ObserversHearTheirNameWithTheObjectInOrder)
 {
     Payload* payload = new Payload();
     payload->value = 7;
-    center.addObserver(&observers[0], "NOTI_BULLET_IS_DYING",
-                       [&](Ref* object) { log.push_back("0:" + std::to_string(static_cast<Payload*>(object)->value)); });
+    center.addObserver(&observers[0], "NOTI_BULLET_IS_DYING", [&](Ref* object) {
+        log.push_back("0:" + std::to_string(static_cast<Payload*>(object)->value));
+    });
     center.addObserver(&observers[1], "other", [&](Ref*) { log.push_back("other"); });
     center.addObserver(&observers[2], "NOTI_BULLET_IS_DYING", [&](Ref*) { log.push_back("2"); });
     center.postNotification("NOTI_BULLET_IS_DYING", payload);

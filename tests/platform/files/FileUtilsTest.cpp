@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::FileUtils;
@@ -24,7 +24,11 @@ public:
         std::string pattern = (fs::temp_directory_path() / "vantrobel-files-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
-    ~TempDir() { std::error_code ignored; fs::remove_all(path_, ignored); }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
     const std::string& path() const { return path_; }
 
@@ -152,8 +156,14 @@ TEST_F(FileUtilsTest, DefaultWritablePathFollowsXdgDataHomeThenHome)
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     EXPECT_EQ(files.getWritablePath(), writable / "home/.local/share/vantrobel/");
 
-    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
-    if (oldHome) ::setenv("HOME", savedHome.c_str(), 1); else ::unsetenv("HOME");
+    if (oldXdg)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        ::setenv("HOME", savedHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary)

@@ -19,14 +19,19 @@ namespace {
 class LoggingHandler : public TouchHandler {
 public:
     LoggingHandler(std::vector<std::string>& log, std::string name, bool claims)
-        : log_(log), name_(std::move(name)), claims_(claims) {}
+        : log_(log), name_(std::move(name)), claims_(claims)
+    {
+    }
     bool onTouchBegan(Touch&) override
     {
         log_.push_back(name_ + " began");
         if (onBegan) onBegan();
         return claims_;
     }
-    void onTouchMoved(Touch& touch) override { log_.push_back(name_ + " moved " + std::to_string(int(touch.getLocation().x))); }
+    void onTouchMoved(Touch& touch) override
+    {
+        log_.push_back(name_ + " moved " + std::to_string(int(touch.getLocation().x)));
+    }
     void onTouchEnded(Touch&) override { log_.push_back(name_ + " ended"); }
     void onTouchCancelled(Touch&) override { log_.push_back(name_ + " cancelled"); }
 

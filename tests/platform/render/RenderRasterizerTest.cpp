@@ -94,9 +94,9 @@ int countDifferences(const PixelImage& expected, const PixelImage& actual, std::
             if (e.r == a.r && e.g == a.g && e.b == a.b && e.a == a.a) continue;
             if (differences++ == 0 && first) {
                 *first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): expected " + std::to_string(e.r) +
-                         "," + std::to_string(e.g) + "," + std::to_string(e.b) + "," + std::to_string(e.a) +
-                         " got " + std::to_string(a.r) + "," + std::to_string(a.g) + "," + std::to_string(a.b) +
-                         "," + std::to_string(a.a);
+                         "," + std::to_string(e.g) + "," + std::to_string(e.b) + "," + std::to_string(e.a) + " got " +
+                         std::to_string(a.r) + "," + std::to_string(a.g) + "," + std::to_string(a.b) + "," +
+                         std::to_string(a.a);
             }
         }
     }
@@ -219,8 +219,8 @@ TEST(RenderRasterizerTest, FanDrawsEachSharedEdgePixelOnce)
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
             Color4B pixel = actual.pixel(x, y);
-            ASSERT_TRUE(pixel.r == 0 || pixel.r == divide255(255 * 100)) << "pixel (" << x << ", " << y
-                                                                           << ") drawn more than once: " << int(pixel.r);
+            ASSERT_TRUE(pixel.r == 0 || pixel.r == divide255(255 * 100))
+                << "pixel (" << x << ", " << y << ") drawn more than once: " << int(pixel.r);
             drawn += pixel.r != 0;
         }
     }
@@ -230,7 +230,7 @@ TEST(RenderRasterizerTest, FanDrawsEachSharedEdgePixelOnce)
         for (int x = 0; x < 40; ++x) {
             for (std::size_t i = 0; i < indices.size(); i += 3) {
                 if (Reference{nullptr, fan[indices[i]], fan[indices[i + 1]], fan[indices[i + 2]]}.covers(x + 0.5f,
-                                                                                                        y + 0.5f)) {
+                                                                                                         y + 0.5f)) {
                     ++covered;
                     break;
                 }
@@ -246,8 +246,9 @@ TEST(RenderRasterizerTest, BlendRoundsLikeThePerPixelFormula)
 {
     PixelImage texture(256, 1);
     for (int x = 0; x < 256; ++x) {
-        texture.setPixel(x, 0, {static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(x * 3), 129,
-                                static_cast<std::uint8_t>(x)});
+        texture.setPixel(
+            x, 0,
+            {static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(x * 3), 129, static_cast<std::uint8_t>(x)});
     }
     for (Color4B tint : {Color4B{255, 255, 255, 255}, Color4B{255, 255, 255, 1}, Color4B{3, 128, 254, 129}}) {
         PixelImage expected(256, 2), actual(256, 2);
@@ -288,9 +289,9 @@ TEST(RenderRasterizerTest, PositionsOutsideTheTextureTakeItsBorder)
         int x, y;
         Color4B expected;
     };
-    for (const Probe& probe : {Probe{0, 0, {255, 0, 0, 255}}, Probe{11, 0, {0, 255, 0, 255}},
-                               Probe{0, 11, {0, 0, 255, 255}}, Probe{11, 11, {255, 255, 0, 255}},
-                               Probe{5, 5, {255, 0, 0, 255}}, Probe{6, 6, {255, 255, 0, 255}}}) {
+    for (const Probe& probe :
+         {Probe{0, 0, {255, 0, 0, 255}}, Probe{11, 0, {0, 255, 0, 255}}, Probe{0, 11, {0, 0, 255, 255}},
+          Probe{11, 11, {255, 255, 0, 255}}, Probe{5, 5, {255, 0, 0, 255}}, Probe{6, 6, {255, 255, 0, 255}}}) {
         Color4B pixel = image.pixel(probe.x, probe.y);
         EXPECT_TRUE(pixel.r == probe.expected.r && pixel.g == probe.expected.g && pixel.b == probe.expected.b)
             << "at (" << probe.x << ", " << probe.y << ")";
@@ -299,7 +300,7 @@ TEST(RenderRasterizerTest, PositionsOutsideTheTextureTakeItsBorder)
     // A corner that is not a number draws nothing; a texture position that is not a number takes
     // the first texel.
     const float nan = std::nanf("");
-    std::vector<RenderVertex> broken = {{nan, 0, white, 0, 0},     {12, 0, white, 1, 0},  {0, 12, white, 0, 1},
+    std::vector<RenderVertex> broken = {{nan, 0, white, 0, 0},   {12, 0, white, 1, 0},   {0, 12, white, 0, 1},
                                         {0, 0, white, nan, nan}, {12, 0, white, nan, 0}, {0, 12, white, 0, nan}};
     PixelImage noCorner(12, 12, {0, 0, 0, 255});
     SoftwareRasterizer::drawTriangles(noCorner, {0, 0, 12, 12}, &texture, broken, std::vector<int>{0, 1, 2});

@@ -100,10 +100,17 @@ TEST_F(RenderSceneTest, AnchorPointPlacesTheContentAroundThePosition)
     sprite->setScale(4);
     scene->addChild(sprite);
     auto image = draw();
-    expectPixels(*image, {{201, 251, kRed}, {299, 299, kRed}, {302, 275, kBlack}, {250, 248, kBlack},
+    expectPixels(*image, {{201, 251, kRed},
+                          {299, 299, kRed},
+                          {302, 275, kBlack},
+                          {250, 248, kBlack},
                           // upright picture: red top-left, green top-right, blue bottom-left, white bottom-right
-                          {502, 130, kRed}, {560, 130, kGreen}, {502, 102, kBlue}, {560, 102, kWhite},
-                          {498, 110, kBlack}, {566, 110, kBlack}});
+                          {502, 130, kRed},
+                          {560, 130, kGreen},
+                          {502, 102, kBlue},
+                          {560, 102, kWhite},
+                          {498, 110, kBlack},
+                          {566, 110, kBlack}});
 }
 
 TEST_F(RenderSceneTest, RotationIsClockwiseAboutTheAnchor)
@@ -116,8 +123,13 @@ TEST_F(RenderSceneTest, RotationIsClockwiseAboutTheAnchor)
     bar->setRotation(90);
     scene->addChild(bar);
     auto image = draw();
-    expectPixels(*image, {{400, 290, kGreen}, {400, 205, kGreen}, {405, 250, kGreen}, {450, 300, kBlack},
-                          {400, 310, kBlack}, {400, 195, kBlack}, {415, 250, kBlack}});
+    expectPixels(*image, {{400, 290, kGreen},
+                          {400, 205, kGreen},
+                          {405, 250, kGreen},
+                          {450, 300, kBlack},
+                          {400, 310, kBlack},
+                          {400, 195, kBlack},
+                          {415, 250, kBlack}});
 }
 
 TEST_F(RenderSceneTest, NestedTransformsCompose)
@@ -143,8 +155,14 @@ TEST_F(RenderSceneTest, NestedTransformsCompose)
     auto image = draw();
     // x: 200 + 2 × 1.5 × (5..15) = 215..245; y: 200 + 2 × (5..15) = 210..230
     // The half turn sends (0..40, 0..10) to (560..600, 290..300).
-    expectPixels(*image, {{216, 211, kBlue}, {244, 229, kBlue}, {212, 220, kBlack}, {248, 220, kBlack},
-                          {230, 232, kBlack}, {562, 292, kRed}, {598, 298, kRed}, {602, 295, kBlack},
+    expectPixels(*image, {{216, 211, kBlue},
+                          {244, 229, kBlue},
+                          {212, 220, kBlack},
+                          {248, 220, kBlack},
+                          {230, 232, kBlack},
+                          {562, 292, kRed},
+                          {598, 298, kRed},
+                          {602, 295, kBlack},
                           {580, 302, kBlack}});
 }
 
@@ -160,8 +178,14 @@ TEST_F(RenderSceneTest, FlipsMirrorThePicture)
     scene->addChild(flippedY);
     auto image = draw();
     // 64 × 32 boxes centred on their positions.
-    expectPixels(*image, {{170, 210, kGreen}, {230, 210, kRed}, {170, 190, kWhite}, {230, 190, kBlue},
-                          {370, 210, kBlue}, {430, 210, kWhite}, {370, 190, kRed}, {430, 190, kGreen}});
+    expectPixels(*image, {{170, 210, kGreen},
+                          {230, 210, kRed},
+                          {170, 190, kWhite},
+                          {230, 190, kBlue},
+                          {370, 210, kBlue},
+                          {430, 210, kWhite},
+                          {370, 190, kRed},
+                          {430, 190, kGreen}});
 }
 
 TEST_F(RenderSceneTest, RotatedAtlasFrameShowsUpright)
@@ -177,9 +201,14 @@ TEST_F(RenderSceneTest, RotatedAtlasFrameShowsUpright)
     auto image = draw();
     for (float x : {200.0f, 500.0f}) {
         SCOPED_TRACE(x);
-        expectPixels(*image, {{x - 30, 214, kRed}, {x + 30, 214, kGreen}, {x - 30, 186, kBlue},
-                              {x + 30, 186, kWhite}, {x - 2, 202, kRed}, {x + 2, 198, kWhite},
-                              {x - 34, 200, kBlack}, {x, 218, kBlack}});
+        expectPixels(*image, {{x - 30, 214, kRed},
+                              {x + 30, 214, kGreen},
+                              {x - 30, 186, kBlue},
+                              {x + 30, 186, kWhite},
+                              {x - 2, 202, kRed},
+                              {x + 2, 198, kWhite},
+                              {x - 34, 200, kBlack},
+                              {x, 218, kBlack}});
     }
 }
 
@@ -197,8 +226,14 @@ TEST_F(RenderSceneTest, TextureRectangleShowsThatPartOfTheFile)
     whole->setPosition(0, 0);
     scene->addChild(whole);
     auto image = draw();
-    expectPixels(*image, {{282, 291, kGreen}, {318, 309, kGreen}, {278, 300, kBlack}, {300, 312, kBlack},
-                          {1, 30, kRed}, {9, 30, kGreen}, {1, 25, kBlue}, {20, 10, {200, 200, 200, 255}}});
+    expectPixels(*image, {{282, 291, kGreen},
+                          {318, 309, kGreen},
+                          {278, 300, kBlack},
+                          {300, 312, kBlack},
+                          {1, 30, kRed},
+                          {9, 30, kGreen},
+                          {1, 25, kBlue},
+                          {20, 10, {200, 200, 200, 255}}});
 }
 
 TEST_F(RenderSceneTest, ZOrderDecidesWhatIsOnTop)
@@ -228,9 +263,15 @@ TEST_F(RenderSceneTest, ZOrderDecidesWhatIsOnTop)
     sameZLater->setPosition(110, 400);
     scene->addChild(sameZLater);
     auto image = draw();
-    expectPixels(*image, {{175, 175, kRed}, {225, 225, kGreen}, {120, 120, kRed},
-                          {550, 60 + 100, kBlue}, {470, 150, kWhite}, {550, 150, kGreen}, {520, 130, kBlue},
-                          {105, 410, kWhite}, {120, 410, kRed}});
+    expectPixels(*image, {{175, 175, kRed},
+                          {225, 225, kGreen},
+                          {120, 120, kRed},
+                          {550, 60 + 100, kBlue},
+                          {470, 150, kWhite},
+                          {550, 150, kGreen},
+                          {520, 130, kBlue},
+                          {105, 410, kWhite},
+                          {120, 410, kRed}});
 }
 
 TEST_F(RenderSceneTest, InvisibleNodesHideTheirChildren)
@@ -266,8 +307,10 @@ TEST_F(RenderSceneTest, OpacityBlendsAndCascadesOnlyWhenEnabled)
         scene->addChild(parent);
     }
     auto image = draw();
-    expectPixels(*image, {{50, 50, {0, 128, 0, 255}}, {250, 50, {255, 127, 127, 255}},
-                          {450, 50, {50, 50, 50, 255}}, {650, 50, {200, 200, 200, 255}}});
+    expectPixels(*image, {{50, 50, {0, 128, 0, 255}},
+                          {250, 50, {255, 127, 127, 255}},
+                          {450, 50, {50, 50, 50, 255}},
+                          {650, 50, {200, 200, 200, 255}}});
 }
 
 TEST_F(RenderSceneTest, TintMultipliesTheTexels)
@@ -289,8 +332,10 @@ TEST_F(RenderSceneTest, TintMultipliesTheTexels)
     parent->addChild(child);
     scene->addChild(parent);
     auto image = draw();
-    expectPixels(*image, {{100, 100, {200, 100, 0, 255}}, {270, 110, {128, 0, 0, 255}},
-                          {330, 90, {128, 128, 128, 255}}, {500, 100, {0, 0, 200, 255}}});
+    expectPixels(*image, {{100, 100, {200, 100, 0, 255}},
+                          {270, 110, {128, 0, 0, 255}},
+                          {330, 90, {128, 128, 128, 255}},
+                          {500, 100, {0, 0, 200, 255}}});
 }
 
 TEST_F(RenderSceneTest, SemiTransparentTrianglesNeverOverlap)
@@ -359,8 +404,12 @@ TEST_F(RenderSceneTest, TileLayerDrawsItsTilesTurnedAsTheirFlagsSay)
     layer->setScale(4);
     scene->addChild(layer);
     auto image = draw();
-    expectPixels(*image, {{110, 125, kRed}, {110, 105, kBlue}, {140, 125, kWhite}, {140, 105, kGreen},
-                          {170, 116, kBlack}, {110, 135, kBlack}});
+    expectPixels(*image, {{110, 125, kRed},
+                          {110, 105, kBlue},
+                          {140, 125, kWhite},
+                          {140, 105, kGreen},
+                          {170, 116, kBlack},
+                          {110, 135, kBlack}});
 }
 
 TEST_F(RenderSceneTest, ScreenshotIsWrittenAsPng)

@@ -85,7 +85,8 @@ TEST_F(RenderViewportTest, TwentyOneByNineFillsTheScreenAndCropsTopAndBottom)
     auto image = renderOffscreen(scene, 1260, 540);
     ASSERT_TRUE(image);
     // No bars anywhere, and the cropped corner squares are out of sight.
-    for (auto [x, y] : {std::pair{0, 0}, std::pair{1259, 0}, std::pair{0, 539}, std::pair{1259, 539}, std::pair{630, 270}}) {
+    for (auto [x, y] :
+         {std::pair{0, 0}, std::pair{1259, 0}, std::pair{0, 539}, std::pair{1259, 539}, std::pair{630, 270}}) {
         EXPECT_EQ(image->pixel(x, y), kRed) << x << "," << y;
     }
     // The visible origin is the screen's lower-left pixel.
@@ -116,14 +117,13 @@ TEST(WindowFitPolicy, RatioOfTheLongerToTheShorterSideChoosesThePolicy)
         FitPolicy expected;
     };
     const Case cases[] = {
-        {{896, 512}, FitPolicy::NO_BORDER},   // 1.75
-        {{960, 640}, FitPolicy::NO_BORDER},   // exactly 1.5
-        {{959, 640}, FitPolicy::SHOW_ALL},    // just under
-        {{1024, 768}, FitPolicy::SHOW_ALL},   // 4:3
-        {{2520, 1080}, FitPolicy::NO_BORDER}, // 21:9
-        {{512, 896}, FitPolicy::NO_BORDER},   // held upright, same ratio
-        {{768, 1024}, FitPolicy::SHOW_ALL},
-        {{0, 0}, FitPolicy::SHOW_ALL},        // a window not yet shown
+        {{896, 512}, FitPolicy::NO_BORDER},                                   // 1.75
+        {{960, 640}, FitPolicy::NO_BORDER},                                   // exactly 1.5
+        {{959, 640}, FitPolicy::SHOW_ALL},                                    // just under
+        {{1024, 768}, FitPolicy::SHOW_ALL},                                   // 4:3
+        {{2520, 1080}, FitPolicy::NO_BORDER},                                 // 21:9
+        {{512, 896}, FitPolicy::NO_BORDER},                                   // held upright, same ratio
+        {{768, 1024}, FitPolicy::SHOW_ALL},   {{0, 0}, FitPolicy::SHOW_ALL},  // a window not yet shown
     };
     for (const Case& c : cases) {
         EXPECT_EQ(chooseFitPolicy(c.screen), c.expected) << c.screen.width << "x" << c.screen.height;

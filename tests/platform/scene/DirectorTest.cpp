@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         ViewportCase{"same size", {896, 512}, FitPolicy::SHOW_ALL, {0, 0}, {896, 512}, {0, 0}, 1},
         ViewportCase{"4:3 shows all", {1024, 768}, FitPolicy::SHOW_ALL, {0, 0}, {896, 512}, {0, 91.4286f}, 1.142857f},
         ViewportCase{"21:9 crops", {2520, 1080}, FitPolicy::NO_BORDER, {0, 64}, {896, 384}, {0, -180}, 2.8125f},
-        ViewportCase{"4:3 cropped", {1024, 768}, FitPolicy::NO_BORDER, {106.6667f, 0}, {682.6667f, 512}, {-160, 0}, 1.5f}),
+        ViewportCase{
+            "4:3 cropped", {1024, 768}, FitPolicy::NO_BORDER, {106.6667f, 0}, {682.6667f, 512}, {-160, 0}, 1.5f}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -151,7 +152,7 @@ TEST_F(DirectorTest, AReplacedSceneIsCleanedUpAndFreed)
     watched->retain();
     director()->replaceScene(Scene::create());
     steps(3);
-    EXPECT_EQ(calls, 2);  // the old scene still lives through the frame in which it is replaced
+    EXPECT_EQ(calls, 2);                          // the old scene still lives through the frame in which it is replaced
     EXPECT_EQ(watched->getReferenceCount(), 1u);  // only our own reference is left
     watched->release();
 }

@@ -51,8 +51,7 @@ TEST_F(SpriteFrameTest, RotatedFrameCoversTheTurnedAreaAndSamplesClockwise)
         {"top-left", {0, 0}, {90, 2}},      // the covered area's top-right
         {"bottom-left", {0, 50}, {40, 2}},  // its top-left
         {"top-right", {20, 0}, {90, 22}},   // its bottom-right
-        {"bottom-right", {20, 50}, {40, 22}},
-        {"inside", {5, 10}, {80, 7}},
+        {"bottom-right", {20, 50}, {40, 22}}, {"inside", {5, 10}, {80, 7}},
     };
     for (const Corner& c : corners) {
         SCOPED_TRACE(c.name);

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -27,8 +27,8 @@ std::vector<std::uint8_t> readFile(const std::string& path)
 
 void writeFile(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 class TextureCacheTest : public ::testing::Test {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::UserDefault;
@@ -91,9 +91,14 @@ TEST_F(UserDefaultTest, ValuesOfAnotherTypeReadAsTheDefault)
     };
     // Defaults used below: integer 7, bool true, double 9.5.
     const Case cases[] = {
-        {"abc", 7, true, 9.5},   {"12x", 7, true, 9.5}, {"", 7, true, 9.5},
-        {"1.5", 7, true, 1.5},   {"0", 0, false, 0.0},  {"1", 1, true, 1.0},
-        {"99999999999", 7, true, 99999999999.0},        {" 5", 7, true, 9.5},
+        {"abc", 7, true, 9.5},
+        {"12x", 7, true, 9.5},
+        {"", 7, true, 9.5},
+        {"1.5", 7, true, 1.5},
+        {"0", 0, false, 0.0},
+        {"1", 1, true, 1.0},
+        {"99999999999", 7, true, 99999999999.0},
+        {" 5", 7, true, 9.5},
     };
     for (const Case& c : cases) {
         store().setStringForKey("value", c.stored);

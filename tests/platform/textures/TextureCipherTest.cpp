@@ -28,8 +28,8 @@ std::vector<std::uint8_t> samplePng(std::size_t size)
 
 TEST(TextureCipher, RoundTripGivesTheOriginalBytesForSmallAndLargeFiles)
 {
-    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{8}, std::size_t{33},
-                                   std::size_t{4096}, std::size_t{300000}}) {
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{8}, std::size_t{33}, std::size_t{4096}, std::size_t{300000}}) {
         const std::vector<std::uint8_t> png = samplePng(size);
         const std::vector<std::uint8_t> file = platform::encipherTexture(png, kKey);
         EXPECT_TRUE(platform::isEncipheredTexture(file)) << size;

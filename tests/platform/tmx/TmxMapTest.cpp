@@ -182,7 +182,7 @@ TEST_F(TmxMapTest, LayerTilesCanBeChangedAndPlaced)
     EXPECT_EQ(flags, TMX_TILE_FLIPPED_VERTICALLY);
     layer->removeTileAt(Vec2(4, 2));
     EXPECT_EQ(layer->getTileGIDAt(Vec2(4, 2)), 0u);
-    layer->setTileGID(1, Vec2(20, 20));  // outside: ignored
+    layer->setTileGID(1, Vec2(20, 20));                         // outside: ignored
     EXPECT_EQ(layer->getPositionAt(Vec2(0, 0)), Vec2(0, 448));  // the top-left tile
     EXPECT_EQ(layer->getPositionAt(Vec2(13, 7)), Vec2(832, 0));
 }
@@ -241,12 +241,8 @@ TEST_F(TmxMapTest, LayerDataDecodingRefusesWhatDoesNotFit)
         const char* fault;
     };
     const Case csv[] = {
-        {"1,2,", "ends with a comma"},
-        {"1,,2", "where a tile id belongs"},
-        {"1,x,3", "where a tile id belongs"},
-        {"1 2,3", "after a tile id"},
-        {"1,-2,3", "where a tile id belongs"},
-        {"1,4294967296,3", "beyond 32 bits"},
+        {"1,2,", "ends with a comma"}, {"1,,2", "where a tile id belongs"},   {"1,x,3", "where a tile id belongs"},
+        {"1 2,3", "after a tile id"},  {"1,-2,3", "where a tile id belongs"}, {"1,4294967296,3", "beyond 32 bits"},
     };
     for (const Case& c : csv) {
         SCOPED_TRACE(c.text);

@@ -120,8 +120,8 @@ TEST_F(LabelTest, HorizontalAlignmentPlacesTheTextInAWideBox)
         int expectedMinX, expectedMaxX;  // where the ink must lie, design x
     };
     // A 400-wide box from x = 100 to 500.
-    const Case cases[] = {{TextHAlignment::LEFT, 100, 220}, {TextHAlignment::CENTER, 240, 360},
-                          {TextHAlignment::RIGHT, 380, 500}};
+    const Case cases[] = {
+        {TextHAlignment::LEFT, 100, 220}, {TextHAlignment::CENTER, 240, 360}, {TextHAlignment::RIGHT, 380, 500}};
     for (const Case& c : cases) {
         Scene* scene = Scene::create();
         Label* label = Label::create("ABC", "Arial", 30, Size(400, 60), c.alignment, TextVAlignment::CENTER);

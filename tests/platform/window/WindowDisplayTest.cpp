@@ -25,13 +25,17 @@ public:
     ScopedEnvironment(const char* name, const char* value) : name_(name)
     {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnvironment()
     {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -100,7 +104,8 @@ TEST_F(WindowDisplayTest, RunsTheAskedFramesAndDrawsTheScene)
     ASSERT_NE(shot, nullptr);
     // Read back a frame before it is presented.
     window.renderer().drawScene(director->getRunningScene(), director->getViewport());
-    ASSERT_EQ(SDL_RenderReadPixels(window.sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch), 0);
+    ASSERT_EQ(SDL_RenderReadPixels(window.sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch),
+              0);
     auto pixel = [&](int x, int y) { return static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4; };
     EXPECT_EQ(pixel(320, 240)[0], 255);
     EXPECT_EQ(pixel(320, 240)[1], 0);

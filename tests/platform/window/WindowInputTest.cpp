@@ -106,11 +106,10 @@ TEST_F(WindowInputTest, LeftButtonIsTheFingerInDesignCoordinates)
 {
     // A 4:3 window: the design area sits between bars, 1024 / 896 pixels per design pixel.
     applyScreenSize(*director, {1024, 768});
-    for (const SDL_Event& event :
-         {mouseMotion(10, 10), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0),
-          mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 512, 384), mouseMotion(0, 768 - 91),
-          mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0),
-          mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1024, 91), mouseMotion(30, 30)}) {
+    for (const SDL_Event& event : {mouseMotion(10, 10), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0),
+                                   mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 512, 384),
+                                   mouseMotion(0, 768 - 91), mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0),
+                                   mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1024, 91), mouseMotion(30, 30)}) {
         EXPECT_EQ(input.handle(event, *director), WindowInput::Request::NONE);
     }
     std::istringstream words(deliver());

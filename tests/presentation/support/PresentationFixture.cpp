@@ -3,8 +3,8 @@
 
 #include "platform/files/FileUtils.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace testsupport {
 
