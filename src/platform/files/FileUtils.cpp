@@ -188,7 +188,22 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::span<const std
         ::fsync(folderFd);
         ::close(folderFd);
     }
+    removeStaleTemporaries(targetPath);
     return true;
+}
+
+void FileUtils::removeStaleTemporaries(const std::filesystem::path& target)
+{
+    // A write that was killed before its rename leaves ".NAME.XXXXXX" behind. Once NAME has been
+    // written whole again, such leftovers are of no use to anyone; the game is the only writer.
+    const std::string prefix = "." + target.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry.is_regular_file(error))
+            fs::remove(entry.path(), error);
+    }
 }
 
 }  // namespace platform

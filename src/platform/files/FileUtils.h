@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,6 +48,7 @@ public:
 private:
     FileUtils() = default;
     std::string resolveWritable(const std::string& path);
+    static void removeStaleTemporaries(const std::filesystem::path& target);
 
     std::string assetRoot_;
     std::vector<std::string> searchPaths_;

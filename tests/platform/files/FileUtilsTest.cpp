@@ -179,6 +179,18 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary)
     EXPECT_EQ(fs::status(writable / "save.txt").permissions() & fs::perms::owner_read, fs::perms::owner_read);
 }
 
+TEST_F(FileUtilsTest, AWholeWriteSweepsTheLeftoversOfAnInterruptedOne)
+{
+    writePlain(writable / ".save.txt.Ab12Cd", "half a save");      // what a killed write leaves
+    writePlain(writable / ".other.txt.Ab12Cd", "another file's");  // not ours to touch
+    writePlain(writable / ".save.txt.notes", "not a temporary");
+    EXPECT_TRUE(files.writeStringToFile("whole", "save.txt"));
+    EXPECT_FALSE(fs::exists(writable / ".save.txt.Ab12Cd"));
+    EXPECT_TRUE(fs::exists(writable / ".other.txt.Ab12Cd"));
+    EXPECT_TRUE(fs::exists(writable / ".save.txt.notes"));
+    EXPECT_EQ(readPlain(writable / "save.txt"), "whole");
+}
+
 TEST_F(FileUtilsTest, FailedAtomicWriteKeepsTheOldFileAndWarnsOnce)
 {
     fs::create_directories(writable / "taken");
