@@ -2,6 +2,7 @@
 #include "app/PlaceholderScene.h"
 
 #include "platform/actions/Actions.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayerColor.h"
@@ -53,6 +54,8 @@ bool PlaceholderScene::init(const std::string& startPoint)
 
 void PlaceholderScene::onButton()
 {
+    // Buttons click before they act, as every button of the game does.
+    AudioPlayer::shared().playEffect("music/other/select.mp3", false);
     ++tapCount_;
     Trace::write(TraceEvent("placeholder-button").add("taps", tapCount_).add("start", startPoint_));
 }
