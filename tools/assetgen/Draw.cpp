@@ -186,6 +186,7 @@ void drawLabel(cairo_t* cr, const std::string& text, double pixelSize, double cx
     pango_font_description_set_absolute_size(font, pixelSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     pango_layout_set_text(layout, text.c_str(), -1);
 
     PangoRectangle ink;

@@ -53,6 +53,33 @@ inline constexpr std::array<ObstacleKind, kObstacleCount> kObstacles = {{
     {"skySunshine", 2, 1},
 }};
 
+// Build price, then the two upgrade steps, per turret kind, as "data/turretcoin.txt" ships them;
+// the upgrade panel needs a price picture for every step and every refund.
+inline constexpr std::array<std::array<int, 3>, kTurretCount> kTurretPrices = {{
+    {100, 180, 260},
+    {120, 200, 280},
+    {160, 240, 320},
+    {140, 220, 300},
+    {160, 240, 320},
+    {180, 260, 340},
+    {180, 260, 340},
+    {220, 300, 380},
+    {200, 280, 360},
+    {200, 280, 360},
+    {220, 300, 400},
+    {200, 280, 360},
+    {260, 340, 440},
+    {140, 200, 280},
+    {280, 360, 460},
+    {240, 320, 420},
+    {300, 380, 480},
+    {240, 320, 420},
+}};
+
+// Maps per theme: themes 1 to 4 have twenty, the themes after them ten.
+inline constexpr int kMapsPerArtTheme = 20;
+inline constexpr int kMapsPerLaterTheme = 10;
+
 inline constexpr int kTileSize = 64;
 inline constexpr int kThemeCount = 4;      // art themes; themes 5 to 8 reuse them
 inline constexpr int kPlayableThemes = 8;  // themes the game can be asked to load

@@ -17,6 +17,10 @@ std::vector<Job> allJobs()
     addObstacleJobs(jobs);
     addBattleUiJobs(jobs);
     addPropJobs(jobs);
+    addBattleScreenJobs(jobs);
+    addDialogJobs(jobs);
+    addMenuJobs(jobs);
+    addShopJobs(jobs);
     addTilesetJobs(jobs);
     return jobs;
 }

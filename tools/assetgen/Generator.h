@@ -21,6 +21,10 @@ void addEnemyJobs(std::vector<Job>& jobs);
 void addObstacleJobs(std::vector<Job>& jobs);
 void addBattleUiJobs(std::vector<Job>& jobs);
 void addPropJobs(std::vector<Job>& jobs);
+void addBattleScreenJobs(std::vector<Job>& jobs);
+void addDialogJobs(std::vector<Job>& jobs);
+void addMenuJobs(std::vector<Job>& jobs);
+void addShopJobs(std::vector<Job>& jobs);
 void addTilesetJobs(std::vector<Job>& jobs);
 void addSoundJobs(std::vector<Job>& jobs);
 

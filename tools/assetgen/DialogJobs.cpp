@@ -1,0 +1,111 @@
+// The battle's dialogs: pause, win and fail boards with their buttons, the bonus marks and the
+// harvest banner. Board sizes follow where the dialogs put their buttons and numbers.
+#include "Generator.h"
+#include "UiKit.h"
+
+#include <string>
+
+namespace assetgen {
+
+namespace {
+
+const Color kBoard = hex(0x8fd070);
+const Color kGreen = hex(0x5cc24a);
+const Color kOrange = hex(0xff9f2a);
+const Color kBlue = hex(0x4aa8f0);
+
+// The win board spans 168..728 × 56..456 on screen; this turns screen points into its pixels.
+constexpr double kWinLeft = 168, kWinTop = 456;
+
+Image winBoard()
+{
+    Canvas canvas(560, 400);
+    cairo_t* cr = canvas.cr();
+    drawBoard(cr, 0, 0, 560, 400, kBoard, "You win!", 40);
+    auto at = [](double x, double y, double* px, double* py) {
+        *px = x - kWinLeft;
+        *py = kWinTop - y;
+    };
+    double x = 0, y = 0;
+    at(478, 300, &x, &y);
+    drawLabel(cr, "Gold", 24, x - 80, y, hex(0xffd23a), hex(0xff8a2a), 2.5);
+    at(430, 253, &x, &y);
+    drawLabel(cr, "Waves", 24, x - 120, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
+    drawLabel(cr, "/", 24, x + 11, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
+    at(395, 190, &x, &y);
+    drawLabel(cr, "No obstacles left", 16, x, y, hex(0xffffff), hex(0xe8f0d8), 2);
+    at(612, 190, &x, &y);
+    drawLabel(cr, "Crop unharmed", 16, x, y, hex(0xffffff), hex(0xe8f0d8), 2);
+    return canvas.take();
+}
+
+Image failBoard()
+{
+    Canvas canvas(560, 340);
+    cairo_t* cr = canvas.cr();
+    drawBoard(cr, 0, 0, 560, 340, hex(0xc8a0e8), "Try again", 40);
+    drawLabel(cr, "The crop was eaten!", 28, 280, 150, hex(0xffffff), hex(0xf0e0ff), 2.5);
+    return canvas.take();
+}
+
+Image pauseBoard()
+{
+    Canvas canvas(360, 300);
+    drawBoard(canvas.cr(), 0, 0, 360, 300, kBoard, "Pause", 38);
+    return canvas.take();
+}
+
+Image mark(bool got)
+{
+    Canvas canvas(64, 64);
+    cairo_t* cr = canvas.cr();
+    ellipsePath(cr, 32, 32, 28, 28);
+    const Color base = got ? kGreen : hex(0x9a9aa8);
+    fillShape(cr, lighter(base, 0.35), darker(base, 0.12), 4, 60, 2.5);
+    drawGlyph(cr, got ? Glyph::Check : Glyph::Cross, 32, 32, 36, hex(0xffffff));
+    return canvas.take();
+}
+
+Image harvestBanner(bool got)
+{
+    Canvas canvas(260, 76);
+    cairo_t* cr = canvas.cr();
+    const Color base = got ? hex(0xffc84a) : hex(0xb0aab8);
+    roundRectPath(cr, 3, 8, 254, 62, 30);
+    fillShape(cr, lighter(base, 0.35), darker(base, 0.15), 8, 70, 3);
+    drawLabel(cr, got ? "Harvest!" : "No harvest", 30, 130, 39, hex(0xffffff), got ? hex(0xfff2a0) : hex(0xe0e0e8),
+              2.5);
+    return canvas.take();
+}
+
+void makePause(AssetSink& sink)
+{
+    sink.writeImage("pause/pausebgbg.png", pauseBoard());
+    sink.writeImage("pause/resumebtn.png", captionButton(220, 60, "Resume", kGreen, false, 28));
+    sink.writeImage("pause/restartbtn.png", captionButton(220, 60, "Restart", kOrange, false, 28));
+    sink.writeImage("pause/menubtn.png", captionButton(220, 60, "Menu", kBlue, false, 28));
+}
+
+void makeOutcome(AssetSink& sink)
+{
+    sink.writeImage("gamepass/gamewinbg.png", winBoard());
+    sink.writeImage("gamepass/gamefailedbg.png", failBoard());
+    sink.writeImage("gamepass/gamenextbtn.png", captionButton(136, 62, "Next", kGreen, false, 28));
+    sink.writeImage("gamepass/gamereplaybtn.png", captionButton(136, 62, "Replay", kOrange, false, 28));
+    sink.writeImage("gamepass/gamemenubtn.png", captionButton(136, 62, "Menu", kBlue, false, 28));
+    sink.writeImage("gamepass/gamemorebtn.png", captionButton(136, 62, "More", hex(0xb07ae8), false, 28));
+    sink.writeImage("gamepass/getbg.png", mark(true));
+    sink.writeImage("gamepass/nogetbg.png", mark(false));
+    sink.writeImage("gamepass/harvet01.png", harvestBanner(true));
+    sink.writeImage("gamepass/harvet02.png", harvestBanner(false));
+}
+
+}  // namespace
+
+void addDialogJobs(std::vector<Job>& jobs)
+{
+    jobs.push_back(Job{"pause dialog", makePause});
+    jobs.push_back(Job{"win and fail dialogs", makeOutcome});
+}
+
+}  // namespace assetgen
