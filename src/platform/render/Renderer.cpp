@@ -11,6 +11,20 @@
 
 namespace platform {
 
+namespace {
+
+// The overlap of two rectangles; empty (zero size) where they do not meet.
+Rect intersection(const Rect& a, const Rect& b)
+{
+    float minX = std::max(a.getMinX(), b.getMinX());
+    float minY = std::max(a.getMinY(), b.getMinY());
+    float maxX = std::min(a.getMaxX(), b.getMaxX());
+    float maxY = std::min(a.getMaxY(), b.getMaxY());
+    return Rect(minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY));
+}
+
+}  // namespace
+
 QuadUV QuadUV::forImageRect(Rect rect, Size imageSize, bool rotated, bool flipX, bool flipY)
 {
     float width = imageSize.width > 0 ? imageSize.width : 1;
@@ -57,6 +71,7 @@ void Renderer::drawScene(Scene* scene, const Viewport& viewport)
     indices_.clear();
     batchTexture_ = nullptr;
     userClip_.reset();
+    savedClips_.clear();
     capturing_ = false;
     clear({0, 0, 0, 255});
     updateClip();
@@ -71,10 +86,12 @@ void Renderer::visit(Node* node, const AffineTransform& parentToWorld)
     if (!node || !node->isVisible()) return;
     AffineTransform toWorld = parentToWorld.concat(node->getNodeToParentTransform());
     const Vector<Node>& children = node->getSortedChildren();
+    node->beginChildren(*this, toWorld);
     std::size_t index = 0;
     for (; index < children.size() && children[index]->getLocalZOrder() < 0; ++index) visit(children[index], toWorld);
     node->draw(*this, toWorld);
     for (; index < children.size(); ++index) visit(children[index], toWorld);
+    node->endChildren(*this, toWorld);
 }
 
 void Renderer::useTexture(const PixelImage* texture)
@@ -142,17 +159,26 @@ void Renderer::setClipRect(std::optional<Rect> worldRect)
     updateClip();
 }
 
+void Renderer::pushClipRect(const Rect& worldRect)
+{
+    savedClips_.push_back(userClip_);
+    setClipRect(userClip_ ? intersection(*userClip_, worldRect) : worldRect);
+}
+
+void Renderer::popClipRect()
+{
+    assert(!savedClips_.empty() && "a clip popped that was never pushed");
+    if (savedClips_.empty()) return;
+    std::optional<Rect> previous = savedClips_.back();
+    savedClips_.pop_back();
+    setClipRect(previous);
+}
+
 void Renderer::updateClip()
 {
     // Nothing is drawn outside the design area, so the bars stay black.
     Rect area(0, 0, designSize_.width, designSize_.height);
-    if (userClip_) {
-        float minX = std::max(area.getMinX(), userClip_->getMinX());
-        float minY = std::max(area.getMinY(), userClip_->getMinY());
-        float maxX = std::min(area.getMaxX(), userClip_->getMaxX());
-        float maxY = std::min(area.getMaxY(), userClip_->getMaxY());
-        area = Rect(minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY));
-    }
+    if (userClip_) area = intersection(area, *userClip_);
     Vec2 a = worldToTarget_.apply(area.origin);
     Vec2 b = worldToTarget_.apply({area.getMaxX(), area.getMaxY()});
     Size target = targetSize();

@@ -62,6 +62,11 @@ public:
 
     // Only pixels inside the world rectangle are drawn until the clip is cleared.
     void setClipRect(std::optional<Rect> worldRect);
+    std::optional<Rect> getClipRect() const { return userClip_; }
+    // Clips nest: a push narrows the current clip to its intersection with `worldRect`, the matching
+    // pop gives back the clip that was there before.
+    void pushClipRect(const Rect& worldRect);
+    void popClipRect();
     // Draws into an image of the target's size (cleared to opaque black) until endCapture, which
     // hands the image back for drawing; it lives until the next capture or frame.
     void beginCapture();
@@ -99,6 +104,7 @@ private:
     std::vector<int> indices_;
     int batchCount_ = 0;
     std::optional<Rect> userClip_;
+    std::vector<std::optional<Rect>> savedClips_;
     bool capturing_ = false;
 };
 

@@ -149,6 +149,18 @@ public:
         (void)renderer;
         (void)toWorld;
     }
+    // Around the node's own drawing and its children's: a node that changes how its subtree is drawn
+    // (a clip, say) sets that up in the first and undoes it in the second.
+    virtual void beginChildren(Renderer& renderer, const AffineTransform& toWorld)
+    {
+        (void)renderer;
+        (void)toWorld;
+    }
+    virtual void endChildren(Renderer& renderer, const AffineTransform& toWorld)
+    {
+        (void)renderer;
+        (void)toWorld;
+    }
 
 protected:
     void updateDisplayedOpacity(std::uint8_t parentOpacity);

@@ -78,9 +78,9 @@ void TransitionScene::draw(Renderer& renderer, const AffineTransform& toWorld)
         break;
     case Kind::PROGRESS_HORIZONTAL:
         renderer.visit(out, toWorld);
-        renderer.setClipRect(Rect(0, 0, design.width * progress, design.height));
+        renderer.pushClipRect(Rect(0, 0, design.width * progress, design.height));
         renderer.visit(in, toWorld);
-        renderer.setClipRect(std::nullopt);
+        renderer.popClipRect();
         break;
     case Kind::PROGRESS_RADIAL_CW: {
         renderer.visit(out, toWorld);
