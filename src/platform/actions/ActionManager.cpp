@@ -68,34 +68,21 @@ void ActionManager::removeAction(Action* action)
     }
 }
 
-void ActionManager::removeActionByTag(int tag, const Node* target)
-{
-    Entry* entry = find(target);
-    if (!entry) return;
-    ++updating_;  // a stop() may remove more; tidy up once, at the end
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        Action* action = entry->actions[i];
-        if (action && action->getTag() == tag) {
-            action->stop();
-            dropAction(*entry, i);
-            break;
-        }
-    }
-    --updating_;
-    if (!updating_) compactEntry(entry);
-}
+void ActionManager::removeActionByTag(int tag, const Node* target) { removeActionsByTag(tag, target, false); }
 
-void ActionManager::removeAllActionsByTag(int tag, const Node* target)
+void ActionManager::removeAllActionsByTag(int tag, const Node* target) { removeActionsByTag(tag, target, true); }
+
+void ActionManager::removeActionsByTag(int tag, const Node* target, bool all)
 {
     Entry* entry = find(target);
     if (!entry) return;
     ++updating_;  // a stop() may remove more; tidy up once, at the end
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
         Action* action = entry->actions[i];
-        if (action && action->getTag() == tag) {
-            action->stop();
-            dropAction(*entry, i);
-        }
+        if (!action || action->getTag() != tag) continue;
+        action->stop();
+        dropAction(*entry, i);
+        if (!all) break;
     }
     --updating_;
     if (!updating_) compactEntry(entry);

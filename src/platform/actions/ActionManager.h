@@ -47,6 +47,7 @@ private:
 
     Entry* find(const Node* target);
     const Entry* find(const Node* target) const;
+    void removeActionsByTag(int tag, const Node* target, bool all);
     void dropAction(Entry& entry, std::size_t index);
     void compactEntry(Entry* entry);
     void compact();

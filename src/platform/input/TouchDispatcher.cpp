@@ -80,6 +80,15 @@ void TouchDispatcher::sortAndCompact()
     dirty_ = false;
 }
 
+std::vector<TouchDispatcher::Registration*> TouchDispatcher::snapshot() const
+{
+    // Handlers added while a touch is delivered hear the next touch; removed ones are skipped.
+    std::vector<Registration*> order;
+    order.reserve(registrations_.size());
+    for (const auto& registration : registrations_) order.push_back(registration.get());
+    return order;
+}
+
 void TouchDispatcher::touchBegan(int id, Vec2 location)
 {
     if (touches_.count(id)) finishTouch(id, location, true);  // a lost end: close the old one first
@@ -88,9 +97,7 @@ void TouchDispatcher::touchBegan(int id, Vec2 location)
     Trace::write(TraceEvent("touch").add("phase", "began").add("id", id).add("x", location.x).add("y", location.y));
 
     ++dispatching_;
-    // Handlers added while this touch is delivered start with the next touch.
-    std::vector<Registration*> order;
-    for (auto& registration : registrations_) order.push_back(registration.get());
+    const std::vector<Registration*> order = snapshot();
     for (Registration* registration : order) {
         if (registration->removed) continue;
         if (registration->handler->onTouchBegan(*touch)) {
@@ -110,8 +117,7 @@ void TouchDispatcher::touchMoved(int id, Vec2 location)
     touch.moveTo(location);
     Trace::write(TraceEvent("touch").add("phase", "moved").add("id", id).add("x", location.x).add("y", location.y));
     ++dispatching_;
-    std::vector<Registration*> order;
-    for (auto& registration : registrations_) order.push_back(registration.get());
+    const std::vector<Registration*> order = snapshot();
     for (Registration* registration : order) {
         if (registration->removed) continue;
         auto& claimed = registration->claimed;
@@ -143,8 +149,7 @@ void TouchDispatcher::finishTouch(int id, Vec2 location, bool cancelled)
                      .add("x", location.x)
                      .add("y", location.y));
     ++dispatching_;
-    std::vector<Registration*> order;
-    for (auto& registration : registrations_) order.push_back(registration.get());
+    const std::vector<Registration*> order = snapshot();
     for (Registration* registration : order) {
         if (registration->removed) continue;
         auto& claimed = registration->claimed;

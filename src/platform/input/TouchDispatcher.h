@@ -52,6 +52,7 @@ private:
     };
 
     Registration* find(const TouchHandler* handler);
+    std::vector<Registration*> snapshot() const;
     void finishTouch(int id, Vec2 location, bool cancelled);
     void sortAndCompact();
 

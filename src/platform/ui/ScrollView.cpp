@@ -10,25 +10,6 @@
 
 namespace platform {
 
-namespace {
-
-// The axis-aligned box around a rectangle of a node's space, in the space `toWorld` leads to.
-Rect boxAround(const AffineTransform& toWorld, Size size)
-{
-    const Vec2 corners[4] = {toWorld.apply({0, 0}), toWorld.apply({size.width, 0}), toWorld.apply({0, size.height}),
-                             toWorld.apply({size.width, size.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
-}  // namespace
-
 ScrollView* ScrollView::create(Size viewSize, Node* container)
 {
     return makeAutoreleased<ScrollView>(viewSize, container);
@@ -129,7 +110,7 @@ void ScrollView::setTouchPriority(int priority)
     if (dispatcher.hasHandler(this)) dispatcher.setPriority(this, priority);
 }
 
-Rect ScrollView::getViewRectInWorld() const { return boxAround(getNodeToWorldTransform(), viewSize_); }
+Rect ScrollView::getViewRectInWorld() const { return getNodeToWorldTransform().applyToRect(Rect({0, 0}, viewSize_)); }
 
 void ScrollView::onEnter()
 {
@@ -146,7 +127,7 @@ void ScrollView::onExit()
 
 void ScrollView::beginChildren(Renderer& renderer, const AffineTransform& toWorld)
 {
-    renderer.pushClipRect(boxAround(toWorld, viewSize_));
+    renderer.pushClipRect(toWorld.applyToRect(Rect({0, 0}, viewSize_)));
 }
 
 void ScrollView::endChildren(Renderer& renderer, const AffineTransform& toWorld)

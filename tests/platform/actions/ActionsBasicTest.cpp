@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/support/StageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,7 @@ using namespace platform;
 
 namespace {
 
-class ActionsBasicTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    void TearDown() override { Director::reset(); }
-
-    static void stepFrames(int frames)
-    {
-        for (int i = 0; i < frames; ++i) Director::getInstance()->step();
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using ActionsBasicTest = testsupport::StageFixture;
 
 TEST_F(ActionsBasicTest, OneSecondMoveToIsSteppedFromTheFirstFrameAndEndsExactlyOnFrame60)
 {

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/support/StageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,31 +17,14 @@ using namespace platform;
 
 namespace {
 
-class ActionsCompositeTest : public ::testing::Test {
+class ActionsCompositeTest : public testsupport::StageFixture {
 protected:
-    void SetUp() override
-    {
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    void TearDown() override { Director::reset(); }
-
-    static void stepFrames(int frames)
-    {
-        for (int i = 0; i < frames; ++i) Director::getInstance()->step();
-    }
-    static std::uint64_t frame() { return Director::getInstance()->getFrameCount(); }
-
     // A call-back that notes the frame it is called on.
     CallFunc* noteFrame()
     {
         return CallFunc::create([this] { calledOn.push_back(frame()); });
     }
 
-    Scene* scene = nullptr;
-    Node* node = nullptr;
     std::vector<std::uint64_t> calledOn;
 };
 

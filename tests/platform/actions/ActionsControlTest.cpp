@@ -4,6 +4,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/support/StageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,25 +31,7 @@ private:
     bool* destroyed_ = nullptr;
 };
 
-class ActionsControlTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    void TearDown() override { Director::reset(); }
-
-    static void stepFrames(int frames)
-    {
-        for (int i = 0; i < frames; ++i) Director::getInstance()->step();
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using ActionsControlTest = testsupport::StageFixture;
 
 TEST_F(ActionsControlTest, TaggedActionsAreFoundAndStoppedByTagAlone)
 {
