@@ -202,13 +202,13 @@ void AnimationManager::loadThemeAnimal()
 {
     const int theme = GameGlobal::sharedGlobal().getCurrentTheme();
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    // Themes 5 to 8 reuse the atlases of themes 1 to 4.
     auto atlasOf = [](int t) {
-        return GameGlobal::crossPlatformString("subject/subject" + std::to_string(t < 5 ? t : t - 4) +
-                                               "/enemy/enemy.plist");
+        return GameGlobal::crossPlatformString("subject/subject" + std::to_string(t) + "/enemy/enemy.plist");
     };
+    // Themes 5 to 8 bring their own atlas, which also carries the first frames under the names of
+    // themes 1 to 4; leaving any other theme drops the atlas of its group's first four.
     for (int other = 1; other <= 8; ++other)
-        if (other != theme) frames->removeSpriteFramesFromFile(atlasOf(other));
+        if (other != theme) frames->removeSpriteFramesFromFile(atlasOf(other < 5 ? other : other - 4));
     if (theme < 1 || theme > 8) return;
     frames->addSpriteFramesWithFile(atlasOf(theme));
 

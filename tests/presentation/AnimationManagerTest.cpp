@@ -2,17 +2,23 @@
 // animations and the theme's walk cycles.
 #include "presentation/AnimationManager.h"
 
+#include "BuildKeys.h"
 #include "data/GameGlobal.h"
+#include "framework/TivUtility.h"
 #include "platform/actions/Animate.h"
 #include "platform/base/Log.h"
+#include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/Animation.h"
 #include "platform/sprites/AnimationCache.h"
 #include "platform/sprites/SpriteFrame.h"
 #include "platform/sprites/SpriteFrameCache.h"
+#include "platform/sprites/Texture.h"
 #include "presentation/support/PresentationFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace platform;
 
@@ -23,7 +29,21 @@ protected:
     static void SetUpTestSuite()
     {
         testsupport::usePresentationAssets();
+        saveAllEightThemesOpen();
         GameGlobal::sharedGlobal();
+    }
+    // A progression that has reached themes 5 to 8, saved as the game saves it.
+    static void saveAllEightThemesOpen()
+    {
+        std::string plain = "8\n";
+        for (int theme = 1; theme <= 8; ++theme) {
+            const int maps = theme <= 4 ? 20 : 10;
+            plain += std::to_string(maps);
+            for (int map = 0; map < maps; ++map) plain += map == 0 ? " 1" : " 0";
+            plain += "\n";
+        }
+        std::ofstream(platform::FileUtils::getInstance().getWritablePath() + "subject.txt")
+            << korvanel::TivUtility::simpleEncrypt255(plain, buildkeys::kSaveFileKey);
     }
     void TearDown() override
     {
@@ -168,6 +188,25 @@ TEST_F(AnimationManagerTest, AThemeChangeSwapsTheEnemyAtlasAndWalkCycles)
     Animation* theme2Walk = catalog.getAnimation(static_cast<TivAnimationType>(14));
     EXPECT_EQ(frameRects(theme2Walk), (std::vector<std::string>{"0,0", "16,0"}));
     global.setCurrentTheme(1);
+}
+
+TEST_F(AnimationManagerTest, ThemesFiveToEightWalkOnTheirOwnFramesAndKeepTheFirstFramesOfTheirGroup)
+{
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    ASSERT_EQ(global.getTotalSubject(), 8);
+    global.setCurrentTheme(5);
+    ASSERT_EQ(global.getCurrentTheme(), 5);
+    Animation* walk = catalog.getAnimation(static_cast<TivAnimationType>(1));
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(frameRects(walk), (std::vector<std::string>{"0,0", "16,0"}));  // "theme5/11.png", "theme5/12.png"
+    SpriteFrame* first = SpriteFrameCache::getInstance()->getSpriteFrameByName("theme1/11.png");
+    ASSERT_NE(first, nullptr);  // the enemy's first frame goes by the theme number less four
+    EXPECT_NE(first->getTexture()->getPath().find("subject5"), std::string::npos);
+
+    global.setCurrentTheme(1);
+    first = SpriteFrameCache::getInstance()->getSpriteFrameByName("theme1/11.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->getTexture()->getPath().find("subject1"), std::string::npos);
 }
 
 }  // namespace
