@@ -53,7 +53,7 @@ MusicManager::MusicManager() = default;
 void MusicManager::preLoad()
 {
     AudioPlayer& player = AudioPlayer::shared();
-    player.preloadEffect(kMainMusic);
+    player.preloadBackgroundMusic(kMainMusic);
     for (int kind = 1; kind <= 13; ++kind) player.preloadEffect("music/enemy/enemy" + std::to_string(kind) + ".mp3");
     for (int turret = 1; turret <= 18; ++turret) player.preloadEffect("music/pt/pt" + std::to_string(turret) + ".mp3");
     for (const char* file : kPreloadedOther) player.preloadEffect(file);

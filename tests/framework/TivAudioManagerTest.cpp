@@ -18,6 +18,7 @@ public:
     bool musicPlaying = false;
 
     void preloadEffect(const std::string& path) override { requests.push_back("preload " + path); }
+    void preloadBackgroundMusic(const std::string& path) override { requests.push_back("preload music " + path); }
     unsigned playEffect(const std::string& path, bool loop) override
     {
         requests.push_back("play " + path + (loop ? " loop" : ""));

@@ -22,6 +22,7 @@ class RecordingPlayer : public SilentAudioPlayer {
 public:
     std::vector<std::string>* log = nullptr;
     void preloadEffect(const std::string& path) override { log->push_back("preload " + path); }
+    void preloadBackgroundMusic(const std::string& path) override { log->push_back("preload music " + path); }
     unsigned playEffect(const std::string& path, bool loop) override
     {
         unsigned id = SilentAudioPlayer::playEffect(path, loop);
@@ -62,7 +63,7 @@ TEST_F(MusicManagerTest, TheFirstUsePreloadsTheBattleSoundsInOrder)
     MusicManager::purgeSharedMusic();
     MusicManager::sharedMusic();
     ASSERT_EQ(log.size(), 1u + 13 + 18 + 19);
-    EXPECT_EQ(log.front(), "preload music/other/mainbg.mp3");
+    EXPECT_EQ(log.front(), "preload music music/other/mainbg.mp3");
     EXPECT_EQ(log[1], "preload music/enemy/enemy1.mp3");
     EXPECT_EQ(log[14], "preload music/pt/pt1.mp3");
     EXPECT_EQ(log.back(), "preload music/other/turrentupdate.mp3");

@@ -57,6 +57,11 @@ void SilentAudioPlayer::stopAllEffects()
     traceSound("stop-all");
 }
 
+void SilentAudioPlayer::preloadBackgroundMusic(const std::string& path)
+{
+    Trace::write(TraceEvent("music").add("request", "preload").add("path", path));
+}
+
 void SilentAudioPlayer::playBackgroundMusic(const std::string& path, bool loop)
 {
     music_ = path;

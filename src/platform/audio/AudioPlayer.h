@@ -20,6 +20,8 @@ public:
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
 
+    // Loads the track so that its first play starts at once.
+    virtual void preloadBackgroundMusic(const std::string& path) = 0;
     virtual void playBackgroundMusic(const std::string& path, bool loop) = 0;
     virtual void pauseBackgroundMusic() = 0;
     virtual void resumeBackgroundMusic() = 0;

@@ -134,25 +134,35 @@ bool SdlAudioPlayer::isEffectPaused(unsigned id) const
     return channel >= 0 && Mix_Paused(channel);
 }
 
+bool SdlAudioPlayer::loadMusic(const std::string& path)
+{
+    if (path == musicPath_ && music_) return true;
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicPath_ = path;
+    std::string file = FileUtils::getInstance().fullPathForFilename(path);
+    music_ = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+    if (!music_) {
+        logWarning("cannot play music " + path +
+                   (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
+        return false;
+    }
+    return true;
+}
+
+void SdlAudioPlayer::preloadBackgroundMusic(const std::string& path)
+{
+    Trace::write(TraceEvent("music").add("request", "preload").add("path", path));
+    loadMusic(path);
+}
+
 void SdlAudioPlayer::playBackgroundMusic(const std::string& path, bool loop)
 {
     TraceEvent line("music");
     line.add("request", "play").add("path", path).add("loop", loop);
     Trace::write(line);
-    if (path != musicPath_ || !music_) {
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
-        music_ = nullptr;
-        musicPath_ = path;
-        std::string file = FileUtils::getInstance().fullPathForFilename(path);
-        music_ = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
-        if (!music_) {
-            logWarning("cannot play music " + path +
-                       (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
-            return;
-        }
-    }
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+    if (loadMusic(path)) Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
 void SdlAudioPlayer::pauseBackgroundMusic()

@@ -31,6 +31,7 @@ public:
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
 
+    void preloadBackgroundMusic(const std::string& path) override;
     void playBackgroundMusic(const std::string& path, bool loop) override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
@@ -45,6 +46,8 @@ public:
 private:
     SdlAudioPlayer() = default;
     Mix_Chunk* effect(const std::string& path);
+    // Makes `path` the loaded track (keeping it when it already is); false after one warning.
+    bool loadMusic(const std::string& path);
     // The channel that still plays effect `id`, or -1.
     int channelOf(unsigned id) const;
 

@@ -16,6 +16,7 @@ public:
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
 
+    void preloadBackgroundMusic(const std::string& path) override;
     void playBackgroundMusic(const std::string& path, bool loop) override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
