@@ -9,6 +9,7 @@
 #include "platform/sprites/SpriteFrame.h"
 #include "platform/sprites/SpriteFrameCache.h"
 #include "platform/sprites/TextureCache.h"
+#include "platform/store/UserDefault.h"
 #include "presentation/GameTextureKey.h"
 
 #include <cstdio>
@@ -160,6 +161,11 @@ AnimationManager* AnimationManager::getInstance()
 AnimationManager::AnimationManager()
 {
     presentation::applyGameTextureKey();
+    // Plain markers that the host's advertising side looks for; the game itself never reads them.
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    store.setStringForKey("Music", "on");
+    store.setStringForKey("SoundEffect", "on");
+    store.flush();
     GameGlobal::sharedGlobal().setThemeChangedHandler([this](int) { loadThemeAnimal(); });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/sprites/SpriteFrame.h"
 #include "platform/sprites/SpriteFrameCache.h"
 #include "platform/sprites/Texture.h"
+#include "platform/store/UserDefault.h"
 #include "presentation/support/PresentationFixture.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,13 @@ std::vector<std::string> frameRects(Animation* animation)
         rects.push_back(std::to_string(int(r.origin.x)) + "," + std::to_string(int(r.origin.y)));
     }
     return rects;
+}
+
+TEST_F(AnimationManagerTest, TheCatalogMarksMusicAndSoundOnInThePlainStore)
+{
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    EXPECT_EQ(store.getStringForKey("Music", ""), "on");
+    EXPECT_EQ(store.getStringForKey("SoundEffect", ""), "on");
 }
 
 TEST_F(AnimationManagerTest, TurretLooksHaveThreeFramesAndTheElectronicBallFour)
