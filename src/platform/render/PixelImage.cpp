@@ -3,6 +3,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/textures/TextureCipher.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <filesystem>
 
 namespace platform {
 
@@ -103,16 +105,14 @@ bool PixelImage::savePng(const std::string& path) const
         logWarning("cannot write an empty picture to " + path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
-                                                              height_, 32, pitch(), SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        logWarning("cannot write " + path + ": " + SDL_GetError());
+    // The same encoder as the generated assets: a replay's screenshot gives the same bytes every time.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) {
+        logWarning("cannot write " + path + ": " + error.message());
         return false;
     }
-    bool written = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) logWarning("cannot write " + path + ": " + IMG_GetError());
-    return written;
+    return FileUtils::getInstance().writeFileAtomically(absolute.string(), encodePng(pixels_, width_, height_));
 }
 
 }  // namespace platform
