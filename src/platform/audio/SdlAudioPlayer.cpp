@@ -1,27 +1,14 @@
 // Effects and music with SDL2_mixer.
 #include "platform/audio/SdlAudioPlayer.h"
 
+#include "platform/audio/AudioTrace.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
-#include "platform/trace/Trace.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace platform {
-
-namespace {
-
-void trace(const char* event, const char* request, const std::string& path = {}, long long id = -1)
-{
-    TraceEvent line(event);
-    line.add("request", request);
-    if (!path.empty()) line.add("path", path);
-    if (id >= 0) line.add("id", id);
-    Trace::write(line);
-}
-
-}  // namespace
 
 std::unique_ptr<SdlAudioPlayer> SdlAudioPlayer::create()
 {
@@ -79,7 +66,7 @@ int SdlAudioPlayer::channelOf(unsigned id) const
 
 void SdlAudioPlayer::preloadEffect(const std::string& path)
 {
-    trace("sound", "preload", path);
+    audiotrace::effectPreloaded(path);
     effect(path);
 }
 
@@ -92,27 +79,25 @@ unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop)
         id = nextId_++;
         channelOwner_[channel] = id;
     }
-    TraceEvent line("sound");
-    line.add("request", "play").add("path", path).add("loop", loop).add("id", id);
-    Trace::write(line);
+    audiotrace::effectPlayed(path, loop, id);
     return id;
 }
 
 void SdlAudioPlayer::pauseEffect(unsigned id)
 {
-    trace("sound", "pause", {}, id);
+    audiotrace::effectRequest("pause", id);
     if (int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
 }
 
 void SdlAudioPlayer::resumeEffect(unsigned id)
 {
-    trace("sound", "resume", {}, id);
+    audiotrace::effectRequest("resume", id);
     if (int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
 }
 
 void SdlAudioPlayer::stopEffect(unsigned id)
 {
-    trace("sound", "stop", {}, id);
+    audiotrace::effectRequest("stop", id);
     if (int channel = channelOf(id); channel >= 0) {
         Mix_HaltChannel(channel);
         channelOwner_[channel] = 0;
@@ -121,7 +106,7 @@ void SdlAudioPlayer::stopEffect(unsigned id)
 
 void SdlAudioPlayer::stopAllEffects()
 {
-    trace("sound", "stop-all");
+    audiotrace::allEffectsStopped();
     Mix_HaltChannel(-1);
     std::fill(channelOwner_.begin(), channelOwner_.end(), 0u);
 }
@@ -153,33 +138,31 @@ bool SdlAudioPlayer::loadMusic(const std::string& path)
 
 void SdlAudioPlayer::preloadBackgroundMusic(const std::string& path)
 {
-    Trace::write(TraceEvent("music").add("request", "preload").add("path", path));
+    audiotrace::musicPreloaded(path);
     loadMusic(path);
 }
 
 void SdlAudioPlayer::playBackgroundMusic(const std::string& path, bool loop)
 {
-    TraceEvent line("music");
-    line.add("request", "play").add("path", path).add("loop", loop);
-    Trace::write(line);
+    audiotrace::musicPlayed(path, loop);
     if (loadMusic(path)) Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
 void SdlAudioPlayer::pauseBackgroundMusic()
 {
-    trace("music", "pause");
+    audiotrace::musicRequest("pause");
     if (Mix_PlayingMusic()) Mix_PauseMusic();
 }
 
 void SdlAudioPlayer::resumeBackgroundMusic()
 {
-    trace("music", "resume");
+    audiotrace::musicRequest("resume");
     if (Mix_PausedMusic()) Mix_ResumeMusic();
 }
 
 void SdlAudioPlayer::stopBackgroundMusic()
 {
-    trace("music", "stop");
+    audiotrace::musicRequest("stop");
     Mix_HaltMusic();
 }
 
