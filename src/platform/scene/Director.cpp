@@ -8,7 +8,7 @@
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
-#include "platform/scene/Transition.h"
+#include "platform/scene/TransitionScene.h"
 #include "platform/trace/Trace.h"
 
 #include <cxxabi.h>

@@ -1,96 +1,10 @@
-// Scene changes that take time: the outgoing scene gives way to the incoming one over `duration`
-// seconds, then the director runs the incoming scene on its own. Both scenes keep running meanwhile.
+// Every kind of timed scene change, for code that offers several.
 #pragma once
 
-#include "platform/base/Geometry.h"
-#include "platform/scene/Scene.h"
-
-namespace platform {
-
-class TransitionScene : public Scene {
-public:
-    enum class Kind {
-        FADE,          // the old scene fades to a colour, the new one fades in from it
-        MOVE_IN_LEFT,  // the new scene slides in from the left over the old one
-        MOVE_IN_RIGHT,
-        PROGRESS_OUT_IN,      // the old scene shrinks away from the centre, the new one grows into place
-        PROGRESS_RADIAL_CW,   // the new scene is revealed by a clockwise sweep
-        PROGRESS_HORIZONTAL,  // the new scene is revealed from left to right
-    };
-
-    bool initTransition(Kind kind, float duration, Scene* incoming, Color3B color = Color3B::black());
-    bool isTransition() const override { return true; }
-
-    Kind getKind() const { return kind_; }
-    float getDuration() const { return duration_; }
-    // 0 when the transition begins, 1 on its last frame.
-    float getProgress() const;
-    Scene* getInScene() const { return inScene_; }
-    Scene* getOutScene() const { return outScene_; }
-    Color3B getColor() const { return color_; }
-    static const char* kindName(Kind kind);
-
-    void onEnter() override;
-    void onExit() override;
-    void cleanup() override;
-    void update(float dt) override;
-    void draw(Renderer& renderer, const AffineTransform& toWorld) override;
-
-private:
-    void finish();
-
-    Kind kind_ = Kind::FADE;
-    float duration_ = 0;
-    double elapsed_ = 0;
-    bool finished_ = false;
-    Color3B color_;
-    RefPtr<Scene> inScene_;
-    RefPtr<Scene> outScene_;
-};
-
-class TransitionFade : public TransitionScene {
-public:
-    static TransitionFade* create(float duration, Scene* scene, Color3B color = Color3B::black());
-    using TransitionScene::init;
-    bool init(float duration, Scene* scene, Color3B color)
-    {
-        return initTransition(Kind::FADE, duration, scene, color);
-    }
-};
-
-class TransitionMoveInL : public TransitionScene {
-public:
-    static TransitionMoveInL* create(float duration, Scene* scene);
-    using TransitionScene::init;
-    bool init(float duration, Scene* scene) { return initTransition(Kind::MOVE_IN_LEFT, duration, scene); }
-};
-
-class TransitionMoveInR : public TransitionScene {
-public:
-    static TransitionMoveInR* create(float duration, Scene* scene);
-    using TransitionScene::init;
-    bool init(float duration, Scene* scene) { return initTransition(Kind::MOVE_IN_RIGHT, duration, scene); }
-};
-
-class TransitionProgressOutIn : public TransitionScene {
-public:
-    static TransitionProgressOutIn* create(float duration, Scene* scene);
-    using TransitionScene::init;
-    bool init(float duration, Scene* scene) { return initTransition(Kind::PROGRESS_OUT_IN, duration, scene); }
-};
-
-class TransitionProgressRadialCW : public TransitionScene {
-public:
-    static TransitionProgressRadialCW* create(float duration, Scene* scene);
-    using TransitionScene::init;
-    bool init(float duration, Scene* scene) { return initTransition(Kind::PROGRESS_RADIAL_CW, duration, scene); }
-};
-
-class TransitionProgressHorizontal : public TransitionScene {
-public:
-    static TransitionProgressHorizontal* create(float duration, Scene* scene);
-    using TransitionScene::init;
-    bool init(float duration, Scene* scene) { return initTransition(Kind::PROGRESS_HORIZONTAL, duration, scene); }
-};
-
-}  // namespace platform
+#include "platform/scene/TransitionFade.h"
+#include "platform/scene/TransitionMoveInL.h"
+#include "platform/scene/TransitionMoveInR.h"
+#include "platform/scene/TransitionProgressHorizontal.h"
+#include "platform/scene/TransitionProgressOutIn.h"
+#include "platform/scene/TransitionProgressRadialCW.h"
+#include "platform/scene/TransitionScene.h"

@@ -1,7 +1,7 @@
 // What a scene change looks like at each moment: both scenes drawn from the transition's progress.
 #include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Transition.h"
+#include "platform/scene/TransitionScene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "platform/input/InputQueue.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Transition.h"
+#include "platform/scene/TransitionFade.h"
 #include "platform/trace/Trace.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-// The timing of scene transitions; what they look like is drawn by the renderer from their progress.
-#include "platform/scene/Transition.h"
+// The timing of scene transitions; what they look like is drawn from their progress (TransitionDraw).
+#include "platform/scene/TransitionScene.h"
 
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
@@ -88,36 +88,6 @@ void TransitionScene::cleanup()
 {
     Scene::cleanup();
     outScene_.reset();
-}
-
-TransitionFade* TransitionFade::create(float duration, Scene* scene, Color3B color)
-{
-    return makeAutoreleased<TransitionFade>(duration, scene, color);
-}
-
-TransitionMoveInL* TransitionMoveInL::create(float duration, Scene* scene)
-{
-    return makeAutoreleased<TransitionMoveInL>(duration, scene);
-}
-
-TransitionMoveInR* TransitionMoveInR::create(float duration, Scene* scene)
-{
-    return makeAutoreleased<TransitionMoveInR>(duration, scene);
-}
-
-TransitionProgressOutIn* TransitionProgressOutIn::create(float duration, Scene* scene)
-{
-    return makeAutoreleased<TransitionProgressOutIn>(duration, scene);
-}
-
-TransitionProgressRadialCW* TransitionProgressRadialCW::create(float duration, Scene* scene)
-{
-    return makeAutoreleased<TransitionProgressRadialCW>(duration, scene);
-}
-
-TransitionProgressHorizontal* TransitionProgressHorizontal::create(float duration, Scene* scene)
-{
-    return makeAutoreleased<TransitionProgressHorizontal>(duration, scene);
 }
 
 }  // namespace platform
