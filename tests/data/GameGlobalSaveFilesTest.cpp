@@ -4,9 +4,8 @@
 
 #include "platform/base/Log.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
+#include "support/KilledWriter.h"
+
 #include <random>
 
 using testsupport::GameGlobalFixture;
@@ -191,28 +190,14 @@ TEST_F(GameGlobalSaveFilesTest, KilledSaveLoopLeavesEveryFileOldOrNew)
     std::mt19937 jitter(77);
     std::map<std::string, int> sawNew;
     for (int round = 0; round < 30; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            char go = 1;
-            (void)!::write(ready[1], &go, 1);
-            for (;;) {
-                before->saveAllData();
-                after->saveAllData();
-            }
-        }
-        ::close(ready[1]);
-        char go = 0;
-        ASSERT_EQ(::read(ready[0], &go, 1), 1);
-        ::close(ready[0]);
-        ::usleep(std::uniform_int_distribution<int>(0, 15000)(jitter));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(testsupport::killWriterAtRandomMoment(
+            [&] {
+                for (;;) {
+                    before->saveAllData();
+                    after->saveAllData();
+                }
+            },
+            jitter, 15000));
 
         for (const char* name : kFiles) {
             const std::string content = readFile(writable / name);

@@ -15,7 +15,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-private:
+protected:
     float endX_ = 1, endY_ = 1;
     float startX_ = 1, startY_ = 1;
 };

@@ -1,12 +1,11 @@
 // Asset lookup, whole-file reads, the writable directory and crash-safe writes.
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
+#include "support/KilledWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -225,25 +224,11 @@ TEST_F(FileUtilsTest, KilledWriterLeavesEitherTheOldOrTheNewFile)
     std::mt19937 jitter(20240607);
     int sawA = 0, sawB = 0;
     for (int round = 0; round < 40; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            char go = 1;
-            (void)!::write(ready[1], &go, 1);
-            for (int i = 0;; ++i) files.writeStringToFile(i % 2 ? versionA : versionB, target);
-        }
-        ::close(ready[1]);
-        char go = 0;
-        ASSERT_EQ(::read(ready[0], &go, 1), 1);
-        ::close(ready[0]);
-        ::usleep(std::uniform_int_distribution<int>(0, 20000)(jitter));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(testsupport::killWriterAtRandomMoment(
+            [&] {
+                for (int i = 0;; ++i) files.writeStringToFile(i % 2 ? versionA : versionB, target);
+            },
+            jitter, 20000));
 
         std::string content = readPlain(target);
         ASSERT_TRUE(content == versionA || content == versionB)
