@@ -1,9 +1,10 @@
-// Sample generation and encoding.
+// Sample generation, loops, levelling and encoding.
 #include "Synth.h"
 
 #include <lame/lame.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace assetgen {
@@ -88,6 +89,56 @@ Sound& Sound::noise(double start, double length, double amplitude, double cutoff
     return *this;
 }
 
+Sound& Sound::bell(double start, double length, double f, double ratio, double index, double amplitude, double release)
+{
+    const std::size_t first = static_cast<std::size_t>(start * kSampleRate);
+    const std::size_t count = static_cast<std::size_t>(length * kSampleRate);
+    for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        const double decay = std::exp(-4.0 * t / length);
+        const double modulator = index * decay * std::sin(2 * M_PI * f * ratio * t);
+        samples_[first + i] += static_cast<float>(amplitude * envelope(t, length, 0.001, release) * decay *
+                                                  std::sin(2 * M_PI * f * t + modulator));
+    }
+    return *this;
+}
+
+Sound& Sound::wrapAround(double loopSeconds)
+{
+    const std::size_t loop = static_cast<std::size_t>(std::lround(loopSeconds * kSampleRate));
+    assert(loop > 0 && loop <= samples_.size());
+    for (std::size_t i = loop; i < samples_.size(); ++i) samples_[i % loop] += samples_[i];
+    samples_.resize(loop);
+    return *this;
+}
+
+Sound& Sound::crossfadeLoop(double loopSeconds, double fadeSeconds)
+{
+    const std::size_t loop = static_cast<std::size_t>(std::lround(loopSeconds * kSampleRate));
+    const std::size_t fade = static_cast<std::size_t>(std::lround(fadeSeconds * kSampleRate));
+    assert(fade > 0 && fade <= loop && loop + fade <= samples_.size());
+    for (std::size_t i = 0; i < fade; ++i) {
+        const double angle = M_PI / 2 * (static_cast<double>(i) + 0.5) / fade;
+        samples_[i] = static_cast<float>(samples_[i] * std::sin(angle) + samples_[loop + i] * std::cos(angle));
+    }
+    samples_.resize(loop);
+    return *this;
+}
+
+double Sound::loudness() const
+{
+    const std::size_t window = std::min<std::size_t>(samples_.size(), kSampleRate / 20);
+    if (window == 0) return 0;
+    const std::size_t hop = kSampleRate / 100;
+    double loudest = 0;
+    for (std::size_t at = 0; at + window <= samples_.size(); at += hop) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + window; ++i) sum += static_cast<double>(samples_[i]) * samples_[i];
+        loudest = std::max(loudest, sum / window);
+    }
+    return std::sqrt(loudest);
+}
+
 double Sound::peak() const
 {
     float p = 0;
@@ -95,14 +146,12 @@ double Sound::peak() const
     return p;
 }
 
-Sound& Sound::level(double targetRms, double peakLimit)
+Sound& Sound::level(double targetLoudness, double peakLimit)
 {
-    double sum = 0;
-    for (float s : samples_) sum += static_cast<double>(s) * s;
-    const double rms = samples_.empty() ? 0 : std::sqrt(sum / samples_.size());
+    const double loud = loudness();
     const double p = peak();
-    if (rms <= 0 || p <= 0) return *this;
-    const double gain = std::min(targetRms / rms, peakLimit / p);
+    if (loud <= 0 || p <= 0) return *this;
+    const double gain = std::min(targetLoudness / loud, peakLimit / p);
     for (float& s : samples_) s = static_cast<float>(s * gain);
     return *this;
 }
@@ -117,7 +166,7 @@ std::vector<std::uint8_t> encodeMp3(const Sound& sound, int kilobitsPerSecond)
     lame_set_brate(lame, kilobitsPerSecond);
     lame_set_VBR(lame, vbr_off);
     lame_set_quality(lame, 5);
-    lame_set_bWriteVbrTag(lame, 0);
+    lame_set_bWriteVbrTag(lame, 1);
     lame_set_write_id3tag_automatic(lame, 0);
     lame_init_params(lame);
     const std::vector<float>& samples = sound.samples();
@@ -128,6 +177,12 @@ std::vector<std::uint8_t> encodeMp3(const Sound& sound, int kilobitsPerSecond)
     std::size_t size = written > 0 ? static_cast<std::size_t>(written) : 0;
     const int flushed = lame_encode_flush(lame, out.data() + size, static_cast<int>(out.size() - size));
     if (flushed > 0) size += static_cast<std::size_t>(flushed);
+    // The encoder kept room for its information frame at the start; only now, with the padding
+    // known, can it be filled in.
+    std::uint8_t tag[2880];
+    const std::size_t tagSize = lame_get_lametag_frame(lame, tag, sizeof tag);
+    assert(tagSize > 0 && tagSize <= size);
+    std::copy(tag, tag + tagSize, out.begin());
     lame_close(lame);
     out.resize(size);
     return out;

@@ -10,7 +10,7 @@ namespace platform {
 
 // `rgba` holds `height` rows of `width` straight (not premultiplied) RGBA pixels, top row first.
 // 8-bit RGBA, no interlace, no ancillary chunks, each row's filter chosen by the smallest-sum rule,
-// zlib level 9.
+// deflated at the level PngEncoder.cpp gives its reasons for.
 std::vector<std::uint8_t> encodePng(std::span<const std::uint8_t> rgba, int width, int height);
 
 }  // namespace platform
