@@ -8,14 +8,8 @@
 
 namespace platform {
 
-ActionManager::~ActionManager()
-{
-    for (Entry* entry : entries_) {
-        for (Action* action : entry->actions)
-            if (action) action->release();
-        delete entry;
-    }
-}
+ActionManager::ActionManager() = default;
+ActionManager::~ActionManager() = default;
 
 ActionManager::Entry* ActionManager::find(const Node* target)
 {
@@ -34,34 +28,28 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     assert(action && target);
     Entry* entry = find(target);
     if (!entry) {
-        entry = new Entry{target, {}};
-        entries_.push_back(entry);
+        entries_.push_back(std::make_unique<Entry>(Entry{target, {}}));
+        entry = entries_.back().get();
         index_[target] = entry;
     }
     if (paused) pausedTargets_.insert(target);
-    action->retain();
-    entry->actions.push_back(action);
+    entry->actions.emplace_back(action);
     action->startWithTarget(target);
 }
 
-void ActionManager::dropAction(Entry& entry, std::size_t index)
-{
-    Action* action = entry.actions[index];
-    entry.actions[index] = nullptr;
-    action->release();
-}
+void ActionManager::dropAction(Entry& entry, std::size_t index) { entry.actions[index].reset(); }
 
 void ActionManager::removeAction(Action* action)
 {
     if (!action) return;
-    for (Entry* entry : entries_) {
+    for (auto& entry : entries_) {
         for (std::size_t i = 0; i < entry->actions.size(); ++i) {
             if (entry->actions[i] == action) {
                 ++updating_;
                 action->stop();
                 dropAction(*entry, i);
                 --updating_;
-                if (!updating_) compactEntry(entry);
+                if (!updating_) compactEntry(entry.get());
                 return;
             }
         }
@@ -78,7 +66,7 @@ void ActionManager::removeActionsByTag(int tag, const Node* target, bool all)
     if (!entry) return;
     ++updating_;  // a stop() may remove more; tidy up once, at the end
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        Action* action = entry->actions[i];
+        Action* action = entry->actions[i].get();
         if (!action || action->getTag() != tag) continue;
         action->stop();
         dropAction(*entry, i);
@@ -94,7 +82,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target)
     if (!entry) return;
     ++updating_;  // a stop() may remove more; tidy up once, at the end
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (Action* action = entry->actions[i]) {
+        if (Action* action = entry->actions[i].get()) {
             action->stop();
             dropAction(*entry, i);
         }
@@ -106,7 +94,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target)
 void ActionManager::removeAllActions()
 {
     ++updating_;  // keep the entry list still while it is walked
-    for (Entry* entry : entries_) removeAllActionsFromTarget(entry->target);
+    for (std::size_t e = 0; e < entries_.size(); ++e) removeAllActionsFromTarget(entries_[e]->target);
     --updating_;
     if (!updating_) compact();
 }
@@ -115,8 +103,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
     const Entry* entry = find(target);
     if (!entry) return nullptr;
-    for (Action* action : entry->actions)
-        if (action && action->getTag() == tag) return action;
+    for (const RefPtr<Action>& action : entry->actions)
+        if (action && action->getTag() == tag) return action.get();
     return nullptr;
 }
 
@@ -124,14 +112,14 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
 {
     const Entry* entry = find(target);
     if (!entry) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(entry->actions.begin(), entry->actions.end(), [](Action* a) { return a != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
+                                                  [](const RefPtr<Action>& a) { return a != nullptr; }));
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const
 {
     std::size_t total = 0;
-    for (const Entry* entry : entries_) total += getNumberOfRunningActionsInTarget(entry->target);
+    for (const auto& entry : entries_) total += getNumberOfRunningActionsInTarget(entry->target);
     return total;
 }
 
@@ -158,14 +146,13 @@ void ActionManager::update(float dt)
     // Targets and actions added during the pass wait for the next frame.
     const std::size_t entryTotal = entries_.size();
     for (std::size_t e = 0; e < entryTotal; ++e) {
-        Entry* entry = entries_[e];
+        Entry* entry = entries_[e].get();
         if (!entry->target || isTargetPaused(entry->target)) continue;
         RefPtr<Node> keepAlive(entry->target);
         const std::size_t actionTotal = entry->actions.size();
         for (std::size_t i = 0; i < actionTotal && !isTargetPaused(entry->target); ++i) {
-            Action* action = entry->actions[i];
+            RefPtr<Action> action = entry->actions[i];  // the step may drop the manager's reference
             if (!action) continue;
-            RefPtr<Action> keepAction(action);
             action->step(dt);
             // The step may have removed the action (a call-back that stops all actions, say).
             if (entry->actions[i] == action && action->isDone()) {
@@ -183,18 +170,16 @@ void ActionManager::compactEntry(Entry* entry)
     entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
     if (!entry->actions.empty()) return;
     index_.erase(entry->target);
-    entries_.erase(std::find(entries_.begin(), entries_.end(), entry));
-    delete entry;
+    entries_.erase(std::find_if(entries_.begin(), entries_.end(), [entry](const auto& e) { return e.get() == entry; }));
 }
 
 void ActionManager::compact()
 {
-    for (Entry*& entry : entries_) {
+    for (auto& entry : entries_) {
         entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
         if (entry->actions.empty()) {
             index_.erase(entry->target);
-            delete entry;
-            entry = nullptr;
+            entry.reset();
         }
     }
     entries_.erase(std::remove(entries_.begin(), entries_.end(), nullptr), entries_.end());

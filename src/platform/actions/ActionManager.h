@@ -7,6 +7,7 @@
 #include "platform/base/Ref.h"
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -18,7 +19,8 @@ class Node;
 
 class ActionManager {
 public:
-    ~ActionManager();
+    ActionManager();
+    ~ActionManager();  // where Action is complete
 
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
@@ -42,7 +44,7 @@ public:
 private:
     struct Entry {
         Node* target;
-        std::vector<Action*> actions;  // retained; null marks a removed slot until the pass ends
+        std::vector<RefPtr<Action>> actions;  // null marks a removed slot until the pass ends
     };
 
     Entry* find(const Node* target);
@@ -52,7 +54,9 @@ private:
     void compactEntry(Entry* entry);
     void compact();
 
-    std::vector<Entry*> entries_;  // in the order targets arrived
+    // In the order targets arrived; on the heap, so that an entry being stepped stays put when a new
+    // target arrives during the pass.
+    std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> index_;
     std::unordered_set<const Node*> pausedTargets_;
     int updating_ = 0;

@@ -13,12 +13,12 @@ NotificationCenter& NotificationCenter::getInstance()
 
 void NotificationCenter::addObserver(const void* observer, const std::string& name, Handler handler)
 {
-    observers_.push_back(new Observer{observer, name, std::move(handler), false});
+    observers_.push_back(std::make_unique<Observer>(Observer{observer, name, std::move(handler), false}));
 }
 
 void NotificationCenter::removeObserver(const void* observer, const std::string& name)
 {
-    for (Observer* entry : observers_)
+    for (auto& entry : observers_)
         if (entry->observer == observer && entry->name == name) entry->removed = true;
     if (!posting_) compact();
 }
@@ -26,7 +26,7 @@ void NotificationCenter::removeObserver(const void* observer, const std::string&
 int NotificationCenter::removeAllObservers(const void* observer)
 {
     int removed = 0;
-    for (Observer* entry : observers_) {
+    for (auto& entry : observers_) {
         if (entry->observer == observer && !entry->removed) {
             entry->removed = true;
             ++removed;
@@ -43,7 +43,7 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object)
     // Registrations made during the post are past `total` and hear the next post only.
     const std::size_t total = observers_.size();
     for (std::size_t i = 0; i < total; ++i) {
-        Observer* entry = observers_[i];
+        Observer* entry = observers_[i].get();
         if (entry->removed || entry->name != name) continue;
         entry->handler(object);
     }
@@ -53,17 +53,16 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object)
 
 std::size_t NotificationCenter::observerCount(const std::string& name) const
 {
-    return static_cast<std::size_t>(std::count_if(observers_.begin(), observers_.end(), [&](const Observer* entry) {
+    return static_cast<std::size_t>(std::count_if(observers_.begin(), observers_.end(), [&](const auto& entry) {
         return !entry->removed && entry->name == name;
     }));
 }
 
 void NotificationCenter::compact()
 {
-    auto kept =
-        std::stable_partition(observers_.begin(), observers_.end(), [](const Observer* e) { return !e->removed; });
-    for (auto it = kept; it != observers_.end(); ++it) delete *it;
-    observers_.erase(kept, observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(), [](const auto& entry) { return entry->removed; }),
+        observers_.end());
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/base/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ private:
     };
     void compact();
 
-    std::vector<Observer*> observers_;
+    // On the heap, so that a handler being called stays put when a registration during the post
+    // grows the list.
+    std::vector<std::unique_ptr<Observer>> observers_;
     int posting_ = 0;
 };
 

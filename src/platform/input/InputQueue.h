@@ -47,6 +47,8 @@ public:
     bool empty() const { return events_.empty(); }
     // Delivers everything queued so far, in order.
     void deliver(TouchDispatcher& touches, KeypadDispatcher& keys);
+    // Drops everything queued so far, unheard.
+    void discard() { events_.clear(); }
 
 private:
     std::vector<InputEvent> events_;

@@ -89,18 +89,26 @@ std::vector<TouchDispatcher::Registration*> TouchDispatcher::snapshot() const
     return order;
 }
 
+bool TouchDispatcher::isActive(int id, const Touch* touch) const
+{
+    auto found = touches_.find(id);
+    return found != touches_.end() && found->second.get() == touch;
+}
+
 void TouchDispatcher::touchBegan(int id, Vec2 location)
 {
     if (touches_.count(id)) finishTouch(id, location, true);  // a lost end: close the old one first
-    auto& touch = touches_[id];
-    touch = std::make_unique<Touch>(id, location);
+    const std::shared_ptr<Touch> touch = std::make_shared<Touch>(id, location);
+    touches_[id] = touch;
     Trace::write(TraceEvent("touch").add("phase", "began").add("id", id).add("x", location.x).add("y", location.y));
 
     ++dispatching_;
     const std::vector<Registration*> order = snapshot();
     for (Registration* registration : order) {
         if (registration->removed) continue;
-        if (registration->handler->onTouchBegan(*touch)) {
+        const bool claims = registration->handler->onTouchBegan(*touch);
+        if (!isActive(id, touch.get())) break;  // cancelled by the handler: over for everyone
+        if (claims) {
             if (!registration->removed) registration->claimed.push_back(id);
             if (registration->swallows) break;
         }
@@ -113,15 +121,16 @@ void TouchDispatcher::touchMoved(int id, Vec2 location)
 {
     auto found = touches_.find(id);
     if (found == touches_.end()) return;
-    Touch& touch = *found->second;
-    touch.moveTo(location);
+    const std::shared_ptr<Touch> touch = found->second;
+    touch->moveTo(location);
     Trace::write(TraceEvent("touch").add("phase", "moved").add("id", id).add("x", location.x).add("y", location.y));
     ++dispatching_;
     const std::vector<Registration*> order = snapshot();
     for (Registration* registration : order) {
+        if (!isActive(id, touch.get())) break;  // cancelled by an earlier handler
         if (registration->removed) continue;
         auto& claimed = registration->claimed;
-        if (std::find(claimed.begin(), claimed.end(), id) != claimed.end()) registration->handler->onTouchMoved(touch);
+        if (std::find(claimed.begin(), claimed.end(), id) != claimed.end()) registration->handler->onTouchMoved(*touch);
     }
     --dispatching_;
     if (!dispatching_) sortAndCompact();
@@ -133,14 +142,17 @@ void TouchDispatcher::cancelAllTouches()
 {
     std::vector<int> ids;
     for (const auto& [id, touch] : touches_) ids.push_back(id);
-    for (int id : ids) finishTouch(id, touches_[id]->getLocation(), true);
+    for (int id : ids) {
+        auto found = touches_.find(id);  // a handler of an earlier one may have ended it already
+        if (found != touches_.end()) finishTouch(id, found->second->getLocation(), true);
+    }
 }
 
 void TouchDispatcher::finishTouch(int id, Vec2 location, bool cancelled)
 {
     auto found = touches_.find(id);
     if (found == touches_.end()) return;
-    std::unique_ptr<Touch> touch = std::move(found->second);
+    const std::shared_ptr<Touch> touch = std::move(found->second);
     touches_.erase(found);
     touch->moveTo(location);
     Trace::write(TraceEvent("touch")

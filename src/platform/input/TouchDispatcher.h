@@ -35,7 +35,8 @@ public:
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
-    // Every claimed touch is cancelled: the application lost focus, say.
+    // Every claimed touch is cancelled: the application lost focus, say. Safe inside a handler: the
+    // touch being delivered then reaches no further handler, and the one that cancelled cannot claim it.
     void cancelAllTouches();
 
 private:
@@ -47,17 +48,15 @@ private:
         bool removed;
         std::vector<int> claimed;  // touch ids
     };
-    struct ActiveTouch {
-        std::unique_ptr<Touch> touch;
-    };
-
     Registration* find(const TouchHandler* handler);
+    bool isActive(int id, const Touch* touch) const;
     std::vector<Registration*> snapshot() const;
     void finishTouch(int id, Vec2 location, bool cancelled);
     void sortAndCompact();
 
     std::vector<std::unique_ptr<Registration>> registrations_;
-    std::map<int, std::unique_ptr<Touch>> touches_;
+    // Shared with the delivery in progress, which keeps its touch alive should a handler end it.
+    std::map<int, std::shared_ptr<Touch>> touches_;
     unsigned nextSequence_ = 0;
     int dispatching_ = 0;
     bool dirty_ = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/Geometry.h"
+#include "platform/scene/DesignSize.h"
 #include "platform/scene/Director.h"
 
 #include <cstdint>
@@ -97,7 +98,7 @@ private:
     void updateClip();
 
     Viewport viewport_;
-    Size designSize_{896, 512};
+    Size designSize_ = kDesignSize;
     AffineTransform worldToTarget_;
     const PixelImage* batchTexture_ = nullptr;
     std::vector<RenderVertex> vertices_;

@@ -14,23 +14,26 @@
 #include <cxxabi.h>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 namespace platform {
 
-namespace {
-Director* instance = nullptr;
-bool destroyedAtExit = false;
+// Holds the one director; at exit it is torn down like a reset, and later questions get null.
+struct DirectorSlot {
+    std::unique_ptr<Director> director;
+    bool destroyedAtExit = false;
 
-struct DirectorOwner {
-    ~DirectorOwner()
+    ~DirectorSlot()
     {
-        delete instance;
-        instance = nullptr;
+        destroy();
         destroyedAtExit = true;
     }
+    void destroy();
 };
-DirectorOwner owner;
+
+namespace {
+DirectorSlot slot;
 
 // The name a scene goes by in the trace: its own name, or the class of what it shows.
 std::string sceneName(Scene* scene)
@@ -72,22 +75,30 @@ Viewport computeViewport(Size designSize, Size screenSize, FitPolicy policy)
 
 Director* Director::getInstance()
 {
-    assert(!destroyedAtExit && "the director was asked for after exit");
-    if (!instance) instance = new Director();
-    return instance;
+    assert(!slot.destroyedAtExit && "the director was asked for after exit");
+    if (!slot.director) slot.director = std::make_unique<Director>(ConstructionKey());
+    return slot.director.get();
 }
 
-Director* Director::getInstanceIfAlive() { return instance; }
+Director* Director::getInstanceIfAlive() { return slot.director.get(); }
 
 void Director::reset()
 {
-    if (!instance) return;
-    instance->end();
-    delete instance;
-    instance = nullptr;
+    if (!slot.director) return;
+    slot.director->end();
+    slot.destroy();
 }
 
-Director::Director()
+void DirectorSlot::destroy()
+{
+    if (!director) return;
+    // Nodes freed now still unregister from the director's parts, so it must answer meanwhile; the
+    // parts themselves then go with it, when nothing asks for it any more.
+    director->releaseScenes();
+    director.reset();
+}
+
+Director::Director(ConstructionKey)
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
@@ -97,9 +108,10 @@ Director::Director()
     viewport_ = computeViewport(designSize_, screenSize_, policy_);
 }
 
-Director::~Director()
+Director::~Director() = default;
+
+void Director::releaseScenes()
 {
-    // Nodes still alive unregister through getInstanceIfAlive(); keep it answering while we go.
     runningScene_.reset();
     nextScene_.reset();
     AutoreleasePool::shared().drain();
@@ -122,40 +134,60 @@ void Director::replaceScene(Scene* scene)
     nextScene_ = scene;
 }
 
+void Director::transitionDidFinish(TransitionScene* transition)
+{
+    if (runningScene_.get() == transition && !nextScene_) nextScene_ = transition->getInScene();
+}
+
+void Director::endRunningTransition()
+{
+    RefPtr<TransitionScene> transition(static_cast<TransitionScene*>(runningScene_.get()));
+    RefPtr<Scene> shown(transition->getInScene());
+    const bool sameScene = transition->isToTheSameScene();
+    // Cut short, its onExit sends the outgoing scene off; the incoming one stays on stage.
+    transition->onExitTransitionDidStart();
+    transition->onExit();
+    transition->cleanup();
+    runningScene_ = shown;
+    if (!sameScene) shown->onEnterTransitionDidFinish();
+}
+
 void Director::setNextScene()
 {
     RefPtr<Scene> incoming = nextScene_;
     nextScene_.reset();
-    RefPtr<Scene> outgoing = runningScene_;
-    bool transitionIn = incoming->isTransition();
-    bool transitionOut = outgoing && outgoing->isTransition();
-    // A transition runs both scenes itself; it only hands over the incoming one when it ends.
-    if (outgoing && !transitionIn) {
-        outgoing->onExitTransitionDidStart();
-        outgoing->onExit();
-        outgoing->cleanup();
+    if (incoming == runningScene_) return;
+    if (runningScene_ && runningScene_->isTransition()) {
+        endRunningTransition();
+        if (incoming == runningScene_) return;  // the scene it was bringing in, already on stage
     }
-    runningScene_ = incoming;
-    if (transitionIn) {
+    RefPtr<Scene> outgoing = runningScene_;
+    if (incoming->isTransition()) {
         auto* transition = static_cast<TransitionScene*>(incoming.get());
+        assert(!transition->getInScene()->isTransition() && "a transition brings in a scene, not another transition");
+        // Both scenes stay on stage until the transition ends; it sends the outgoing one off itself.
+        transition->setOutScene(outgoing);
+        touchDispatcher_->cancelAllTouches();
         Trace::write(TraceEvent("scene")
                          .add("name", sceneName(transition->getInScene()))
                          .add("transition", TransitionScene::kindName(transition->getKind()))
                          .add("duration", transition->getDuration()));
-    } else if (!transitionOut) {
+    } else {
+        if (outgoing) {
+            outgoing->onExitTransitionDidStart();
+            outgoing->onExit();
+            outgoing->cleanup();
+        }
         Trace::write(TraceEvent("scene").add("name", sceneName(incoming)));
     }
-    if (transitionOut && static_cast<TransitionScene*>(outgoing.get())->getInScene() == incoming.get()) {
-        // The transition already brought this scene on stage.
-        incoming->onEnterTransitionDidFinish();
-    } else {
-        incoming->onEnter();
-        incoming->onEnterTransitionDidFinish();
-    }
+    runningScene_ = incoming;
+    incoming->onEnter();
+    incoming->onEnterTransitionDidFinish();
 }
 
 void Director::end()
 {
+    if (runningScene_ && runningScene_->isTransition()) endRunningTransition();
     if (runningScene_) {
         runningScene_->onExitTransitionDidStart();
         runningScene_->onExit();
@@ -172,7 +204,10 @@ void Director::step()
     if (!animating_) return;
     ++frameCount_;
     float dt = getDeltaTime();
-    inputQueue_->deliver(*touchDispatcher_, *keypadDispatcher_);
+    if (runningScene_ && runningScene_->isTransition())
+        inputQueue_->discard();
+    else
+        inputQueue_->deliver(*touchDispatcher_, *keypadDispatcher_);
     scheduler_->update(dt);
     actionManager_->update(dt);
     if (nextScene_) setNextScene();

@@ -3,10 +3,17 @@
 //
 // One `step()`: queued input is delivered, then the scheduler (per-node updates, timers), then the
 // actions, then a pending scene change, then the autorelease pool is drained, then the frame is drawn.
+// While a transition runs, queued input is dropped instead of delivered, and the touches that were
+// down when it began are cancelled: neither scene is to be touched mid-change.
+//
+// Scene changes: the last scene asked for before the end of a step is the one that comes, and every
+// scene that went on stage leaves it exactly once (onExit, then cleanup). A change asked for while a
+// transition runs cuts the transition short and starts from its incoming scene.
 #pragma once
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/DesignSize.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +27,7 @@ class KeypadDispatcher;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
+class TransitionScene;
 
 enum class FitPolicy {
     SHOW_ALL,   // the whole design area is visible, with bars where the aspect ratio differs
@@ -46,8 +54,12 @@ public:
     static void reset();
 
     // Runs the first scene, or replaces the running one at the end of the current (or next) step.
+    // Replacing the running scene by itself changes nothing.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
+    // A transition that reached its end hands the stage to its incoming scene, unless a newer change
+    // is already waiting.
+    void transitionDidFinish(TransitionScene* transition);
     Scene* getRunningScene() const { return runningScene_; }
     // Stops the scene and empties the pool; the host calls this before it quits.
     void end();
@@ -84,11 +96,24 @@ public:
     KeypadDispatcher& getKeypadDispatcher() { return *keypadDispatcher_; }
     InputQueue& getInputQueue() { return *inputQueue_; }
 
+private:
+    // Only getInstance() can make the key, so only it makes a director.
+    struct ConstructionKey {
+        explicit ConstructionKey() = default;
+    };
+
+public:
+    explicit Director(ConstructionKey);
     ~Director();
 
 private:
-    Director();
+    friend struct DirectorSlot;
+
     void setNextScene();
+    // Takes a running transition off the stage and puts its incoming scene in its place.
+    void endRunningTransition();
+    // Everything that must happen while the director can still be found: scenes off, pool drained.
+    void releaseScenes();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -100,8 +125,8 @@ private:
     FrameDrawer frameDrawer_;
     std::uint64_t frameCount_ = 0;
     bool animating_ = true;
-    Size designSize_{896, 512};
-    Size screenSize_{896, 512};
+    Size designSize_ = kDesignSize;
+    Size screenSize_ = kDesignSize;
     FitPolicy policy_ = FitPolicy::SHOW_ALL;
     Viewport viewport_;
 };

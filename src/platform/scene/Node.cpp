@@ -264,6 +264,13 @@ Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
+bool Node::showsChildrenAt(Vec2 worldPoint) const
+{
+    for (const Node* node = this; node; node = node->parent_)
+        if (node->clipsChildrenAt(worldPoint)) return false;
+    return true;
+}
+
 Rect Node::getBoundingBox() const { return getNodeToParentTransform().applyToRect(Rect({0, 0}, contentSize_)); }
 
 void Node::onEnter()

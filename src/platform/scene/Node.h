@@ -161,6 +161,14 @@ public:
         (void)renderer;
         (void)toWorld;
     }
+    // True where such a clip hides the children: touches there must not reach them either.
+    virtual bool clipsChildrenAt(Vec2 worldPoint) const
+    {
+        (void)worldPoint;
+        return false;
+    }
+    // True when no clip of this node or of its ancestors hides this node's children at the point.
+    bool showsChildrenAt(Vec2 worldPoint) const;
 
 protected:
     void updateDisplayedOpacity(std::uint8_t parentOpacity);

@@ -4,6 +4,7 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -39,27 +40,28 @@ void Scheduler::schedule(Callback callback, Node* target, const std::string& key
                          float delay, bool paused)
 {
     unschedule(key, target);
-    timers_.push_back(new Timer{std::move(callback), target, key, interval, repeat, delay, 0.0, delay <= 0, 0, false});
+    timers_.push_back(std::make_unique<Timer>(
+        Timer{std::move(callback), target, key, interval, repeat, delay, 0.0, 0.0, delay <= 0, 0, false}));
     if (paused) pausedTargets_.insert(target);
 }
 
 void Scheduler::unschedule(const std::string& key, const Node* target)
 {
-    for (Timer* timer : timers_)
+    for (auto& timer : timers_)
         if (timer->target == target && timer->key == key && !timer->removed) timer->removed = dirty_ = true;
     if (!updating_) compact();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const
 {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer* timer) {
+    return std::any_of(timers_.begin(), timers_.end(), [&](const auto& timer) {
         return !timer->removed && timer->target == target && timer->key == key;
     });
 }
 
 void Scheduler::unscheduleAllTimersForTarget(const Node* target)
 {
-    for (Timer* timer : timers_)
+    for (auto& timer : timers_)
         if (timer->target == target && !timer->removed) timer->removed = dirty_ = true;
     if (!updating_) compact();
 }
@@ -75,7 +77,7 @@ void Scheduler::unscheduleAllForTarget(const Node* target)
 void Scheduler::unscheduleAll()
 {
     for (UpdateEntry& entry : updates_) entry.removed = true;
-    for (Timer* timer : timers_) timer->removed = true;
+    for (auto& timer : timers_) timer->removed = true;
     dirty_ = true;
     pausedTargets_.clear();
     if (!updating_) compact();
@@ -104,7 +106,7 @@ void Scheduler::update(float dt)
     }
     const std::size_t timerTotal = timers_.size();
     for (std::size_t i = 0; i < timerTotal; ++i) {
-        Timer* timer = timers_[i];
+        Timer* timer = timers_[i].get();
         if (timer->removed || isTargetPaused(timer->target)) continue;
         RefPtr<Node> keepAlive(timer->target);
         fireTimer(*timer, dt);
@@ -116,6 +118,7 @@ void Scheduler::update(float dt)
 void Scheduler::fireTimer(Timer& timer, float dt)
 {
     timer.elapsed += dt;
+    timer.sinceLastCall += dt;
     if (!timer.delayDone) {
         if (timer.elapsed + kTimeEpsilon < timer.delay) return;
         timer.elapsed -= timer.delay;
@@ -124,14 +127,20 @@ void Scheduler::fireTimer(Timer& timer, float dt)
     } else if (timer.interval > 0) {
         if (timer.elapsed + kTimeEpsilon < timer.interval) return;
         timer.elapsed -= timer.interval;
-    } else {
+    }
+    if (timer.interval <= 0) {
         timer.elapsed = 0;
+    } else if (timer.elapsed + kTimeEpsilon >= timer.interval) {
+        // Late by a whole interval or more: the missed calls are dropped, the phase is kept.
+        timer.elapsed = std::fmod(timer.elapsed, timer.interval);
     }
     ++timer.timesCalled;
     bool last = timer.repeat != kRepeatForever && timer.timesCalled > timer.repeat;
     if (last) timer.removed = dirty_ = true;  // before the call, so that it may schedule the same key again
+    const float passed = static_cast<float>(timer.sinceLastCall);
+    timer.sinceLastCall = 0;
     // Timers are freed only between passes, so the call may unschedule or replace this one safely.
-    timer.callback(static_cast<float>(timer.interval > 0 ? timer.interval : dt));
+    timer.callback(passed);
 }
 
 void Scheduler::compact()
@@ -140,9 +149,8 @@ void Scheduler::compact()
     dirty_ = false;
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& e) { return e.removed; }),
                    updates_.end());
-    auto kept = std::stable_partition(timers_.begin(), timers_.end(), [](const Timer* t) { return !t->removed; });
-    for (auto it = kept; it != timers_.end(); ++it) delete *it;
-    timers_.erase(kept, timers_.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->removed; }),
+                  timers_.end());
 }
 
 std::size_t Scheduler::updateCount() const
@@ -154,7 +162,7 @@ std::size_t Scheduler::updateCount() const
 std::size_t Scheduler::timerCount() const
 {
     return static_cast<std::size_t>(
-        std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return !t->removed; }));
+        std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
 }
 
 }  // namespace platform

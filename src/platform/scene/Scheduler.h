@@ -5,9 +5,15 @@
 //   2. timers, in the order they were created.
 // Updates and timers scheduled during the pass start with the next frame; ones removed during the
 // pass are skipped from then on. A paused target's updates and timers keep their state and skip turns.
+//
+// A timer is called at most once an update and is told the game time since its previous call (since
+// it was scheduled, for the first one), not its interval: a timer shorter than a frame is called
+// every frame with the frame's time. A timer that comes late by more than an interval (one huge
+// update) is called once and keeps its rhythm from there; the calls it missed are dropped.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -55,7 +61,8 @@ private:
         double interval;
         unsigned repeat;  // further calls after the first; kRepeatForever never ends
         double delay;
-        double elapsed;
+        double elapsed;        // towards the delay, then towards the next interval
+        double sinceLastCall;  // what the callback is told
         bool delayDone;
         unsigned timesCalled;
         bool removed;
@@ -65,7 +72,7 @@ private:
     void compact();
 
     std::vector<UpdateEntry> updates_;
-    std::vector<Timer*> timers_;
+    std::vector<std::unique_ptr<Timer>> timers_;  // on the heap: a running callback stays put when the list grows
     std::unordered_set<const Node*> pausedTargets_;
     unsigned nextSequence_ = 0;
     bool updatesUnsorted_ = false;

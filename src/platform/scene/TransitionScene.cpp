@@ -1,4 +1,4 @@
-// The timing of scene transitions; what they look like is drawn from their progress (TransitionDraw).
+// The timing of scene transitions; what they look like is drawn from their progress (render/TransitionDraw.cpp).
 #include "platform/scene/TransitionScene.h"
 
 #include "platform/scene/Director.h"
@@ -19,7 +19,6 @@ bool TransitionScene::initTransition(Kind kind, float duration, Scene* incoming,
     duration_ = std::max(duration, 0.0f);
     color_ = color;
     inScene_ = incoming;
-    outScene_ = Director::getInstance()->getRunningScene();
     setName(std::string("transition:") + kindName(kind));
     return true;
 }
@@ -46,8 +45,10 @@ float TransitionScene::getProgress() const
 void TransitionScene::onEnter()
 {
     Scene::onEnter();
-    if (outScene_) outScene_->onExitTransitionDidStart();
-    inScene_->onEnter();
+    if (!isToTheSameScene()) {
+        if (outScene_) outScene_->onExitTransitionDidStart();
+        inScene_->onEnter();
+    }
     scheduleUpdate();
 }
 
@@ -65,22 +66,26 @@ void TransitionScene::finish()
 {
     finished_ = true;
     unscheduleUpdate();
-    if (outScene_) {
-        outScene_->onExit();
-        outScene_->cleanup();
-    }
+    sendOutSceneOff();
     Trace::write(TraceEvent("transition-end").add("kind", kindName(kind_)));
-    Director::getInstance()->replaceScene(inScene_);
+    Director::getInstance()->transitionDidFinish(this);
+}
+
+void TransitionScene::sendOutSceneOff()
+{
+    if (!outScene_ || isToTheSameScene()) return;
+    outScene_->onExit();
+    outScene_->cleanup();
 }
 
 void TransitionScene::onExit()
 {
     Scene::onExit();
     // Replaced before it finished (a second scene change in a hurry): the old scene still has to go.
-    if (!finished_ && outScene_) {
-        outScene_->onExit();
-        outScene_->cleanup();
+    if (!finished_) {
         finished_ = true;
+        sendOutSceneOff();
+        Trace::write(TraceEvent("transition-end").add("kind", kindName(kind_)).add("interrupted", true));
     }
 }
 

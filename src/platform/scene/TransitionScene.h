@@ -1,5 +1,10 @@
 // Scene changes that take time: the outgoing scene gives way to the incoming one over `duration`
 // seconds, then the director runs the incoming scene on its own. Both scenes keep running meanwhile.
+//
+// The outgoing scene is whatever runs when the director starts the transition. A transition to the
+// scene already running only shows the change: the scene stays on stage and keeps its actions and
+// timers. A transition replaced before its end (another change asked for in a hurry) sends its
+// outgoing scene off at once and leaves the incoming one, already on stage, to the director.
 #pragma once
 
 #include "platform/base/Geometry.h"
@@ -26,7 +31,13 @@ public:
     // 0 when the transition begins, 1 on its last frame.
     float getProgress() const;
     Scene* getInScene() const { return inScene_; }
+    // Null until the director starts the transition.
     Scene* getOutScene() const { return outScene_; }
+    // The director's, just before it puts the transition on stage.
+    void setOutScene(Scene* outgoing) { outScene_ = outgoing; }
+    bool isFinished() const { return finished_; }
+    // True when the scene comes in in place of itself.
+    bool isToTheSameScene() const { return outScene_.get() == inScene_.get(); }
     Color3B getColor() const { return color_; }
     static const char* kindName(Kind kind);
 
@@ -38,6 +49,7 @@ public:
 
 private:
     void finish();
+    void sendOutSceneOff();
 
     Kind kind_ = Kind::FADE;
     float duration_ = 0;

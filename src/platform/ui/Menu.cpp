@@ -49,9 +49,9 @@ void Menu::setHandlerPriority(int priority)
 void Menu::alignItemsHorizontallyWithPadding(float padding)
 {
     float width = -padding;
-    for (Node* child : getChildren()) width += child->getContentSize().width * child->getScaleX() + padding;
+    for (Node* child : getSortedChildren()) width += child->getContentSize().width * child->getScaleX() + padding;
     float x = -width / 2;
-    for (Node* child : getChildren()) {
+    for (Node* child : getSortedChildren()) {
         float itemWidth = child->getContentSize().width * child->getScaleX();
         child->setPosition(x + itemWidth / 2, 0);
         x += itemWidth + padding;
@@ -61,9 +61,9 @@ void Menu::alignItemsHorizontallyWithPadding(float padding)
 void Menu::alignItemsVerticallyWithPadding(float padding)
 {
     float height = -padding;
-    for (Node* child : getChildren()) height += child->getContentSize().height * child->getScaleY() + padding;
+    for (Node* child : getSortedChildren()) height += child->getContentSize().height * child->getScaleY() + padding;
     float y = height / 2;
-    for (Node* child : getChildren()) {
+    for (Node* child : getSortedChildren()) {
         float itemHeight = child->getContentSize().height * child->getScaleY();
         child->setPosition(0, y - itemHeight / 2);
         y -= itemHeight + padding;
@@ -92,13 +92,16 @@ bool Menu::isShownOnScreen() const
     return true;
 }
 
-MenuItem* Menu::itemForTouch(const Touch& touch) const
+MenuItem* Menu::itemForTouch(const Touch& touch)
 {
-    // Later children are drawn on top; ask them first.
-    const auto& children = getChildren().raw();
+    const Vec2 location = touch.getLocation();
+    if (!showsChildrenAt(location)) return nullptr;  // clipped away, by a scroll view say
+    // In drawing order, sorted here if no frame has been drawn since a change: the item on top,
+    // drawn last, is asked first.
+    const auto& children = getSortedChildren().raw();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = static_cast<MenuItem*>(*it);
-        if (item->isVisible() && item->isEnabled() && item->worldRect().containsPoint(touch.getLocation())) return item;
+        if (item->isVisible() && item->isEnabled() && item->worldRect().containsPoint(location)) return item;
     }
     return nullptr;
 }

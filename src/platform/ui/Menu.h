@@ -36,7 +36,7 @@ public:
     void onTouchCancelled(Touch& touch) override;
 
 private:
-    MenuItem* itemForTouch(const Touch& touch) const;
+    MenuItem* itemForTouch(const Touch& touch);
     bool isShownOnScreen() const;
 
     bool enabled_ = true;

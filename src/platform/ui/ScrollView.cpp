@@ -136,6 +136,8 @@ void ScrollView::endChildren(Renderer& renderer, const AffineTransform& toWorld)
     renderer.popClipRect();
 }
 
+bool ScrollView::clipsChildrenAt(Vec2 worldPoint) const { return !getViewRectInWorld().containsPoint(worldPoint); }
+
 bool ScrollView::isShownOnScreen() const
 {
     for (const Node* node = this; node; node = node->getParent())
@@ -148,6 +150,7 @@ bool ScrollView::onTouchBegan(Touch& touch)
     // One finger drags; a second one is left to whoever else wants it.
     if (!touchEnabled_ || isDragging() || !isRunning() || !isShownOnScreen()) return false;
     if (!getViewRectInWorld().containsPoint(touch.getLocation())) return false;
+    if (getParent() && !getParent()->showsChildrenAt(touch.getLocation())) return false;  // inside another view
     // Catching the strip mid-glide holds it under the finger.
     stopScrolling();
     draggingTouch_ = touch.getId();

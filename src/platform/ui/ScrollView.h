@@ -13,7 +13,8 @@ enum class ScrollViewDirection { HORIZONTAL, VERTICAL, BOTH };
 
 // The view is a layer of its view size (placed by its lower-left corner) holding one child, the
 // container, whose position is the content offset: offset (−W, 0) shows the second page of a strip of
-// pages W wide. Everything under the view is clipped to the view's rectangle.
+// pages W wide. Everything under the view is clipped to the view's rectangle, touches included: a tap
+// outside it reaches nothing of the content (menus in it, views nested in it).
 //
 // The view moves the container itself when touch handling is on (the default): a touch that begins on
 // the view drags the content along the allowed direction(s), and on release the content glides back
@@ -76,6 +77,7 @@ public:
     void onExit() override;
     void beginChildren(Renderer& renderer, const AffineTransform& toWorld) override;
     void endChildren(Renderer& renderer, const AffineTransform& toWorld) override;
+    bool clipsChildrenAt(Vec2 worldPoint) const override;
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Geometry.h"
+#include "platform/scene/DesignSize.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,8 +18,8 @@ namespace platform {
 class SdlRenderer;
 
 struct WindowOptions {
-    int width = 896;
-    int height = 512;
+    int width = kDesignWidth;
+    int height = kDesignHeight;
     bool fullscreen = false;
     std::string title = "Vantrobel";
     long long maxFrames = -1;  // stop after this many frames; -1 runs until the window closes

@@ -4,8 +4,6 @@
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuItemSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +29,12 @@ public:
     void onTouchMoved(Touch& touch) override
     {
         log_.push_back(name_ + " moved " + std::to_string(int(touch.getLocation().x)));
+        if (onMoved) onMoved();
     }
     void onTouchEnded(Touch&) override { log_.push_back(name_ + " ended"); }
     void onTouchCancelled(Touch&) override { log_.push_back(name_ + " cancelled"); }
 
-    std::function<void()> onBegan;
+    std::function<void()> onBegan, onMoved;
 
 private:
     std::vector<std::string>& log_;
@@ -105,6 +104,40 @@ TEST_F(TouchDispatcherTest, CancellingTellsEveryClaimer)
     EXPECT_EQ(log, (std::vector<std::string>{"a cancelled", "b cancelled"}));
 }
 
+// Losing the focus in the middle of a delivery: the touch is over for everyone, and nobody is handed
+// it afterwards, neither later handlers of the same delivery nor the one that cancelled.
+TEST_F(TouchDispatcherTest, CancellingAllTouchesInsideABeganHandlerEndsThatDelivery)
+{
+    LoggingHandler first(log, "first", true), canceller(log, "canceller", true), later(log, "later", true);
+    canceller.onBegan = [&] { dispatcher().cancelAllTouches(); };
+    dispatcher().addTargetedHandler(&first, 0, false);
+    dispatcher().addTargetedHandler(&canceller, 1, false);
+    dispatcher().addTargetedHandler(&later, 2, false);
+    dispatcher().touchBegan(0, {1, 1});
+    dispatcher().touchMoved(0, {5, 1});
+    dispatcher().touchEnded(0, {9, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"first began", "canceller began", "first cancelled"}));
+    log.clear();
+    canceller.onBegan = nullptr;
+    dispatcher().touchBegan(0, {1, 1});  // the same finger id again: a fresh touch for all three
+    dispatcher().touchEnded(0, {1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"first began", "canceller began", "later began", "first ended",
+                                             "canceller ended", "later ended"}));
+}
+
+TEST_F(TouchDispatcherTest, CancellingAllTouchesInsideAMoveHandlerEndsThatDelivery)
+{
+    LoggingHandler canceller(log, "canceller", true), later(log, "later", true);
+    canceller.onMoved = [&] { dispatcher().cancelAllTouches(); };
+    dispatcher().addTargetedHandler(&canceller, 0, false);
+    dispatcher().addTargetedHandler(&later, 1, false);
+    dispatcher().touchBegan(0, {1, 1});
+    dispatcher().touchMoved(0, {5, 1});
+    dispatcher().touchEnded(0, {9, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"canceller began", "later began", "canceller moved 5",
+                                             "canceller cancelled", "later cancelled"}));
+}
+
 TEST_F(TouchDispatcherTest, QueuedInputWaitsForTheNextFrame)
 {
     Director::getInstance()->runWithScene(Scene::create());
@@ -143,76 +176,6 @@ TEST_F(TouchDispatcherTest, EveryKeyHandlerHearsTheKeyUnlessRemovedBeforeItsTurn
     keys.dispatch(Key::BACK);
     keys.dispatch(Key::MENU);
     EXPECT_EQ(log, (std::vector<std::string>{"a back", "c back", "a menu", "c menu"}));
-}
-
-class MenuTest : public TouchDispatcherTest {
-protected:
-    void SetUp() override
-    {
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        Node* face = Node::create();
-        face->setContentSize({100, 50});
-        item = MenuItemSprite::create(face, nullptr, [this](Node*) { ++activations; });
-        Menu* menu = Menu::create({item});
-        menu->setPosition(200, 200);  // the item spans 150..250 × 175..225
-        scene->addChild(menu);
-    }
-    Scene* scene = nullptr;
-    MenuItem* item = nullptr;
-    int activations = 0;
-};
-
-TEST_F(MenuTest, ReleaseOnTheItemActivatesIt)
-{
-    dispatcher().touchBegan(0, {160, 180});
-    EXPECT_TRUE(item->isSelected());
-    EXPECT_EQ(activations, 0);
-    dispatcher().touchEnded(0, {240, 220});
-    EXPECT_FALSE(item->isSelected());
-    EXPECT_EQ(activations, 1);
-}
-
-TEST_F(MenuTest, SlidingOffBeforeReleaseDoesNotActivate)
-{
-    dispatcher().touchBegan(0, {160, 180});
-    dispatcher().touchMoved(0, {400, 400});
-    EXPECT_FALSE(item->isSelected());
-    dispatcher().touchEnded(0, {400, 400});
-    dispatcher().touchBegan(1, {160, 180});
-    dispatcher().touchEnded(1, {400, 400});  // no move reported in between
-    EXPECT_EQ(activations, 0);
-}
-
-TEST_F(MenuTest, MenusTakeTouchesBeforeTheGameAndSwallowThem)
-{
-    LoggingHandler game(log, "game", true);
-    dispatcher().addTargetedHandler(&game, 0, false);
-    dispatcher().touchBegan(0, {200, 200});
-    dispatcher().touchEnded(0, {200, 200});
-    dispatcher().touchBegan(1, {10, 10});  // beside the item: the game gets it
-    EXPECT_EQ(activations, 1);
-    EXPECT_EQ(log, std::vector<std::string>{"game began"});
-}
-
-TEST_F(MenuTest, DisabledOrHiddenItemsIgnoreTouches)
-{
-    item->setEnabled(false);
-    dispatcher().touchBegan(0, {200, 200});
-    dispatcher().touchEnded(0, {200, 200});
-    item->setEnabled(true);
-    item->getParent()->setVisible(false);
-    dispatcher().touchBegan(1, {200, 200});
-    dispatcher().touchEnded(1, {200, 200});
-    EXPECT_EQ(activations, 0);
-}
-
-TEST_F(MenuTest, AMenuLeavingTheStageStopsListening)
-{
-    item->getParent()->removeFromParent();
-    dispatcher().touchBegan(0, {200, 200});
-    dispatcher().touchEnded(0, {200, 200});
-    EXPECT_EQ(activations, 0);
 }
 
 }  // namespace

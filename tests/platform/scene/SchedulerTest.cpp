@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,78 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// What a callback is told: the game time since its previous call (since it was scheduled, for the
+// first), whatever its interval.
+struct ElapsedCase {
+    const char* name;
+    float interval;
+    float delay;
+    int frames;
+    std::vector<float> expected;  // the values of the first calls
+};
+
+void PrintTo(const ElapsedCase& c, std::ostream* os) { *os << c.name; }
+
+class TimerElapsedTime : public SchedulerTest, public ::testing::WithParamInterface<ElapsedCase> {};
+
+TEST_P(TimerElapsedTime, CallbacksAreToldTheTimeThatPassed)
+{
+    const ElapsedCase& c = GetParam();
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<float> told;
+    node->schedule([&](float dt) { told.push_back(dt); }, "t", c.interval, Scheduler::kRepeatForever, c.delay);
+    steps(c.frames);
+    ASSERT_GE(told.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(told[i], c.expected[i], 1e-5) << "call " << i;
+}
+
+constexpr float kFrame = 1.0f / 60;
+
+INSTANTIATE_TEST_SUITE_P(Timers, TimerElapsedTime,
+                         ::testing::Values(ElapsedCase{"EveryFrame", 0, 0, 3, {kFrame, kFrame, kFrame}},
+                                           ElapsedCase{"ShorterThanAFrame", 0.005f, 0, 3, {kFrame, kFrame, kFrame}},
+                                           ElapsedCase{"HalfASecond", 0.5f, 0, 60, {0.5f, 0.5f}},
+                                           ElapsedCase{"DelayThenInterval", 0.5f, 0.25f, 45, {0.25f, 0.5f}},
+                                           ElapsedCase{
+                                               "OddInterval", 0.04f, 0, 9, {3 * kFrame, 2 * kFrame, 3 * kFrame}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SchedulerTest, ATimerShorterThanAFrameIsCalledOnceAFrameForTheWholeTime)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    int calls = 0;
+    double told = 0;
+    node->schedule(
+        [&](float dt) {
+            ++calls;
+            told += dt;
+        },
+        "t", 0.005f);
+    steps(60);
+    EXPECT_EQ(calls, 60);
+    EXPECT_NEAR(told, 1.0, 1e-4);
+}
+
+TEST_F(SchedulerTest, ALateTimerFiresOnceAndKeepsItsPaceAfterwards)
+{
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<float> told;
+    node->schedule([&](float dt) { told.push_back(dt); }, "t", 1.0f);
+    Director::getInstance()->getScheduler().update(10.5f);  // a long stall, in one update
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NEAR(told[0], 10.5f, 1e-4);
+    steps(29);
+    EXPECT_EQ(told.size(), 1u);  // no burst of the nine missed calls
+    steps(1);
+    ASSERT_EQ(told.size(), 2u);  // half a second left of the interval in which it came late
+    EXPECT_NEAR(told[1], 0.5f, 1e-4);
+    steps(60);
+    EXPECT_EQ(told.size(), 3u);
+}
 
 TEST_F(SchedulerTest, APausedNodesTimersKeepTheirPlace)
 {

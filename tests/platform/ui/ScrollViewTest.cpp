@@ -260,6 +260,23 @@ TEST_F(ScrollViewTest, OnlyTouchesBeginningOnAShownViewAreClaimed)
     }
 }
 
+TEST_F(ScrollViewTest, AViewInsideAnotherTakesOnlyTouchesOnItsShownPart)
+{
+    // A 200 × 100 view on the content strip at x 300: it spans 400..600 on screen, half of it beyond
+    // the outer view's right edge at 500.
+    Layer* innerContent = Layer::create();
+    innerContent->setContentSize({600, 100});
+    ScrollView* inner = ScrollView::create({200, 100}, innerContent);
+    inner->setPosition(300, 50);
+    inner->setTouchPriority(-1);  // asked before the outer view
+    content->addChild(inner);
+    view->setTouchEnabled(false);
+    drag({550, 150}, {{510, 150}});  // on the hidden half
+    EXPECT_EQ(inner->getContentOffset(), Vec2(0, 0));
+    drag({450, 150}, {{410, 150}});
+    EXPECT_EQ(inner->getContentOffset(), Vec2(-40, 0));
+}
+
 TEST_F(ScrollViewTest, ReleaseBeyondTheBoundsGlidesBackInside)
 {
     view->setDirection(ScrollViewDirection::HORIZONTAL);
