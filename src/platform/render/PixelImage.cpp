@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/render/PngEncoder.h"
+#include "platform/sprites/Texture.h"
 #include "platform/textures/TextureCipher.h"
 
 #include <SDL.h>
@@ -66,6 +67,9 @@ std::shared_ptr<PixelImage> PixelImage::decode(std::span<const std::uint8_t> byt
         bytes = *deciphered;
     }
     if (bytes.empty()) return fail("empty picture file");
+    // The decoder sets aside room for the size in the header before it reads a pixel.
+    std::string headerFault;
+    if (!Texture::readPngSize(bytes, &headerFault)) return fail(headerFault);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return fail(SDL_GetError());
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);

@@ -1,11 +1,13 @@
 // Scanline filling of textured, tinted triangles with straight-alpha blending.
 //
-// Screenshots are compared pixel for pixel, so every shortcut here keeps the exact arithmetic of
-// the plain per-pixel rule: the same float expressions place each row's span and its first texel,
-// the texel position is still stepped by repeated float addition, and the blend is the same
-// integer formula, only worked on four pixels at a time. The speed comes from doing the texel
-// stepping of four rows side by side (four independent additions instead of one long chain) and
-// from blending without branches in 16-bit vector lanes.
+// Screenshots are compared pixel for pixel, so the texel a pixel takes must not depend on rounding
+// luck. A picture at a half-pixel position (every centred label of odd width) puts each pixel
+// centre exactly on a texel border; the texel position is therefore worked out per pixel from its
+// row's start, never stepped by repeated addition (whose error grows along the row), the start
+// and the step come from double-precision gradients, and the position is taken to 1/256 of a
+// texel (as graphics hardware does), which lets a border take the texel after it every time. The
+// speed comes from doing the texel positions of four rows side by side and from blending without
+// branches in 16-bit vector lanes; the blend is the same integer formula as the per-pixel rule.
 #include "platform/render/SoftwareRasterizer.h"
 
 #include "platform/render/PixelImage.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -34,6 +37,26 @@ constexpr int kPixelsPerBlend = 4;
 constexpr int kRowsPerGroup = 4;
 // Texel offsets worked out ahead of blending, per row of a group (a stack buffer, no allocation).
 constexpr int kColumnsPerChunk = 64;
+// Half of the 1/256 texel that positions are taken to: adding it before rounding down picks the
+// texel nearest a position rounded to 1/256, so float error far below that cannot cross a border.
+constexpr double kTexelSnap = 1.0 / 512;
+
+// A double as the nearest float, the largest float for anything beyond (a not-a-number stays one).
+inline float saturatedFloat(double value)
+{
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(value > kLargest ? kLargest : value < -kLargest ? -kLargest : value);
+}
+
+// The first pixel index at or after `edge` (a pixel is in when its centre is), held to
+// [low, high] before it becomes an int; an edge that is not a number gives `low`.
+inline int firstPixelFrom(double edge, int low, int high)
+{
+    const double index = std::ceil(edge - 0.5);
+    if (!(index > low)) return low;
+    if (index >= high) return high;
+    return static_cast<int>(index);
+}
 
 // x / 255 rounded down, exact for every x up to 255 * 256; a product of two bytes is at most 255 * 255.
 inline Lanes8 divide255(Lanes8 value) { return (value + 1 + (value >> 8)) >> 8; }
@@ -150,18 +173,20 @@ void blendColorSpan(std::uint8_t* dst, int count, Color4B color, Lanes8 tint)
     std::memcpy(dst, &tail, restBytes);
 }
 
-float edgeX(const RenderVertex& from, const RenderVertex& to, float y)
+// Where the edge crosses the row at `y`; in double precision, so that corners far outside the
+// target (up to the largest float) still place the edge without overflowing.
+double edgeX(const RenderVertex& from, const RenderVertex& to, double y)
 {
-    float dy = to.y - from.y;
+    const double dy = double(to.y) - from.y;
     if (dy == 0) return from.x;
-    return from.x + (y - from.y) * (to.x - from.x) / dy;
+    return from.x + (y - from.y) * (double(to.x) - from.x) / dy;
 }
 
 struct Gradients {
-    float dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
+    double dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
 };
 
-// The pixels of one row of a triangle, and the texel position (in texels) at the first of them.
+// The pixels of one row of a triangle, and the texel position (in texels, snapped) at the first of them.
 struct RowSpan {
     std::uint8_t* dst = nullptr;
     int count = 0;
@@ -179,8 +204,8 @@ public:
         top_ = sorted[0];
         middle_ = sorted[1];
         bottom_ = sorted[2];
-        rowBegin_ = std::max(clip.y, static_cast<int>(std::ceil(top_->y - 0.5f)));
-        rowEnd_ = std::min(clip.y + clip.height, static_cast<int>(std::ceil(bottom_->y - 0.5f)));
+        rowBegin_ = firstPixelFrom(top_->y, clip.y, clip.y + clip.height);
+        rowEnd_ = firstPixelFrom(bottom_->y, clip.y, clip.y + clip.height);
     }
 
     int rowBegin() const { return rowBegin_; }
@@ -189,21 +214,22 @@ public:
     // Columns [column, columnEnd) of `row` whose centres lie inside; false when there are none.
     bool columns(int row, int& column, int& columnEnd) const
     {
-        float y = row + 0.5f;
-        float longX = edgeX(*top_, *bottom_, y);
-        float shortX = y < middle_->y ? edgeX(*top_, *middle_, y) : edgeX(*middle_, *bottom_, y);
-        float left = std::min(longX, shortX), right = std::max(longX, shortX);
-        column = std::max(clip_.x, static_cast<int>(std::ceil(left - 0.5f)));
-        columnEnd = std::min(clip_.x + clip_.width, static_cast<int>(std::ceil(right - 0.5f)));
+        const double y = row + 0.5;
+        const double longX = edgeX(*top_, *bottom_, y);
+        const double shortX = y < middle_->y ? edgeX(*top_, *middle_, y) : edgeX(*middle_, *bottom_, y);
+        const double left = std::min(longX, shortX), right = std::max(longX, shortX);
+        if (std::isnan(left) || std::isnan(right)) return false;
+        column = firstPixelFrom(left, clip_.x, clip_.x + clip_.width);
+        columnEnd = firstPixelFrom(right, clip_.x, clip_.x + clip_.width);
         return column < columnEnd;
     }
 
-    // The texel position at the centre of pixel (column, row), from the first corner.
+    // The snapped texel position at the centre of pixel (column, row), from the first corner.
     void texelAt(int column, int row, const Gradients& g, int texWidth, int texHeight, float& u, float& t) const
     {
-        float x = column + 0.5f, y = row + 0.5f;
-        u = (first_.u + g.dudx * (x - first_.x) + g.dudy * (y - first_.y)) * texWidth;
-        t = (first_.v + g.dvdx * (x - first_.x) + g.dvdy * (y - first_.y)) * texHeight;
+        const double x = column + 0.5, y = row + 0.5;
+        u = saturatedFloat((first_.u + g.dudx * (x - first_.x) + g.dudy * (y - first_.y)) * texWidth + kTexelSnap);
+        t = saturatedFloat((first_.v + g.dvdx * (x - first_.x) + g.dvdy * (y - first_.y)) * texHeight + kTexelSnap);
     }
 
 private:
@@ -226,23 +252,24 @@ struct TextureWalk {
     Lanes8 tint;
 };
 
-// Texel offsets for `count` pixels of each lane's row, lane after lane per pixel (offsets[i * 4 + lane]).
-// Each lane's position advances by one addition per pixel, just as a single row's would, but the
-// four chains are independent and run side by side. Positions outside the texture take its
+// Texel offsets for pixels [first, first + count) of each lane's row, lane after lane per pixel
+// (offsets[i * 4 + lane]). Pixel i of a row is at its start plus i steps, a multiplication away
+// from the start rather than a chain of additions. Positions outside the texture take its
 // border; clamping before the conversion keeps it defined for any position, even one far outside
 // (and a position that is not a number takes the first texel).
 template <bool kWidthIsPowerOfTwo>
-void stepTexels(Floats4& u, Floats4& t, int count, const TextureWalk& walk, int* offsets)
+void texelOffsets(Floats4 startU, Floats4 startT, int first, int count, const TextureWalk& walk, int* offsets)
 {
     const Floats4 zero{}, lastColumn = zero + walk.lastColumn, lastRow = zero + walk.lastRow;
-    for (int pixel = 0; pixel < count; ++pixel, offsets += kRowsPerGroup) {
+    // Whole numbers count exactly in a float up to 2^24, far beyond any row.
+    Floats4 steps = zero + static_cast<float>(first);
+    for (int pixel = 0; pixel < count; ++pixel, offsets += kRowsPerGroup, steps += 1.0f) {
+        Floats4 u = startU + steps * walk.stepU, t = startT + steps * walk.stepT;
         Ints4 column = __builtin_convertvector(clampFloats(u, zero, lastColumn), Ints4);
         Ints4 row = __builtin_convertvector(clampFloats(t, zero, lastRow), Ints4);
         // SSE2 has no 32-bit lane multiply; a shift is one instruction.
         Ints4 index = (kWidthIsPowerOfTwo ? row << walk.widthShift : row * walk.width) + column;
         std::memcpy(offsets, &index, sizeof index);
-        u += walk.stepU;
-        t += walk.stepT;
     }
 }
 
@@ -259,9 +286,9 @@ void drawSpanGroup(const RowSpan* spans, int spanCount, const TextureWalk& walk)
     for (int start = 0; start < longest; start += kColumnsPerChunk) {
         const int chunk = std::min(kColumnsPerChunk, longest - start);
         if (walk.widthShift >= 0) {
-            stepTexels<true>(u, t, chunk, walk, offsets);
+            texelOffsets<true>(u, t, start, chunk, walk, offsets);
         } else {
-            stepTexels<false>(u, t, chunk, walk, offsets);
+            texelOffsets<false>(u, t, start, chunk, walk, offsets);
         }
         for (int lane = 0; lane < spanCount; ++lane) {
             const int count = std::min(chunk, spans[lane].count - start);
@@ -282,8 +309,8 @@ void drawTexturedTriangle(PixelImage& target, const TriangleRows& rows, const Pi
                            powerOfTwo ? std::countr_zero(static_cast<unsigned>(texWidth)) : -1,
                            static_cast<float>(texWidth - 1),
                            static_cast<float>(texHeight - 1),
-                           g.dudx * texWidth,
-                           g.dvdx * texHeight,
+                           saturatedFloat(g.dudx * texWidth),
+                           saturatedFloat(g.dvdx * texHeight),
                            tintLanes(color)};
     RowSpan group[kRowsPerGroup];
     int grouped = 0;
@@ -324,11 +351,16 @@ void drawTriangle(PixelImage& target, const PixelRect& clip, const PixelImage* t
         drawColoredTriangle(target, rows, a.color);
         return;
     }
+    // In double precision: the step across a row must come out exact where it is a whole number
+    // of texels a pixel, and a row's start within a small fraction of a texel.
+    const double ex1 = double(b.x) - a.x, ey1 = double(b.y) - a.y, ex2 = double(c.x) - a.x, ey2 = double(c.y) - a.y;
+    const double exactArea = ex1 * ey2 - ex2 * ey1;
+    const double bu = double(b.u) - a.u, cu = double(c.u) - a.u, bv = double(b.v) - a.v, cv = double(c.v) - a.v;
     Gradients g;
-    g.dudx = ((b.u - a.u) * dy2 - (c.u - a.u) * dy1) / area;
-    g.dudy = ((c.u - a.u) * dx1 - (b.u - a.u) * dx2) / area;
-    g.dvdx = ((b.v - a.v) * dy2 - (c.v - a.v) * dy1) / area;
-    g.dvdy = ((c.v - a.v) * dx1 - (b.v - a.v) * dx2) / area;
+    g.dudx = (bu * ey2 - cu * ey1) / exactArea;
+    g.dudy = (cu * ex1 - bu * ex2) / exactArea;
+    g.dvdx = (bv * ey2 - cv * ey1) / exactArea;
+    g.dvdy = (cv * ex1 - bv * ex2) / exactArea;
     drawTexturedTriangle(target, rows, *texture, g, a.color);
 }
 

@@ -1,5 +1,6 @@
 // Triangles into an image without any device: the offscreen renderer's only drawing routine.
-// Texels are sampled at the nearest texel centre and blended over the target by their alpha.
+// Each pixel takes the texel under its centre (the position taken to 1/256 of a texel, so a centre
+// on a texel border takes the texel right of or below it) and blends it over the target by its alpha.
 #pragma once
 
 #include "platform/render/Renderer.h"

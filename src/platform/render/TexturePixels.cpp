@@ -14,9 +14,18 @@ const PixelImage* TexturePixels::of(Texture* texture)
     std::string reason;
     std::shared_ptr<PixelImage> pixels;
     if (auto png = texture->readPngBytes(&reason)) pixels = PixelImage::decode(*png, &reason);
+    // What is drawn must be what was measured when the texture was made: sprites were placed by it.
+    if (pixels && (pixels->width() != texture->getPixelsWide() || pixels->height() != texture->getPixelsHigh())) {
+        reason = "decoded picture is " + std::to_string(pixels->width()) + " x " + std::to_string(pixels->height()) +
+                 ", its header said " + std::to_string(texture->getPixelsWide()) + " x " +
+                 std::to_string(texture->getPixelsHigh());
+        pixels.reset();
+    }
     if (!pixels) {
         logWarning("cannot draw texture " + texture->getName() + ": " + reason);
-        pixels = std::make_shared<PixelImage>(texture->getPixelsWide(), texture->getPixelsHigh());
+        // One clear pixel: texture coordinates are fractions of the picture, so it stands in for
+        // a picture of any size, whatever size was claimed.
+        pixels = std::make_shared<PixelImage>(1, 1);
     }
     const PixelImage* image = pixels.get();
     texture->setRendererData(std::move(pixels));

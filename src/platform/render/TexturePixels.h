@@ -10,8 +10,8 @@ class Texture;
 
 class TexturePixels {
 public:
-    // The decoded picture; a texture whose file cannot be read draws as a transparent picture of
-    // its size, after one warning naming the file.
+    // The decoded picture; a texture whose file cannot be read, or decodes to another size than
+    // its header gave, draws nothing (a clear stand-in of one pixel), after one warning naming it.
     static const PixelImage* of(Texture* texture);
     // Pixels made at run time (and the pictures of tests) for a texture without a file.
     static void set(Texture* texture, std::shared_ptr<PixelImage> pixels);

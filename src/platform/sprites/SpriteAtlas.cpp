@@ -5,10 +5,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
 
 namespace {
+
+// A number a frame can use: one a float holds (a larger one is damage, not a size).
+bool fitsFloat(double value) { return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max(); }
 
 // The numbers of a brace-and-comma list such as "{{1,2},{3,4}}", if it holds exactly `count`.
 std::optional<std::vector<float>> parseNumbers(const std::string& text, std::size_t count)
@@ -35,7 +39,7 @@ std::optional<std::vector<float>> parseNumbers(const std::string& text, std::siz
             if (!expectNumber) return std::nullopt;
             char* end = nullptr;
             double value = std::strtod(cursor, &end);
-            if (end == cursor || !std::isfinite(value)) return std::nullopt;
+            if (end == cursor || !fitsFloat(value)) return std::nullopt;
             numbers.push_back(static_cast<float>(value));
             cursor = end;
             expectNumber = false;
@@ -60,7 +64,8 @@ struct FrameReader {
     {
         const PlistValue* value = require(key);
         if (!value) return false;
-        if (value->getType() != PlistValue::Type::INTEGER && value->getType() != PlistValue::Type::REAL) {
+        if ((value->getType() != PlistValue::Type::INTEGER && value->getType() != PlistValue::Type::REAL) ||
+            !fitsFloat(value->asNumber())) {
             if (error) *error = "frame '" + name + "': '" + key + "' is not a number";
             return false;
         }
@@ -91,15 +96,19 @@ bool readFormat0(const FrameReader& reader, AtlasFrame& frame)
     if (!reader.number("x", x) || !reader.number("y", y) || !reader.number("width", w) || !reader.number("height", h)) {
         return false;
     }
-    if (const PlistValue* v = reader.entry.find("offsetX")) offsetX = static_cast<float>(v->asNumber());
-    if (const PlistValue* v = reader.entry.find("offsetY")) offsetY = static_cast<float>(v->asNumber());
+    if (const PlistValue* v = reader.entry.find("offsetX"); v && fitsFloat(v->asNumber())) {
+        offsetX = static_cast<float>(v->asNumber());
+    }
+    if (const PlistValue* v = reader.entry.find("offsetY"); v && fitsFloat(v->asNumber())) {
+        offsetY = static_cast<float>(v->asNumber());
+    }
     frame.rect = Rect(x, y, w, h);
     frame.offset = Vec2(offsetX, offsetY);
     frame.originalSize = Size(w, h);
     // Old packers wrote the untrimmed size with a sign of their own; only its magnitude counts.
     const PlistValue* ow = reader.entry.find("originalWidth");
     const PlistValue* oh = reader.entry.find("originalHeight");
-    if (ow && oh) {
+    if (ow && oh && fitsFloat(ow->asNumber()) && fitsFloat(oh->asNumber())) {
         frame.originalSize =
             Size(std::fabs(static_cast<float>(ow->asNumber())), std::fabs(static_cast<float>(oh->asNumber())));
     }
@@ -168,16 +177,20 @@ std::optional<SpriteAtlas> SpriteAtlas::read(const PlistValue& root, std::string
     }
     SpriteAtlas atlas;
     if (const PlistValue* metadata = root.find("metadata"); metadata && metadata->isDictionary()) {
-        if (const PlistValue* format = metadata->find("format")) atlas.format = static_cast<int>(format->asNumber());
+        if (const PlistValue* format = metadata->find("format")) {
+            // Only the four layouts; the number is checked before it becomes an int.
+            const double number = format->asNumber(-1);
+            if (!(number >= 0 && number <= 3) || number != std::trunc(number)) {
+                if (error) *error = "unsupported atlas format " + format->asString();
+                return std::nullopt;
+            }
+            atlas.format = static_cast<int>(number);
+        }
         if (const PlistValue* texture = metadata->find("textureFileName")) atlas.textureFileName = texture->asString();
         if (atlas.textureFileName.empty()) {
             if (const PlistValue* real = metadata->find("realTextureFileName"))
                 atlas.textureFileName = real->asString();
         }
-    }
-    if (atlas.format < 0 || atlas.format > 3) {
-        if (error) *error = "unsupported atlas format " + std::to_string(atlas.format);
-        return std::nullopt;
     }
     const PlistValue* frames = root.find("frames");
     if (!frames || !frames->isDictionary()) {

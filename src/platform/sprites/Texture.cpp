@@ -2,6 +2,7 @@
 #include "platform/sprites/Texture.h"
 
 #include "platform/files/FileUtils.h"
+#include "platform/textures/PictureLimits.h"
 #include "platform/textures/TextureCipher.h"
 
 #include <cstring>
@@ -13,8 +14,6 @@ namespace {
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // Signature, then the first chunk: length (4), type (4) and the IHDR fields width and height.
 constexpr std::size_t kPngHeaderBytes = 8 + 4 + 4 + 4 + 4;
-// The PNG format's own limit on either side.
-constexpr std::uint32_t kPngMaxSide = 0x7fffffffu;
 
 std::uint32_t readBigEndian32(const std::uint8_t* bytes)
 {
@@ -59,9 +58,14 @@ std::optional<Size> Texture::readPngSize(std::span<const std::uint8_t> png, std:
     }
     std::uint32_t width = readBigEndian32(png.data() + 16);
     std::uint32_t height = readBigEndian32(png.data() + 20);
-    if (width == 0 || height == 0 || width > kPngMaxSide || height > kPngMaxSide) {
+    if (width == 0 || height == 0) {
         setError(error,
                  "PNG header gives an impossible size " + std::to_string(width) + " x " + std::to_string(height));
+        return std::nullopt;
+    }
+    if (width > kMaxPictureSide || height > kMaxPictureSide) {
+        setError(error, "picture is too large: " + std::to_string(width) + " x " + std::to_string(height) +
+                            " (at most " + std::to_string(kMaxPictureSide) + " on a side)");
         return std::nullopt;
     }
     return Size(static_cast<float>(width), static_cast<float>(height));

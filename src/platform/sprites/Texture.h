@@ -43,7 +43,8 @@ public:
     void setRendererData(std::shared_ptr<void> data) { rendererData_ = std::move(data); }
     const std::shared_ptr<void>& getRendererData() const { return rendererData_; }
 
-    // Width and height from the IHDR chunk of PNG bytes, or std::nullopt with *error set.
+    // Width and height from the IHDR chunk of PNG bytes, or std::nullopt with *error set; a side
+    // over kMaxPictureSide is refused here, before anything is made at that size.
     static std::optional<Size> readPngSize(std::span<const std::uint8_t> png, std::string* error);
 
 private:

@@ -2,8 +2,11 @@
 // from a damaged file.
 #include "platform/textures/TextureCipher.h"
 
+#include "platform/textures/PictureLimits.h"
+
 #include <zlib.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -97,6 +100,34 @@ std::optional<std::vector<std::uint8_t>> fail(std::string* error, const std::str
     return std::nullopt;
 }
 
+// The zlib stream at the start of `packed`, if it inflates to exactly `expected` bytes. The output
+// grows with what the stream really gives, so a header's claim alone sets nothing aside.
+std::optional<std::vector<std::uint8_t>> inflateExactly(std::span<const std::uint8_t> packed, std::size_t expected)
+{
+    constexpr std::size_t kPiece = std::size_t(1) << 20;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return std::nullopt;
+    std::vector<std::uint8_t> plain;
+    stream.next_in = const_cast<Bytef*>(packed.data());
+    stream.avail_in = static_cast<uInt>(packed.size());
+    int status = Z_OK;
+    // One byte past the claim is room enough to see a stream that is longer than it says.
+    while (status == Z_OK && plain.size() <= expected) {
+        const std::size_t done = plain.size();
+        const std::size_t room = std::min(kPiece, expected + 1 - done);
+        plain.resize(done + room);
+        stream.next_out = plain.data() + done;
+        stream.avail_out = static_cast<uInt>(room);
+        status = inflate(&stream, Z_NO_FLUSH);
+        plain.resize(done + room - stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) break;  // the stream stops short
+    }
+    inflateEnd(&stream);
+    // The padding after the stream is left unread.
+    if (status != Z_STREAM_END || plain.size() != expected) return std::nullopt;
+    return plain;
+}
+
 }  // namespace
 
 void setTextureKeyPart(int index, std::uint32_t value)
@@ -163,6 +194,10 @@ std::optional<std::vector<std::uint8_t>> decipherTexture(std::span<const std::ui
         return fail(error, "enciphered texture truncated: " + std::to_string(file.size() - kHeaderSize) + " of " +
                                std::to_string(payloadSize) + " payload bytes");
     }
+    if (plainSize > kMaxPictureFileBytes) {
+        return fail(error, "enciphered texture damaged: plain length " + std::to_string(plainSize) +
+                               " is too large for a picture");
+    }
     const std::span<const std::uint8_t> payload = file.subspan(kHeaderSize, payloadSize);
     if (crcOf(payload) != payloadCrc) return fail(error, "enciphered texture damaged: payload checksum differs");
     // A zlib stream expands at most about 1032:1; a larger claim is a damaged header, not a texture.
@@ -177,12 +212,8 @@ std::optional<std::vector<std::uint8_t>> decipherTexture(std::span<const std::ui
     std::vector<std::uint8_t> packed(payloadSize);
     for (std::size_t i = 0; i < words.size(); ++i) writeWord(packed.data() + i * 4, words[i]);
 
-    std::vector<std::uint8_t> plain(plainSize);
-    uLongf plainLength = plainSize;
-    uLong packedLength = static_cast<uLong>(packed.size());
-    // The padding after the zlib stream is left unread.
-    const int status = uncompress2(plain.empty() ? nullptr : plain.data(), &plainLength, packed.data(), &packedLength);
-    if (status != Z_OK || plainLength != plainSize || crcOf(plain) != plainCrc) {
+    auto plain = inflateExactly(packed, plainSize);
+    if (!plain || crcOf(*plain) != plainCrc) {
         return fail(error, "enciphered texture does not open with this texture key (wrong key)");
     }
     return plain;

@@ -34,7 +34,9 @@ bool TMXLayer::init(const TMXLayerInfo& info, const TMXTilesetInfo* tileset, Siz
 
 long TMXLayer::indexOf(Vec2 tileCoordinate) const
 {
-    if (!(tileCoordinate.x >= 0 && tileCoordinate.y >= 0)) return -1;  // also NaN
+    // Compared as floats first: a coordinate far outside fits no integer (also NaN).
+    if (!(tileCoordinate.x >= 0 && tileCoordinate.y >= 0)) return -1;
+    if (!(tileCoordinate.x < layerSize_.width && tileCoordinate.y < layerSize_.height)) return -1;
     const auto column = static_cast<long>(std::floor(tileCoordinate.x));
     const auto row = static_cast<long>(std::floor(tileCoordinate.y));
     const auto width = static_cast<long>(layerSize_.width);

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,8 @@ namespace {
 
 // A layer larger than this is damage, not a map (a battle map has 112 tiles).
 constexpr std::uint64_t kMaxLayerTiles = 1u << 24;
+// Groups are read by recursion; editors nest them a few levels, a deeper file is damage.
+constexpr int kMaxGroupDepth = 64;
 
 std::string folderOf(const std::string& path)
 {
@@ -105,7 +108,7 @@ public:
         info_.mapSize_ = Size(float(width), float(height));
         info_.tileSize_ = Size(float(tileWidth), float(tileHeight));
         info_.properties_ = readProperties(map);
-        return readContainer(map);
+        return readContainer(map, 0);
     }
 
 private:
@@ -145,8 +148,9 @@ private:
         return true;
     }
 
-    // The map, or a layer group inside it: tilesets, layers and object groups in file order.
-    bool readContainer(const pugi::xml_node& container)
+    // The map, or a layer group inside it (`depth` groups deep): tilesets, layers and object
+    // groups in file order.
+    bool readContainer(const pugi::xml_node& container, int depth)
     {
         for (pugi::xml_node child : container.children()) {
             const char* name = child.name();
@@ -158,7 +162,10 @@ private:
             } else if (std::strcmp(name, "objectgroup") == 0) {
                 ok = readObjectGroup(child);
             } else if (std::strcmp(name, "group") == 0) {
-                ok = readContainer(child);
+                if (depth == kMaxGroupDepth) {
+                    return fail("layer groups nest more than " + std::to_string(kMaxGroupDepth) + " deep");
+                }
+                ok = readContainer(child, depth + 1);
             }
             if (!ok) return false;
         }
@@ -242,7 +249,9 @@ private:
         if (width * height > kMaxLayerTiles) return fail(what + " is too large");
         layer.layerSize = Size(float(width), float(height));
         layer.visible = node.attribute("visible").as_int(1) != 0;
-        layer.opacity = node.attribute("opacity").as_float(1);
+        // Held to 0..1 here, so that nothing downstream meets an opacity that is not a number.
+        const float opacity = node.attribute("opacity").as_float(1);
+        layer.opacity = std::isnan(opacity) ? 1.0f : std::clamp(opacity, 0.0f, 1.0f);
         layer.offset = Vec2(node.attribute("offsetx").as_float(), node.attribute("offsety").as_float());
         layer.properties = readProperties(node);
 

@@ -22,8 +22,8 @@ namespace platform {
 class TMXMapInfo : public Ref {
 public:
     // Null, with one warning naming the file and the fault, when the map (or one of its tileset
-    // files) is missing, malformed or truncated, or holds layer data that does not decode to its
-    // size. Tileset pictures are not looked at here.
+    // files) is missing, malformed or truncated, nests layer groups more than 64 deep, or holds
+    // layer data that does not decode to its size. Tileset pictures are not looked at here.
     static TMXMapInfo* create(const std::string& tmxFile);
     // The same without the warning: *error gets the line that would have been written.
     static TMXMapInfo* create(const std::string& tmxFile, std::string* error);

@@ -2,6 +2,7 @@
 #include "platform/tmx/TMXTilesetInfo.h"
 
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -10,8 +11,14 @@ Rect TMXTilesetInfo::getRectForGID(std::uint32_t gid) const
     const std::uint32_t local = (gid & TMX_TILE_GID_MASK) - firstGid;
     int perRow = columns;
     if (perRow <= 0 && tileSize.width > 0) {
-        float usable = imageSize.width - 2.0f * margin + spacing;
-        perRow = static_cast<int>(std::floor(usable / (tileSize.width + spacing)));
+        const double usable = double(imageSize.width) - 2.0 * margin + spacing;
+        const double fit = std::floor(usable / (double(tileSize.width) + spacing));
+        // Checked before it becomes an int: a picture claimed endlessly wide is one long row.
+        if (fit >= std::numeric_limits<int>::max()) {
+            perRow = std::numeric_limits<int>::max();
+        } else if (fit >= 1) {
+            perRow = static_cast<int>(fit);
+        }
     }
     if (perRow <= 0) perRow = 1;
     const auto column = static_cast<float>(local % static_cast<std::uint32_t>(perRow));

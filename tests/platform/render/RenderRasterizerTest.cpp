@@ -49,16 +49,21 @@ struct Reference {
         return true;
     }
 
-    // Texel nearest the pixel centre by barycentric weights (exact enough away from texel borders).
+    // The texel under the pixel centre by barycentric weights worked in double precision, the
+    // position taken to the nearest 1/256 of a texel: a centre exactly on a texel border (a picture
+    // at a half-pixel position) takes the texel to its right or below.
     Color4B source(float px, float py) const
     {
         if (!texture) return a.color;
-        float area = edge(a, b, c.x, c.y);
-        float wa = edge(b, c, px, py) / area, wb = edge(c, a, px, py) / area, wc = 1 - wa - wb;
-        float u = (wa * a.u + wb * b.u + wc * c.u) * texture->width();
-        float v = (wa * a.v + wb * b.v + wc * c.v) * texture->height();
-        int tx = std::clamp(static_cast<int>(std::floor(u)), 0, texture->width() - 1);
-        int ty = std::clamp(static_cast<int>(std::floor(v)), 0, texture->height() - 1);
+        auto edgeOf = [](const RenderVertex& from, const RenderVertex& to, double x, double y) {
+            return (double(to.x) - from.x) * (y - from.y) - (double(to.y) - from.y) * (x - from.x);
+        };
+        double area = edgeOf(a, b, c.x, c.y);
+        double wa = edgeOf(b, c, px, py) / area, wb = edgeOf(c, a, px, py) / area, wc = 1 - wa - wb;
+        double u = (wa * a.u + wb * b.u + wc * c.u) * texture->width();
+        double v = (wa * a.v + wb * b.v + wc * c.v) * texture->height();
+        int tx = std::clamp(static_cast<int>(std::floor(std::round(u * 256) / 256)), 0, texture->width() - 1);
+        int ty = std::clamp(static_cast<int>(std::floor(std::round(v * 256) / 256)), 0, texture->height() - 1);
         Color4B texel = texture->pixel(tx, ty);
         const Color4B& tint = a.color;
         return {static_cast<std::uint8_t>(divide255(texel.r * tint.r)),
@@ -191,6 +196,117 @@ INSTANTIATE_TEST_SUITE_P(
         // Narrower than one blend step.
         QuadCase{"ThreePixelsWide", 20, 15, 1.5f, 0, {255, 255, 255, 128}, true, kWhole}),
     [](const ::testing::TestParamInfo<QuadCase>& info) { return std::string(info.param.name); });
+
+// A texture of distinct texels of any size, half of them half-transparent.
+std::shared_ptr<PixelImage> distinctTexture(int width, int height)
+{
+    auto texture = std::make_shared<PixelImage>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            texture->setPixel(
+                x, y,
+                {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 23),
+                 static_cast<std::uint8_t>(x * 13 + y), static_cast<std::uint8_t>((x + y) % 2 ? 255 : 140)});
+        }
+    }
+    return texture;
+}
+
+struct PlacedRect {
+    const char* name;
+    int textureWidth, textureHeight;
+    float sourceX, sourceY, sourceWidth, sourceHeight;  // texels
+    float scale;
+};
+
+// Upright pictures at every quarter-pixel offset, unscaled, magnified and shrunk: at a half-pixel
+// offset every pixel centre lies on a texel border, where each pixel must take the same texel as
+// the reference (the one right of or below the border) all along the row, not drift onto its
+// neighbour as the position is stepped across the row.
+class RenderRasterizerOffsetTest : public ::testing::TestWithParam<PlacedRect> {};
+
+TEST_P(RenderRasterizerOffsetTest, SubPixelOffsetsTakeTheReferenceTexels)
+{
+    const PlacedRect& placed = GetParam();
+    auto texture = distinctTexture(placed.textureWidth, placed.textureHeight);
+    const float tw = static_cast<float>(placed.textureWidth), th = static_cast<float>(placed.textureHeight);
+    const float u0 = placed.sourceX / tw, u1 = (placed.sourceX + placed.sourceWidth) / tw;
+    const float v0 = placed.sourceY / th, v1 = (placed.sourceY + placed.sourceHeight) / th;
+    const Color4B white{255, 255, 255, 255};
+    const int width = static_cast<int>(placed.sourceWidth * placed.scale) + 8;
+    const int height = static_cast<int>(placed.sourceHeight * placed.scale) + 8;
+    const PixelRect clip{0, 0, width, height};
+    for (float offsetY : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        for (float offsetX : {0.0f, 0.25f, 0.5f, 0.75f}) {
+            SCOPED_TRACE(testing::Message() << "offset " << offsetX << ", " << offsetY);
+            const float x0 = 3 + offsetX, y0 = 2 + offsetY;
+            const float x1 = x0 + placed.sourceWidth * placed.scale, y1 = y0 + placed.sourceHeight * placed.scale;
+            std::vector<RenderVertex> corners = {
+                {x0, y0, white, u0, v0}, {x1, y0, white, u1, v0}, {x0, y1, white, u0, v1}, {x1, y1, white, u1, v1}};
+            const std::vector<int> indices = {0, 1, 2, 2, 1, 3};
+            PixelImage expected(width, height), actual(width, height);
+            paintBackground(expected);
+            paintBackground(actual);
+            Reference{texture.get(), corners[0], corners[1], corners[2]}.draw(expected, clip);
+            Reference{texture.get(), corners[2], corners[1], corners[3]}.draw(expected, clip);
+            SoftwareRasterizer::drawTriangles(actual, clip, texture.get(), corners, indices);
+            std::string first;
+            EXPECT_EQ(countDifferences(expected, actual, &first), 0) << "first difference at " << first;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, RenderRasterizerOffsetTest,
+                         ::testing::Values(
+                             // A line of text: a picture of odd width, drawn whole, as a centred label of odd width is.
+                             PlacedRect{"TextLineOddWidth", 187, 23, 0, 0, 187, 23, 1},
+                             PlacedRect{"TextLineWide", 613, 9, 0, 0, 613, 9, 1},
+                             // Frames of a power-of-two atlas and of a picture of any width.
+                             PlacedRect{"AtlasFrame", 256, 128, 37, 21, 48, 40, 1},
+                             PlacedRect{"OddPictureFrame", 333, 61, 101, 3, 77, 29, 1},
+                             PlacedRect{"AtlasFrameMagnified", 256, 128, 37, 21, 20, 12, 3},
+                             PlacedRect{"AtlasFrameShrunk", 256, 128, 36, 20, 64, 40, 0.5f},
+                             PlacedRect{"OddPictureOneAndAHalf", 101, 37, 5, 2, 60, 30, 1.5f}),
+                         [](const ::testing::TestParamInfo<PlacedRect>& info) { return std::string(info.param.name); });
+
+// Corners so far off that no pixel index holds them still draw the part inside the clip; corners
+// at infinity or not a number draw nothing. Nothing is converted to a pixel index out of range.
+TEST(RenderRasterizerTest, FarOffCornersDrawTheirVisiblePart)
+{
+    const Color4B white{255, 255, 255, 255};  // drawn white, and textured blue
+    struct Case {
+        const char* name;
+        RenderVertex a, b, c;
+        int expectedPixels;
+    };
+    const float inf = INFINITY, nan = NAN;
+    const Case cases[] = {
+        // A sliver 1e30 pixels long over every row of the 40 × 10 target.
+        {"FarRight", {0, 0, white, 0, 0}, {1e30f, 0, white, 0, 0}, {0, 1e30f, white, 0, 0}, 400},
+        {"FarLeftAndUp", {40, 10, white, 0, 0}, {-1e30f, 10, white, 0, 0}, {40, -1e30f, white, 0, 0}, 400},
+        {"NearFloatLimit", {0, 0, white, 0, 0}, {3e38f, 0, white, 0, 0}, {0, 3e38f, white, 0, 0}, 400},
+        {"AtInfinity", {0, 0, white, 0, 0}, {inf, 0, white, 0, 0}, {0, 10, white, 0, 0}, -1},
+        {"BelowInfinity", {0, 0, white, 0, 0}, {40, 0, white, 0, 0}, {20, inf, white, 0, 0}, -1},
+        {"NotANumber", {0, 0, white, 0, 0}, {40, nan, white, 0, 0}, {20, 10, white, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool textured : {false, true}) {
+            PixelImage texture(4, 4, {0, 0, 255, 255});
+            PixelImage target(40, 10, {0, 0, 0, 255});
+            const std::vector<RenderVertex> corners = {c.a, c.b, c.c};
+            SoftwareRasterizer::drawTriangles(target, {0, 0, 40, 10}, textured ? &texture : nullptr, corners,
+                                              std::vector<int>{0, 1, 2});
+            int drawn = 0;
+            for (int y = 0; y < 10; ++y) {
+                for (int x = 0; x < 40; ++x) drawn += target.pixel(x, y).r != 0 || target.pixel(x, y).b != 0;
+            }
+            if (c.expectedPixels >= 0) {
+                EXPECT_EQ(drawn, c.expectedPixels) << (textured ? "textured" : "colour");
+            }
+        }
+    }
+}
 
 // Every pixel a fan of triangles touches is drawn exactly once: with a half-transparent colour a
 // pixel drawn twice (or missed) has a different value from the reference drawn once.

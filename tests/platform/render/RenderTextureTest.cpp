@@ -35,6 +35,14 @@ void expectSamePixels(const PixelImage& a, const PixelImage& b)
     }
 }
 
+// What a picture that cannot be drawn draws instead: nothing, from a picture of one pixel.
+void expectSmallClearStandIn(const PixelImage& pixels)
+{
+    EXPECT_EQ(pixels.width(), 1);
+    EXPECT_EQ(pixels.height(), 1);
+    EXPECT_EQ(pixels.pixel(0, 0).a, 0);
+}
+
 class RenderTextureTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -113,11 +121,56 @@ TEST_F(RenderTextureTest, TextureWhoseFileBrokeDrawsTransparentAfterOneWarning)
     LogCapture log;
     const PixelImage* pixels = TexturePixels::of(texture);
     ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(pixels->width(), 64);
-    EXPECT_EQ(pixels->pixel(0, 0).a, 0);
+    expectSmallClearStandIn(*pixels);
     EXPECT_EQ(TexturePixels::of(texture), pixels);
     EXPECT_EQ(log.lineCount(), 1);
     std::remove(path.c_str());
+}
+
+// What is drawn must be what was measured: a file that now holds a picture of another size is
+// refused when it is decoded, not drawn stretched or cut.
+TEST_F(RenderTextureTest, DecodedPictureOfAnotherSizeThanItsHeaderIsRefused)
+{
+    std::string path = std::string(VANTROBEL_BUILD_DIR) + "/render-test-resized.png";
+    std::vector<std::uint8_t> png = readFixture("quadrants.png");
+    ASSERT_TRUE(FileUtils::getInstance().writeFileAtomically(path, std::span<const std::uint8_t>(png)));
+    Texture* texture = TextureCache::getInstance()->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    auto wider = FileUtils::getInstance().getDataFromFile(VANTROBEL_FIXTURES "/tmx/tiles.png");
+    ASSERT_TRUE(wider);
+    ASSERT_TRUE(FileUtils::getInstance().writeFileAtomically(path, std::span<const std::uint8_t>(*wider)));
+    LogCapture log;
+    const PixelImage* pixels = TexturePixels::of(texture);
+    ASSERT_NE(pixels, nullptr);
+    expectSmallClearStandIn(*pixels);
+    EXPECT_EQ(log.lineCount(), 1);
+    EXPECT_NE(log.text().find("decoded picture is 256 x 128, its header said 64 x 32"), std::string::npos)
+        << log.text();
+    std::remove(path.c_str());
+}
+
+// A picture whose header claims a size beyond the game's is refused before the decoder or the
+// stand-in makes anything of that size; so is a texture made at such a size without a file.
+TEST_F(RenderTextureTest, ClaimedSizesBeyondTheLargestPictureAllocateNothing)
+{
+    std::vector<std::uint8_t> png = readFixture("quadrants.png");
+    for (std::uint32_t side : {1u << 30, 8193u}) {
+        SCOPED_TRACE(side);
+        std::vector<std::uint8_t> huge = png;
+        for (int i = 0; i < 4; ++i) huge[16 + i] = huge[20 + i] = static_cast<std::uint8_t>(side >> (24 - 8 * i));
+        for (const auto& bytes : {huge, encipherTexture(huge, currentTextureKey())}) {
+            std::string error;
+            EXPECT_EQ(PixelImage::decode(bytes, &error), nullptr);
+            EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        }
+    }
+    Texture* claimed = Texture::create("claimed", 1 << 30, 1 << 30);
+    ASSERT_NE(claimed, nullptr);
+    LogCapture log;
+    const PixelImage* pixels = TexturePixels::of(claimed);
+    ASSERT_NE(pixels, nullptr);
+    expectSmallClearStandIn(*pixels);
+    EXPECT_EQ(log.lineCount(), 1);
 }
 
 }  // namespace

@@ -174,4 +174,39 @@ TEST(SpriteAtlasTest, DamagedAtlasesAreRefusedNamingTheFault)
     EXPECT_NE(error.find("no 'frames'"), std::string::npos) << error;
 }
 
+// A format number that no int can hold, or that is not a whole number, is named as written.
+TEST(SpriteAtlasTest, FormatsOutsideTheIntegersAreRefusedAsWritten)
+{
+    for (const char* format : {"inf", "-inf", "nan", "1e300", "-1e300", "4294967296", "2.5", "-0.5"}) {
+        SCOPED_TRACE(format);
+        std::string error;
+        auto root = PlistValue::parse(std::string("<plist><dict><key>frames</key><dict/><key>metadata</key><dict>"
+                                                  "<key>format</key><real>") +
+                                          format + "</real></dict></dict></plist>",
+                                      &error);
+        ASSERT_TRUE(root.has_value()) << error;
+        EXPECT_FALSE(SpriteAtlas::read(*root, &error).has_value());
+        EXPECT_EQ(error, std::string("unsupported atlas format ") + format);
+    }
+    std::string error;
+    auto whole = PlistValue::parse(
+        "<plist><dict><key>frames</key><dict/><key>metadata</key><dict>"
+        "<key>format</key><real>3.0</real></dict></dict></plist>",
+        &error);
+    ASSERT_TRUE(whole.has_value()) << error;
+    auto atlas = SpriteAtlas::read(*whole, &error);
+    ASSERT_TRUE(atlas.has_value()) << error;
+    EXPECT_EQ(atlas->format, 3);
+}
+
+// Frame numbers beyond what a float holds are damage, not a size.
+TEST(SpriteAtlasTest, FrameNumbersBeyondFloatRangeAreMalformed)
+{
+    for (const char* bad : {"{{0,0},{8e87,4}}", "{{0,0},{4,-1e39}}", "{{1e300,0},{4,4}}"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(SpriteAtlas::parseRect(bad).has_value());
+    }
+    EXPECT_EQ(SpriteAtlas::parseRect("{{0,0},{3e38,1e-50}}"), Rect(0, 0, 3e38f, 0));
+}
+
 }  // namespace

@@ -127,6 +127,15 @@ TEST_F(TextureCacheTest, UnreadablePicturesGiveNullAndOneLineNamingTheFile)
     auto png = readFile(std::string(VANTROBEL_FIXTURES) + "/plist/nometa.png");
     auto zeroWidth = png;
     zeroWidth[16] = zeroWidth[17] = zeroWidth[18] = zeroWidth[19] = 0;
+    // Headers that claim more than any picture of the game: refused before anything is made at that size.
+    auto claiming = [&png](std::uint32_t width, std::uint32_t height) {
+        auto bytes = png;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+        }
+        return bytes;
+    };
     TextureKey wrongKey{{1, 2, 3, 4}};
     const std::vector<BadPicture> cases = {
         {"text", {'h', 'e', 'l', 'l', 'o'}, "not a PNG file"},
@@ -134,6 +143,10 @@ TEST_F(TextureCacheTest, UnreadablePicturesGiveNullAndOneLineNamingTheFile)
         {"cut", std::vector<std::uint8_t>(png.begin(), png.begin() + 14), "truncated"},
         {"zerowidth", zeroWidth, "impossible size"},
         {"wrongkey", encipherTexture(png, wrongKey), "cannot decipher"},
+        {"huge", claiming(1u << 30, 1u << 30), "too large: 1073741824 x 1073741824 (at most 8192 on a side)"},
+        {"widest", claiming(0x7fffffffu, 1), "too large: 2147483647 x 1"},
+        {"tall", claiming(64, 8193), "too large: 64 x 8193"},
+        {"hugesecret", encipherTexture(claiming(1u << 30, 1u << 30), currentTextureKey()), "too large"},
     };
     for (const BadPicture& bad : cases) {
         SCOPED_TRACE(bad.label);
@@ -145,6 +158,14 @@ TEST_F(TextureCacheTest, UnreadablePicturesGiveNullAndOneLineNamingTheFile)
         EXPECT_NE(log.text().find(name), std::string::npos) << log.text();
         EXPECT_NE(log.text().find(bad.reason), std::string::npos) << log.text();
     }
+    // The largest picture the game accepts is measured like any other.
+    writeFile(inDir("largest.png"), claiming(8192, 8192));
+    Texture* largest = TextureCache::getInstance()->addImage("largest.png");
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(largest->getPixelsWide(), 8192);
+    EXPECT_EQ(largest->getPixelsHigh(), 8192);
+    TextureCache::getInstance()->removeAllTextures();
+
     LogCapture log;
     EXPECT_EQ(TextureCache::getInstance()->addImage("nowhere.png"), nullptr);
     EXPECT_EQ(log.text(), "texture 'nowhere.png': file not found\n");

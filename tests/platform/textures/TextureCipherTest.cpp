@@ -107,6 +107,23 @@ TEST(TextureCipher, DamagedTruncatedOrForeignFilesAreRefusedWithAReason)
     EXPECT_FALSE(platform::decipherTexture(cut(10), kKey, nullptr).has_value());
 }
 
+// A payload of a few megabytes may claim gigabytes of plain bytes within the ratio zlib allows;
+// anything beyond the largest picture the game draws is refused before a byte is set aside for it.
+TEST(TextureCipher, PlainLengthBeyondTheLargestPictureIsRefusedUnread)
+{
+    std::vector<std::uint8_t> noise(4'300'000);
+    std::uint32_t state = 7;
+    for (std::uint8_t& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    std::vector<std::uint8_t> file = platform::encipherTexture(noise, kKey);
+    for (int i = 0; i < 4; ++i) file[8 + i] = 0xff;  // 4 GiB less one byte
+    std::string error;
+    EXPECT_FALSE(platform::decipherTexture(file, kKey, &error).has_value());
+    EXPECT_EQ(error, "enciphered texture damaged: plain length 4294967295 is too large for a picture");
+}
+
 TEST(TextureCipher, GarbageAfterTheMagicNeverCrashes)
 {
     std::uint32_t state = 99;

@@ -8,9 +8,13 @@
 #include "platform/tmx/TMXLayer.h"
 #include "platform/tmx/TMXLayerData.h"
 #include "platform/tmx/TMXTiledMap.h"
+#include "platform/tmx/TMXTilesetInfo.h"
+
+#include "platform/support/FileMutation.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 using namespace platform;
@@ -185,6 +189,110 @@ TEST_F(TmxMapTest, LayerTilesCanBeChangedAndPlaced)
     layer->setTileGID(1, Vec2(20, 20));                         // outside: ignored
     EXPECT_EQ(layer->getPositionAt(Vec2(0, 0)), Vec2(0, 448));  // the top-left tile
     EXPECT_EQ(layer->getPositionAt(Vec2(13, 7)), Vec2(832, 0));
+}
+
+// Coordinates no tile index can hold are outside the layer, not an index.
+TEST_F(TmxMapTest, FarOffTileCoordinatesAreOutsideTheLayer)
+{
+    TMXTiledMap* map = TMXTiledMap::create("tmx/battle_csv.tmx");
+    ASSERT_NE(map, nullptr);
+    TMXLayer* layer = map->getLayer("background");
+    for (Vec2 far : {Vec2(1e30f, 0), Vec2(0, 1e30f), Vec2(INFINITY, 1), Vec2(2, -INFINITY), Vec2(NAN, 0)}) {
+        SCOPED_TRACE(testing::Message() << far.x << ", " << far.y);
+        EXPECT_EQ(layer->getTileGIDAt(far), 0u);
+        layer->setTileGID(5, far);  // ignored
+    }
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(0, 0)), 1u);
+    EXPECT_EQ(layer->getTileGIDAt(Vec2(13, 7)), 5u);
+}
+
+// A tileset picture of any claimed width still cuts into rows of whole tiles.
+TEST(TmxTilesetTest, TilesPerRowHoldForAnyPictureWidth)
+{
+    struct Case {
+        float imageWidth;
+        std::uint32_t gid;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {256, 1 + 9, Rect(1 + 2 * 34, 1 + 1 * 34, 32, 32)},  // seven tiles a row
+        {1e30f, 1 + 5, Rect(1 + 5 * 34, 1, 32, 32)},         // one endless row
+        {INFINITY, 1 + 9, Rect(1 + 9 * 34, 1, 32, 32)},
+        {NAN, 1 + 2, Rect(1, 1 + 2 * 34, 32, 32)},  // unknown: one tile a row
+        {-1e30f, 1 + 2, Rect(1, 1 + 2 * 34, 32, 32)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.imageWidth);
+        TMXTilesetInfo tileset;
+        tileset.firstGid = 1;
+        tileset.tileSize = Size(32, 32);
+        tileset.spacing = 2;
+        tileset.margin = 1;
+        tileset.imageSize = Size(c.imageWidth, 64);
+        EXPECT_EQ(tileset.getRectForGID(c.gid), c.expected);
+    }
+}
+
+class TmxWrittenMapTest : public TmxMapTest {
+protected:
+    std::string writeMap(const std::string& body, const std::string& layerAttributes = "")
+    {
+        const std::string path = (scratch_.path() / "map.tmx").string();
+        std::ofstream(path) << "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"8\" "
+                               "tileheight=\"8\">"
+                            << body << "<layer name=\"top\" width=\"2\" height=\"1\"" << layerAttributes
+                            << "><data encoding=\"csv\">1,2</data></layer></map>";
+        return path;
+    }
+    testsupport::ScratchFolder scratch_{"written-maps"};
+};
+
+// Groups nest as deep as an editor makes them; a file nesting them without end is refused in one
+// line instead of exhausting the stack.
+TEST_F(TmxWrittenMapTest, DeeplyNestedGroupsAreRefusedInOneLine)
+{
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<group>";
+        text += "<layer name=\"inner\" width=\"2\" height=\"1\"><data encoding=\"csv\">3,4</data></layer>";
+        for (int i = 0; i < depth; ++i) text += "</group>";
+        return text;
+    };
+    {
+        LogCapture log;
+        TMXMapInfo* info = TMXMapInfo::create(writeMap(nested(64)));
+        ASSERT_NE(info, nullptr) << log.text();
+        ASSERT_EQ(info->getLayers().size(), 2u);
+        EXPECT_EQ(info->getLayers()[0].name, "inner");
+    }
+    for (int depth : {65, 100000}) {
+        SCOPED_TRACE(depth);
+        LogCapture log;
+        EXPECT_EQ(TMXMapInfo::create(writeMap(nested(depth))), nullptr);
+        EXPECT_EQ(log.lineCount(), 1);
+        EXPECT_NE(log.text().find("layer groups nest more than 64 deep"), std::string::npos) << log.text();
+    }
+}
+
+// A layer opacity that is no number in 0..1 is held to that range; one that is no number at all
+// leaves the layer opaque.
+TEST_F(TmxWrittenMapTest, LayerOpacityOutsideZeroToOneIsHeldToIt)
+{
+    struct Case {
+        const char* opacity;
+        std::uint8_t expected;
+    };
+    for (const Case& c :
+         {Case{"0.5", 128}, Case{"nan", 255}, Case{"-nan", 255}, Case{"inf", 255}, Case{"-3", 0}, Case{"1e300", 255}}) {
+        SCOPED_TRACE(c.opacity);
+        TMXTiledMap* map = TMXTiledMap::create(writeMap("", std::string(" opacity=\"") + c.opacity + "\""));
+        ASSERT_NE(map, nullptr);
+        TMXLayer* layer = map->getLayer("top");
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getOpacity(), c.expected);
+        EXPECT_GE(layer->getLayerOpacity(), 0.0f);
+        EXPECT_LE(layer->getLayerOpacity(), 1.0f);
+    }
 }
 
 TEST_F(TmxMapTest, MissingTilesetPictureStillLoadsAndSaysWhichOne)
