@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct TimerCase {
     int frames;
     std::vector<int> expectedFrames;
 };
+
+void PrintTo(const TimerCase& c, std::ostream* out) { *out << c.name; }
 
 class TimerCounting : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
 
