@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ struct BadArguments {
     std::vector<std::string> arguments;
     const char* expectedError;
 };
+
+void PrintTo(const BadArguments& c, std::ostream* out)
+{
+    *out << "arguments";
+    for (const std::string& argument : c.arguments) *out << ' ' << argument;
+}
 
 class HostOptionsFaults : public ::testing::TestWithParam<BadArguments> {};
 
@@ -88,6 +95,8 @@ struct BadScript {
     const char* text;
     const char* expectedError;
 };
+
+void PrintTo(const BadScript& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
 
 class InputScriptFaults : public ::testing::TestWithParam<BadScript> {};
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ struct BadRun {
     const char* arguments;
     const char* firstLine;
 };
+
+void PrintTo(const BadRun& c, std::ostream* out) { *out << c.arguments; }
 
 class HostRunFaults : public HostRunTest, public ::testing::WithParamInterface<BadRun> {};
 

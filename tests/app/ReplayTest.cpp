@@ -1,7 +1,7 @@
 // Replays: an input script and a seed must reproduce the stored trace event for event.
 //
 // After a deliberate change of behaviour, regenerate the stored traces in the same commit with
-//   VANTROBEL_REGENERATE_TRACES=1 ./build/tests/app/test_ReplayTest
+//   VANTROBEL_REGENERATE_TRACES=1 ./build/tests/app/test_app_ReplayTest
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct Replay {
     long seed;
     int frames;
 };
+
+void PrintTo(const Replay& replay, std::ostream* out)
+{
+    *out << replay.name << " from " << replay.start << ", seed " << replay.seed << ", " << replay.frames << " frames";
+}
 
 std::vector<std::string> readLines(const fs::path& path)
 {

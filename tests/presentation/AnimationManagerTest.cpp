@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 using namespace platform;
 
@@ -100,6 +101,8 @@ struct BulletCase {
     std::size_t frames;
     float delay;
 };
+
+void PrintTo(const BulletCase& c, std::ostream* out) { *out << "animation " << c.number << " of turret " << c.turret; }
 
 class BulletLooks : public AnimationManagerTest, public ::testing::WithParamInterface<BulletCase> {};
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -140,6 +141,8 @@ struct QuadCase {
     bool textured;
     PixelRect clip;
 };
+
+void PrintTo(const QuadCase& c, std::ostream* out) { *out << c.name; }
 
 // A square turned about its centre as two triangles sharing a diagonal, texture corners (0,0)..(1,1).
 std::vector<RenderVertex> squareCorners(const QuadCase& quad)

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 using namespace platform;
 
@@ -37,6 +38,8 @@ struct Case {
     float progress;
     std::vector<Probe> probes;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class RenderTransitionTest : public ::testing::TestWithParam<Case> {
 protected:

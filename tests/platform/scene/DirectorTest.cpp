@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct ViewportCase {
     Vec2 offset;
     float scale;
 };
+
+void PrintTo(const ViewportCase& c, std::ostream* out) { *out << c.name; }
 
 class ViewportPlacement : public ::testing::TestWithParam<ViewportCase> {};
 

@@ -70,6 +70,8 @@ struct TimerCase {
     std::vector<int> expectedFrames;
 };
 
+void PrintTo(const TimerCase& c, std::ostream* out) { *out << c.name; }
+
 class TimerCounting : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
 
 TEST_P(TimerCounting, FiresOnTheExpectedFrames)

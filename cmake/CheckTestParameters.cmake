@@ -1,0 +1,30 @@
+# Run by ctest: lists the cases of every test program in PROGRAMS (a file with one path a line) and fails,
+# naming the program and the case, where a parameter is shown as raw bytes ("40-byte object <...>") for
+# want of a PrintTo.
+file(STRINGS ${PROGRAMS} programs)
+set(unreadable "")
+foreach(program ${programs})
+  get_filename_component(name ${program} NAME)
+  execute_process(COMMAND ${program} --gtest_list_tests
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    string(APPEND unreadable "${name}: listing its cases failed (${status}): ${errors}\n")
+    continue()
+  endif()
+  # One list element a line; semicolons and brackets would split or join elements.
+  string(REGEX REPLACE "[][;]" "_" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(suite "")
+  foreach(line ${lines})
+    if(line MATCHES "^[^ ]")
+      string(REGEX REPLACE "\\. *(#.*)?$" "" suite "${line}")
+    elseif(line MATCHES "-byte object <")
+      string(REGEX REPLACE " *# GetParam\\(\\) = .*" "" case "${line}")
+      string(STRIP "${case}" case)
+      string(APPEND unreadable "${name}: ${suite}.${case}: its parameter type has no PrintTo\n")
+    endif()
+  endforeach()
+endforeach()
+if(unreadable)
+  message(FATAL_ERROR "${unreadable}")
+endif()
