@@ -221,6 +221,7 @@ struct PlacedRect {
     float sourceX, sourceY, sourceWidth, sourceHeight;  // texels
     float scale;
 };
+void PrintTo(const PlacedRect& c, std::ostream* out) { *out << c.name; }
 
 // Upright pictures at every quarter-pixel offset, unscaled, magnified and shrunk: at a half-pixel
 // offset every pixel centre lies on a texel border, where each pixel must take the same texel as
