@@ -26,6 +26,12 @@ enum TurretType : int {
 // Number of turret kinds; also the "no turret" answer of the selector.
 inline constexpr int kTurretTypeCount = 18;
 
+// The name each kind's files and frames are built from ("turret/<name>.plist", "<name>11.png").
+inline constexpr const char* kTurretTypeNames[kTurretTypeCount] = {
+    "gourd",   "clover", "electronicBall", "bubble",      "toxic", "sunflower", "snowflake", "fireGourd", "sunshine",
+    "icepick", "skull",  "mushroom",       "clusterBomb", "arrow", "rocket",    "octopus",   "plane",     "snowball",
+};
+
 enum TurretLevel : int {
     TURRET_LV1 = 0,
     TURRET_LV2 = 1,

@@ -2,6 +2,7 @@
 // picture of its size, every atlas frame inside its texture, every strip cut as the animations cut it.
 #include "BuildKeys.h"
 #include "assetgen/support/AssetManifest.h"
+#include "assetgen/support/AssetRootFiles.h"
 #include "assetgen/support/DecodedPicture.h"
 #include "platform/textures/TextureCipher.h"
 
@@ -89,6 +90,29 @@ TEST_F(AssetRoot, EveryAtlasFrameLiesInsideItsTextureAndMatchesTheManifest)
             EXPECT_EQ(seen[frame].height, size.height) << frame;
         }
     }
+}
+
+// A picture that drew nothing is trimmed to a speck: every frame of every atlas in the root must
+// keep, after trimming, a fair share of the picture it was cut from.
+TEST_F(AssetRoot, EveryAtlasFrameStillCoversAFairShareOfItsPictureAfterTrimming)
+{
+    constexpr double kFairShare = 0.08;
+    const std::vector<std::string> plists = plistsInRoot();
+    ASSERT_GT(plists.size(), 40u);
+    int frames = 0;
+    for (const std::string& plist : plists) {
+        const RootAtlas* atlas = rootAtlas(plist);
+        ASSERT_NE(atlas, nullptr) << plist << " is not a frame atlas";
+        for (const auto& [name, f] : atlas->frames) {
+            ++frames;
+            // The empty frame that hit sprites rest on is blank by design.
+            if (plist == "accessory.plist" && name == "flexpos.png") continue;
+            const double share = double(f.width) * f.height / (double(f.source.width) * f.source.height);
+            EXPECT_GE(share, kFairShare) << plist << " " << name << ": " << f.width << " x " << f.height << " of "
+                                         << f.source.width << " x " << f.source.height;
+        }
+    }
+    EXPECT_GT(frames, 1000);
 }
 
 TEST_F(AssetRoot, StripImagesHoldTheFramesTheAnimationsCut)

@@ -1,6 +1,8 @@
 // The battle's pictures against the names the catalogs build: turret looks, bullets and effects,
 // enemy walk frames at their body sizes, obstacles at their tile sizes and the shared frames.
 #include "assetgen/support/AssetManifest.h"
+#include "assetgen/support/AssetRootFiles.h"
+#include "assetgen/support/DecodedPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ TEST_F(AssetRoot, TurretAtlasesHoldEveryLookBulletAndEffectTheCatalogBuilds)
         const std::string name = names[type];
         const std::string plist = "turret/" + name + ".plist";
         SCOPED_TRACE(plist);
-        ASSERT_TRUE(manifest().atlases.count(plist));
+        ASSERT_TRUE(hasAtlas(plist));
         const bool levelBases = type != 0 && type != 7 && type != 2 && type != 11 && type != 16;
         EXPECT_EQ(hasFrame(plist, name + "Base.png"), type != 2);
         EXPECT_EQ(hasFrame(plist, name + "Base2.png"), levelBases);
@@ -35,7 +37,7 @@ TEST_F(AssetRoot, TurretAtlasesHoldEveryLookBulletAndEffectTheCatalogBuilds)
             // The selector item is 70 × 70 with the icon at its origin.
             EXPECT_EQ(frameSize(plist, name + icon).width, 70);
         }
-        EXPECT_TRUE(manifest().images.count("turretIcon/" + name + ".png"));
+        EXPECT_TRUE(hasPicture("turretIcon/" + name + ".png"));
     }
     // Effects: turret, frame count, pattern (A "%sEffect%02d", B "%sEffect1%d", C "%sEffect0%d").
     struct Effect {
@@ -62,7 +64,7 @@ TEST_F(AssetRoot, TurretAtlasesHoldEveryLookBulletAndEffectTheCatalogBuilds)
         }
     }
     EXPECT_TRUE(hasFrame("turret/fireGourd.plist", "fireGourdBg.png"));
-    EXPECT_TRUE(manifest().images.count("turret/electonicBallbg.png"));
+    EXPECT_TRUE(hasPicture("turret/electonicBallbg.png"));
     for (int i = 1; i <= 18; ++i) EXPECT_TRUE(hasFrame("turret/turretHelp.plist", format("%d.png", i)));
 }
 
@@ -71,7 +73,7 @@ TEST_F(AssetRoot, EnemyAtlasesCarryBothWalkFramesOfEveryKindAtItsBodySize)
     for (int theme = 1; theme <= 8; ++theme) {
         const std::string plist = format("subject/subject%d/enemy/enemy.plist", theme);
         SCOPED_TRACE(plist);
-        ASSERT_TRUE(manifest().atlases.count(plist));
+        ASSERT_TRUE(hasAtlas(plist));
         const int group = (theme - 1) % 4 + 1;
         for (int kind = 1; kind <= 13; ++kind) {
             int side = 70;
@@ -113,8 +115,8 @@ TEST_F(AssetRoot, ObstacleAtlasesHoldEveryObstacleAtItsTileSize)
     };
     for (int theme = 1; theme <= 8; ++theme) {
         const std::string plist = format("subject/subject%d/obstacle/obstacle.plist", theme);
-        ASSERT_TRUE(manifest().atlases.count(plist)) << plist;
-        EXPECT_EQ(manifest().atlases.at(plist), format("subject/subject%d/obstacle/obstacle.png", theme));
+        ASSERT_TRUE(hasAtlas(plist)) << plist;
+        EXPECT_EQ(rootAtlas(plist)->texture, format("subject/subject%d/obstacle/obstacle.png", theme));
         for (const Obstacle& o : obstacles) {
             const std::string frame = std::string(o.name) + ".png";
             ASSERT_TRUE(hasFrame(plist, frame)) << plist << " " << frame;
@@ -122,10 +124,12 @@ TEST_F(AssetRoot, ObstacleAtlasesHoldEveryObstacleAtItsTileSize)
             EXPECT_EQ(frameSize(plist, frame).height, o.h * 64) << frame;
         }
         const std::string tiles = format("subject/subject%d/tmx/tileset.png", theme);
-        ASSERT_TRUE(manifest().images.count(tiles));
-        EXPECT_EQ(manifest().images.at(tiles).first.width % 64, 0);
-        EXPECT_EQ(manifest().images.at(tiles).first.height % 64, 0);
-        EXPECT_TRUE(manifest().files.count(format("subject/subject%d/tmx/tileset.tsx", theme)));
+        ASSERT_TRUE(hasPicture(tiles));
+        EXPECT_EQ(pictureSize(tiles).width % 64, 0);
+        EXPECT_EQ(pictureSize(tiles).height % 64, 0);
+        bool tsx = false;
+        assetgen_test::readWholeFile(kRoot + format("subject/subject%d/tmx/tileset.tsx", theme), &tsx);
+        EXPECT_TRUE(tsx) << "tileset.tsx of theme " << theme;
     }
 }
 
@@ -172,8 +176,8 @@ TEST_F(AssetRoot, SharedBattleFramesAndPicturesAreThere)
     for (int i = 1; i <= 7; ++i) pictures.push_back({format("propfreeze/blood%02d.png", i), 121, 121});
     for (int i = 1; i <= 5; ++i) pictures.push_back({format("propfreeze/propStatus%d.png", i), 176, 176});
     for (const Picture& p : pictures) {
-        ASSERT_TRUE(manifest().images.count(p.name)) << p.name;
-        const Size size = manifest().images.at(p.name).first;
+        ASSERT_TRUE(hasPicture(p.name)) << p.name;
+        const Size size = pictureSize(p.name);
         EXPECT_GE(size.width, p.minWidth) << p.name;
         EXPECT_GE(size.height, p.minHeight) << p.name;
     }

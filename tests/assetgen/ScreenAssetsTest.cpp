@@ -127,8 +127,8 @@ TEST_F(AssetRoot, ScreenPicturesAreThereAtUsableSizes)
         }
     }
     for (const Picture& p : pictures) {
-        ASSERT_TRUE(manifest().images.count(p.name)) << p.name << " is missing";
-        const Size size = manifest().images.at(p.name).first;
+        ASSERT_TRUE(hasPicture(p.name)) << p.name << " is missing";
+        const Size size = pictureSize(p.name);
         EXPECT_GE(size.width, p.minWidth) << p.name;
         EXPECT_GE(size.height, p.minHeight) << p.name;
         EXPECT_LE(size.width, 896) << p.name << " is wider than the screen";
@@ -190,7 +190,7 @@ TEST_F(AssetRoot, ScreenAtlasesHoldEveryFrameTheScreensAsk)
         }
     }
     for (const Frame& f : frames) {
-        ASSERT_TRUE(manifest().atlases.count(f.plist)) << f.plist;
+        ASSERT_TRUE(hasAtlas(f.plist)) << f.plist;
         ASSERT_TRUE(hasFrame(f.plist, f.frame)) << f.plist << " lacks " << f.frame;
         EXPECT_GE(frameSize(f.plist, f.frame).width, f.minWidth) << f.frame;
         EXPECT_GE(frameSize(f.plist, f.frame).height, f.minHeight) << f.frame;

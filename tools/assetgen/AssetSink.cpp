@@ -76,6 +76,10 @@ void AssetSink::writeImage(const std::string& name, const Image& image, bool enc
     std::vector<std::uint8_t> png = encodePng(image);
     if (encipher) png = platform::encipherTexture(png, key_);
     writeBytes(name, png);
+    if (keepForSheets_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        keptImages_[name] = image;
+    }
     addLine("image " + name + " " + std::to_string(image.width) + " " + std::to_string(image.height) +
             (encipher ? " enciphered" : " plain"));
 }
@@ -108,6 +112,36 @@ void AssetSink::writeAtlas(const std::string& plistName, Atlas& atlas)
         std::lock_guard<std::mutex> lock(mutex_);
         sheetItems_.push_back(SheetItem{plistName, atlas.texture(), atlas.frames(), 0, 0, 0});
     }
+}
+
+std::optional<Image> AssetSink::keptImage(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = keptImages_.find(name);
+    if (found == keptImages_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<Image> AssetSink::keptFrame(const std::string& plistName, const std::string& frameName) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const SheetItem& item : sheetItems_) {
+        if (item.name != plistName) continue;
+        for (const AtlasFrame& f : item.frames) {
+            if (f.name != frameName) continue;
+            Image picture(f.sourceWidth, f.sourceHeight);
+            blit(picture, crop(item.image, f.x, f.y, f.width, f.height), f.trimX, f.trimY);
+            return picture;
+        }
+    }
+    return std::nullopt;
+}
+
+void AssetSink::reportError(const std::string& message)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::fprintf(stderr, "assetgen: %s\n", message.c_str());
+    failed_ = true;
 }
 
 void AssetSink::writeSound(const std::string& name, const std::vector<std::uint8_t>& bytes)

@@ -9,7 +9,9 @@
 #include "platform/textures/TextureCipher.h"
 
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
     void writeAtlas(const std::string& plistName, Atlas& atlas);
     void writeSound(const std::string& name, const std::vector<std::uint8_t>& bytes);
     void writeText(const std::string& name, const std::string& text);
+    // A fault of the generator itself (a kind without a drawing, art cut off at its frame): it is
+    // reported at once and the run fails.
+    void reportError(const std::string& message);
 
     // Sorted manifest text; false from ok() after any write failed (each failure was reported).
     std::string manifest() const;
@@ -41,6 +46,10 @@ public:
         int stripFrameWidth = 0, stripFrameHeight = 0, stripCount = 0;
     };
     std::vector<SheetItem> sheetItems() const;
+    // What a sink kept for review holds, by the names the game asks for: a picture file, or an
+    // atlas frame rebuilt at its full size. Nothing when it was not made.
+    std::optional<Image> keptImage(const std::string& name) const;
+    std::optional<Image> keptFrame(const std::string& plistName, const std::string& frameName) const;
 
     int filesWritten() const;
     int filesUnchanged() const;
@@ -55,6 +64,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
     std::vector<SheetItem> sheetItems_;
+    std::map<std::string, Image> keptImages_;
     bool failed_ = false;
     int written_ = 0;
     int unchanged_ = 0;

@@ -46,7 +46,8 @@ Image plaque(int w, int h, const std::string& text, double size)
     return canvas.take();
 }
 
-// The waves label keeps its middle free: the number displays show current and total there.
+// The waves label keeps room for the number displays: the current wave stands 89 to 105 pixels
+// from its left edge and the total from 120, so the slash goes between them.
 Image wavesPlaque()
 {
     Canvas canvas(230, 44);
@@ -54,7 +55,7 @@ Image wavesPlaque()
     roundRectPath(cr, 2.5, 2.5, 225, 39, 19);
     fillShape(cr, hex(0x6a4a32), hex(0x3a281c), 2.5, 41.5, 2.5);
     drawLabel(cr, "Wave", 22, 44, 22, hex(0xffffff), hex(0xfff2a0), 2.5);
-    drawLabel(cr, "/", 24, 150, 22, hex(0xffffff), hex(0xfff2a0), 2.5);
+    drawLabel(cr, "/", 22, 112, 22, hex(0xffffff), hex(0xfff2a0), 2.5);
     return canvas.take();
 }
 
@@ -305,7 +306,7 @@ Image newTurretCard(int type)
     ellipsePath(cr, 170, 150, 70, 70);
     fillFlat(cr, withAlpha(hex(0xfff2a0), 0.6));
     drawTurretPortrait(cr, type, 170, 150, 120);
-    std::string name = kTurretNames[type];
+    std::string name = kTurretTypeNames[type];
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     for (std::size_t i = 1; i < name.size(); ++i) {
         if (name[i] >= 'A' && name[i] <= 'Z') {
@@ -358,7 +359,7 @@ void makeNewTurretHint(AssetSink& sink)
 {
     Atlas atlas("newTurretHint.png");
     atlas.add("newt1.png", rays());
-    for (int type = 0; type < kTurretCount; ++type)
+    for (int type = 0; type < kTurretTypeCount; ++type)
         atlas.add("newt" + std::to_string(type + 2) + ".png", newTurretCard(type));
     atlas.add("newTurretHitbg.png", glow(420, 380));
     sink.writeAtlas("turret/newTurretHint.plist", atlas);
@@ -408,7 +409,7 @@ Image priceLabel(int price)
     return canvas.take();
 }
 
-void makeUpgradePanel(AssetSink& sink)
+void makeUpgradePanel(AssetSink& sink, const GameTables& tables)
 {
     Atlas atlas("upgrade.png");
     for (int i = 1; i <= 5; ++i) atlas.add("upgradeRange" + std::to_string(i) + ".png", rangeCircle(i));
@@ -418,7 +419,7 @@ void makeUpgradePanel(AssetSink& sink)
     atlas.add("upgradeSellIcon.png", panelButton(true, false, false));
     // Every upgrade price and every refund the panel can show.
     std::set<int> prices;
-    for (const auto& steps : kTurretPrices) {
+    for (const auto& [type, steps] : tables.prices) {
         prices.insert(steps[1]);
         prices.insert(steps[2]);
         prices.insert(steps[0] * 8 / 10);
@@ -442,13 +443,13 @@ void makeCollectItems(AssetSink& sink)
 
 }  // namespace
 
-void addBattleScreenJobs(std::vector<Job>& jobs)
+void addBattleScreenJobs(std::vector<Job>& jobs, const GameTables& tables)
 {
     jobs.push_back(Job{"top and bottom bars", makeTopAndBottomBars});
     jobs.push_back(Job{"prop bar", makePropBar});
     jobs.push_back(Job{"tutorial", makeTutorial});
     jobs.push_back(Job{"new-turret hint atlas", makeNewTurretHint});
-    jobs.push_back(Job{"upgrade panel atlas", makeUpgradePanel});
+    jobs.push_back(Job{"upgrade panel atlas", [&tables](AssetSink& s) { makeUpgradePanel(s, tables); }});
     jobs.push_back(Job{"collection item atlas", makeCollectItems});
 }
 

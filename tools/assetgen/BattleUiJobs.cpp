@@ -4,6 +4,7 @@
 // digit sets of the number displays.
 #include "CropArt.h"
 #include "Draw.h"
+#include "FrameCheck.h"
 #include "GameNames.h"
 #include "Generator.h"
 
@@ -242,7 +243,8 @@ void makeSharedAtlas(AssetSink& sink)
     atlas.add("EnemyHPBg.png", healthBar(true));
     atlas.add("EnemyHP.png", healthBar(false));
     for (int i = 1; i <= 5; ++i) atlas.add("die0" + std::to_string(i) + ".png", smoke(i - 1, 96));
-    for (int i = 1; i <= 4; ++i) atlas.add("gorvoani1" + std::to_string(i) + ".png", cropReactionImage(i - 1));
+    for (int i = 1; i <= 4; ++i)
+        addFramed(sink, atlas, "gorvoani1" + std::to_string(i) + ".png", cropReactionImage(i - 1));
     atlas.add("autoup.png", upgradeArrow(0));
     sink.writeAtlas("accessory.plist", atlas);
 }
@@ -252,7 +254,8 @@ void makeCropAtlas(AssetSink& sink)
     Atlas atlas("gorvo.png");
     for (int look = 1; look <= 4; ++look) {
         for (int frame = 1; frame <= 2; ++frame) {
-            atlas.add("gorvo" + std::to_string(look) + std::to_string(frame) + ".png", cropImage(look, frame - 1));
+            addFramed(sink, atlas, "gorvo" + std::to_string(look) + std::to_string(frame) + ".png",
+                      cropImage(look, frame - 1));
         }
     }
     sink.writeAtlas("gorvo.plist", atlas);
@@ -314,9 +317,10 @@ Image digitPicture(const DigitStyle& style, const std::string& text)
 void makeDigits(AssetSink& sink)
 {
     static const DigitStyle styles[] = {
-        {"n", 18, 22, 18, 0xffffff, 0xfff2a0},   {"nn", 42, 37, 22, 0xffffff, 0xd8f0ff},
-        {"nnn", 20, 27, 20, 0xfff2a0, 0xffb52e}, {"y", 20, 27, 20, 0xffffff, 0xfff2a0},
-        {"b", 26, 31, 25, 0xfff6a0, 0xffb52e},
+        // Glyph sizes fill the digit rectangle with the rounded face's cap height.
+        {"n", 18, 22, 21, 0xffffff, 0xfff2a0},   {"nn", 42, 37, 27, 0xffffff, 0xd8f0ff},
+        {"nnn", 20, 27, 25, 0xfff2a0, 0xffb52e}, {"y", 20, 27, 25, 0xffffff, 0xfff2a0},
+        {"b", 26, 31, 29, 0xfff6a0, 0xffb52e},
     };
     for (const DigitStyle& style : styles) {
         for (int d = 0; d <= 9; ++d) {
@@ -324,7 +328,7 @@ void makeDigits(AssetSink& sink)
                             digitPicture(style, std::to_string(d)));
         }
     }
-    sink.writeImage("number/bplus.png", digitPicture(DigitStyle{"b", 26, 31, 25, 0xfff6a0, 0xffb52e}, "+"));
+    sink.writeImage("number/bplus.png", digitPicture(DigitStyle{"b", 26, 31, 29, 0xfff6a0, 0xffb52e}, "+"));
     Canvas coin(32, 32);
     ball(coin.cr(), 16, 16, 13, 13, hex(0xffc928));
     ellipsePath(coin.cr(), 16, 16, 7, 8);

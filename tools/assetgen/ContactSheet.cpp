@@ -2,6 +2,7 @@
 #include "ContactSheet.h"
 
 #include "Draw.h"
+#include "GameNames.h"
 #include "PngWriter.h"
 
 #include <pango/pangocairo.h>
@@ -81,6 +82,16 @@ Image sheet(const std::string& title, const std::vector<Piece>& pieces)
     return canvas.take();
 }
 
+bool writeSheet(const std::string& file, const Image& image)
+{
+    const std::vector<std::uint8_t> png = encodePng(image);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (out.flush()) return true;
+    std::fprintf(stderr, "assetgen: cannot write contact sheet '%s'\n", file.c_str());
+    return false;
+}
+
 }  // namespace
 
 bool writeContactSheets(const AssetSink& sink, const std::string& folder)
@@ -88,6 +99,26 @@ bool writeContactSheets(const AssetSink& sink, const std::string& folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool good = true;
+    // The three levels of every turret side by side, at rest and firing: upgrades must read.
+    std::vector<Piece> levels;
+    for (int type = 0; type < kTurretTypeCount; ++type) {
+        const std::string name = kTurretTypeNames[type];
+        for (const char* look : {"11", "21", "31", "33"}) {
+            if (auto frame = sink.keptFrame("turret/" + name + ".plist", name + look + ".png"))
+                levels.push_back(Piece{name + look, *frame});
+        }
+    }
+    if (!levels.empty()) good = writeSheet(folder + "/turret-levels.png", sheet("turret levels", levels)) && good;
+    // Every kind's bullets and first hit frames together: each must have its own colour and shape.
+    std::vector<Piece> shots;
+    for (int type = 0; type < kTurretTypeCount; ++type) {
+        const std::string name = kTurretTypeNames[type];
+        for (const char* look : {"Bullet11", "Bullet31", "Effect01", "Effect02"}) {
+            if (auto frame = sink.keptFrame("turret/" + name + ".plist", name + look + ".png"))
+                shots.push_back(Piece{name + look, *frame});
+        }
+    }
+    if (!shots.empty()) good = writeSheet(folder + "/bullets-and-hits.png", sheet("bullets and hits", shots)) && good;
     for (const AssetSink::SheetItem& item : sink.sheetItems()) {
         std::vector<Piece> pieces;
         if (item.frames.empty()) {
@@ -105,14 +136,7 @@ bool writeContactSheets(const AssetSink& sink, const std::string& folder)
         }
         std::string file = item.name;
         std::replace(file.begin(), file.end(), '/', '_');
-        file = folder + "/" + file + ".png";
-        const std::vector<std::uint8_t> png = encodePng(sheet(item.name, pieces));
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        if (!out.flush()) {
-            std::fprintf(stderr, "assetgen: cannot write contact sheet '%s'\n", file.c_str());
-            good = false;
-        }
+        good = writeSheet(folder + "/" + file + ".png", sheet(item.name, pieces)) && good;
     }
     return good;
 }

@@ -86,28 +86,50 @@ void drawCrop(cairo_t* cr, int look, bool blink, double squashX, double squashY,
     cairo_restore(cr);
 }
 
+// The tap reaction: a squash, a stretch with a hop, and a settle.
+void drawReaction(cairo_t* cr, int frame)
+{
+    static const double squashX[4] = {1.12, 0.92, 1.06, 1.0};
+    static const double squashY[4] = {0.86, 1.08, 0.95, 1.0};
+    static const double lift[4] = {0, -8, -3, 0};
+    drawCrop(cr, 1, frame == 0, squashX[frame], squashY[frame], lift[frame], 1);
+}
+
 }  // namespace
+
+// Every look and reaction of the crop at one scale, the largest that keeps its leaves inside.
+double cropScale()
+{
+    static const double scale = [] {
+        std::vector<std::function<void(cairo_t*)>> drawings;
+        for (int look = 1; look <= 4; ++look) {
+            for (int frame = 0; frame < 2; ++frame)
+                drawings.push_back(
+                    [=](cairo_t* cr) { drawCrop(cr, look, frame == 1, 1.0, frame == 1 ? 0.97 : 1.0, 0, 0); });
+        }
+        for (int frame = 0; frame < 4; ++frame) drawings.push_back([=](cairo_t* cr) { drawReaction(cr, frame); });
+        return fittingScale(kCropSide, kCropSide, kCropSide / 100.0, 1.5, drawings);
+    }();
+    return scale;
+}
 
 Image cropImage(int look, int frame)
 {
     Canvas canvas(kCropSide, kCropSide);
     cairo_t* cr = canvas.cr();
     cairo_translate(cr, kCropSide / 2.0, kCropSide / 2.0);
-    cairo_scale(cr, kCropSide / 100.0, kCropSide / 100.0);
+    cairo_scale(cr, cropScale(), cropScale());
     drawCrop(cr, look, frame == 1, 1.0, frame == 1 ? 0.97 : 1.0, 0, 0);
     return canvas.take();
 }
 
 Image cropReactionImage(int frame)
 {
-    static const double squashX[4] = {1.12, 0.92, 1.06, 1.0};
-    static const double squashY[4] = {0.86, 1.08, 0.95, 1.0};
-    static const double lift[4] = {0, -8, -3, 0};
     Canvas canvas(kCropSide, kCropSide);
     cairo_t* cr = canvas.cr();
     cairo_translate(cr, kCropSide / 2.0, kCropSide / 2.0);
-    cairo_scale(cr, kCropSide / 100.0, kCropSide / 100.0);
-    drawCrop(cr, 1, frame == 0, squashX[frame], squashY[frame], lift[frame], 1);
+    cairo_scale(cr, cropScale(), cropScale());
+    drawReaction(cr, frame);
     return canvas.take();
 }
 

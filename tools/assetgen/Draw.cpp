@@ -132,10 +132,10 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry)
     fillFlat(cr, Color{1, 1, 1, 0.55});
 }
 
-void ball(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& base, bool withGloss)
+void ball(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& base, bool withGloss, double outline)
 {
     ellipsePath(cr, cx, cy, rx, ry);
-    fillShape(cr, lighter(base, 0.35), darker(base, 0.2), cy - ry, cy + ry);
+    fillShape(cr, lighter(base, 0.35), darker(base, 0.2), cy - ry, cy + ry, outline);
     if (withGloss) gloss(cr, cx - rx * 0.35, cy - ry * 0.45, rx * 0.3, ry * 0.18);
 }
 
@@ -166,7 +166,61 @@ void shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alph
     fillFlat(cr, Color{0.1, 0.06, 0.04, alpha});
 }
 
-const char* labelFontFamily() { return "DejaVu Sans"; }
+double fittingScale(int w, int h, double wanted, double margin,
+                    const std::vector<std::function<void(cairo_t*)>>& drawings)
+{
+    double scale = wanted;
+    for (const auto& draw : drawings) {
+        // Drawn at the wanted scale on a canvas three times the frame, the art's reach from the
+        // centre is measured in pixels.
+        Canvas canvas(w * 3, h * 3);
+        cairo_t* cr = canvas.cr();
+        cairo_translate(cr, w * 1.5, h * 1.5);
+        cairo_scale(cr, wanted, wanted);
+        draw(cr);
+        const Image picture = canvas.take();
+        double reachX = 0, reachY = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if ((picture.at(x, y) >> 24) < 0x08) continue;
+                reachX = std::max(reachX, std::abs(x + 0.5 - w * 1.5) + 0.5);
+                reachY = std::max(reachY, std::abs(y + 0.5 - h * 1.5) + 0.5);
+            }
+        }
+        if (reachX > 0) scale = std::min(scale, wanted * (w / 2.0 - margin) / reachX);
+        if (reachY > 0) scale = std::min(scale, wanted * (h / 2.0 - margin) / reachY);
+    }
+    return scale;
+}
+
+// Comfortaa (Debian's fonts-comfortaa): round letters with open, friendly curves.
+const char* labelFontFamily() { return "Comfortaa"; }
+
+bool labelFontIsInstalled(std::string& problem)
+{
+    // fontconfig quietly substitutes a missing face, which would change every label and make the
+    // output depend on the machine; the face must really be there.
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(fonts);
+    PangoFontDescription* wanted = pango_font_description_new();
+    pango_font_description_set_family(wanted, labelFontFamily());
+    pango_font_description_set_weight(wanted, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(wanted, 20 * PANGO_SCALE);
+    PangoFont* font = pango_font_map_load_font(fonts, context, wanted);
+    std::string family;
+    if (font) {
+        PangoFontDescription* got = pango_font_describe(font);
+        if (const char* name = pango_font_description_get_family(got)) family = name;
+        pango_font_description_free(got);
+        g_object_unref(font);
+    }
+    pango_font_description_free(wanted);
+    g_object_unref(context);
+    if (family == labelFontFamily()) return true;
+    problem = std::string("the lettering face '") + labelFontFamily() + "' is not installed (package fonts-comfortaa)" +
+              (family.empty() ? std::string() : "; fontconfig offers '" + family + "' instead");
+    return false;
+}
 
 void drawLabel(cairo_t* cr, const std::string& text, double pixelSize, double cx, double cy, const Color& top,
                const Color& bottom, double outline)
@@ -197,7 +251,7 @@ void drawLabel(cairo_t* cr, const std::string& text, double pixelSize, double cx
     cairo_new_path(cr);
     cairo_move_to(cr, x, y);
     pango_cairo_layout_path(cr, layout);
-    // The wide round-joined outline is what makes the bold face read as a rounded one.
+    // A wide round-joined outline around the rounded face: the sticker look of the interface kit.
     setColor(cr, outlineColor());
     cairo_set_line_width(cr, outline * 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -7,7 +7,9 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -61,7 +63,8 @@ void fillFlat(cairo_t* cr, const Color& c);
 void strokeLine(cairo_t* cr, const Color& c, double width);
 
 // The usual solids: an outlined ellipse lit from above, with a gloss spot.
-void ball(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& base, bool gloss = true);
+void ball(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& base, bool gloss = true,
+          double outline = kOutlineWidth);
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Two friendly eyes looking along (lookX, lookY) in −1..1.
 void eyes(cairo_t* cr, double cx, double cy, double spacing, double size, double lookX = 0, double lookY = 0);
@@ -69,10 +72,18 @@ void smile(cairo_t* cr, double cx, double cy, double width, double bend);
 // A soft ground shadow.
 void shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.25);
 
+// The scale, at most `wanted`, at which every one of `drawings` (each drawn about the origin)
+// keeps `margin` pixels clear inside a w × h frame centred on the origin: art is fitted to its
+// frame instead of being cut off by it.
+double fittingScale(int w, int h, double wanted, double margin,
+                    const std::vector<std::function<void(cairo_t*)>>& drawings);
+
 // Lettering centred on (cx, cy): bold rounded sans, gradient fill, thick dark outline.
 void drawLabel(cairo_t* cr, const std::string& text, double pixelSize, double cx, double cy, const Color& top,
                const Color& bottom, double outline = 3.0);
 // The face lettering uses, for the report and the contact sheets.
 const char* labelFontFamily();
+// False, with the reason, when fontconfig would draw the lettering in another face.
+bool labelFontIsInstalled(std::string& problem);
 
 }  // namespace assetgen

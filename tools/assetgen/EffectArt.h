@@ -1,6 +1,7 @@
 // Hit, splash and status effects: "%sEffect0%d.png" / "%sEffect%02d.png" and "%sEffect1%d.png".
 #pragma once
 
+#include "AssetSink.h"
 #include "Atlas.h"
 
 namespace assetgen {
@@ -9,6 +10,6 @@ namespace assetgen {
 int effectFrameCount(int type);
 // Frames "<name>Effect11.png".. of the splash effect, 0 when the turret has none.
 int splashFrameCount(int type);
-void addEffectFrames(Atlas& atlas, int type);
+void addEffectFrames(AssetSink& sink, Atlas& atlas, int type);
 
 }  // namespace assetgen

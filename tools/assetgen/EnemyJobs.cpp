@@ -2,6 +2,7 @@
 // walk frames each, named "theme%d/%d%d.png". Themes 5 to 8 walk with their own theme number but
 // show their first frame under the number of themes 1 to 4, so their atlases carry both names.
 #include "EnemyArt.h"
+#include "FrameCheck.h"
 #include "GameNames.h"
 #include "Generator.h"
 
@@ -24,8 +25,12 @@ void makeEnemyAtlas(AssetSink& sink, int theme)
     const int group = (theme - 1) % 4 + 1;
     Atlas atlas("enemy.png");
     for (int kind = 1; kind <= kEnemyKinds; ++kind) {
+        if (!hasEnemyDrawing(kind)) {
+            sink.reportError("no drawing for the enemy kind " + std::to_string(kind));
+            continue;
+        }
         for (int frame = 0; frame < 2; ++frame) {
-            atlas.add(walkFrameName(theme, kind, frame), enemyImage(group, kind, frame));
+            addFramed(sink, atlas, walkFrameName(theme, kind, frame), enemyImage(group, kind, frame));
             if (theme > 4) atlas.addAlias(walkFrameName(theme - 4, kind, frame), walkFrameName(theme, kind, frame));
         }
     }

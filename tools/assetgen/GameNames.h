@@ -1,37 +1,13 @@
-// The names the game builds its file and frame names from: turret kinds, obstacle kinds and
-// their sizes in tiles, themes.
+// The names the game builds its file and frame names from: obstacle kinds and their sizes in
+// tiles, themes. The turret kinds and their names are the data layer's own.
 #pragma once
+
+#include "data/TurretType.h"
 
 #include <array>
 #include <string>
 
 namespace assetgen {
-
-inline constexpr int kTurretCount = 18;
-inline constexpr std::array<const char*, kTurretCount> kTurretNames = {
-    "gourd",   "clover", "electronicBall", "bubble",      "toxic", "sunflower", "snowflake", "fireGourd", "sunshine",
-    "icepick", "skull",  "mushroom",       "clusterBomb", "arrow", "rocket",    "octopus",   "plane",     "snowball"};
-
-enum TurretKind {
-    GOURD,
-    CLOVER,
-    ELECTRONIC_BALL,
-    BUBBLE,
-    TOXIC,
-    SUNFLOWER,
-    SNOWFLAKE,
-    FIRE_GOURD,
-    SUNSHINE,
-    ICEPICK,
-    SKULL,
-    MUSHROOM,
-    CLUSTER_BOMB,
-    ARROW,
-    ROCKET,
-    OCTOPUS,
-    PLANE,
-    SNOWBALL
-};
 
 struct ObstacleKind {
     const char* name;
@@ -51,29 +27,6 @@ inline constexpr std::array<ObstacleKind, kObstacleCount> kObstacles = {{
     {"bigWhiteCloud", 2, 1}, {"cloudTree", 2, 2},  {"hotBalloon", 2, 2},     {"littleWhiteCloud", 1, 1},
     {"plane", 2, 1},         {"UFO", 1, 1},        {"umbrella", 1, 1},       {"skyRainbow", 2, 2},
     {"skySunshine", 2, 1},
-}};
-
-// Build price, then the two upgrade steps, per turret kind, as "data/turretcoin.txt" ships them;
-// the upgrade panel needs a price picture for every step and every refund.
-inline constexpr std::array<std::array<int, 3>, kTurretCount> kTurretPrices = {{
-    {100, 180, 260},
-    {120, 200, 280},
-    {160, 240, 320},
-    {140, 220, 300},
-    {160, 240, 320},
-    {180, 260, 340},
-    {180, 260, 340},
-    {220, 300, 380},
-    {200, 280, 360},
-    {200, 280, 360},
-    {220, 300, 400},
-    {200, 280, 360},
-    {260, 340, 440},
-    {140, 200, 280},
-    {280, 360, 460},
-    {240, 320, 420},
-    {300, 380, 480},
-    {240, 320, 420},
 }};
 
 // Maps per theme: themes 1 to 4 have twenty, the themes after them ten.

@@ -7,21 +7,28 @@
 
 namespace assetgen {
 
-std::vector<Job> allJobs()
+std::vector<Job> pictureJobs(const GameTables& tables)
 {
     std::vector<Job> jobs;
-    // Sounds first: the menu tune is the longest single job.
-    addSoundJobs(jobs);
     addTurretJobs(jobs);
     addEnemyJobs(jobs);
     addObstacleJobs(jobs);
     addBattleUiJobs(jobs);
     addPropJobs(jobs);
-    addBattleScreenJobs(jobs);
+    addBattleScreenJobs(jobs, tables);
     addDialogJobs(jobs);
     addMenuJobs(jobs);
     addShopJobs(jobs);
     addTilesetJobs(jobs);
+    return jobs;
+}
+
+std::vector<Job> allJobs(const GameTables& tables)
+{
+    std::vector<Job> jobs;
+    // Sounds first: the menu tune is the longest single job.
+    addSoundJobs(jobs);
+    for (Job& job : pictureJobs(tables)) jobs.push_back(std::move(job));
     return jobs;
 }
 

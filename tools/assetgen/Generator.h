@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AssetSink.h"
+#include "GameTables.h"
 
 #include <functional>
 #include <string>
@@ -14,14 +15,17 @@ struct Job {
     std::function<void(AssetSink&)> run;
 };
 
-std::vector<Job> allJobs();
+// `tables` must outlive the jobs.
+std::vector<Job> allJobs(const GameTables& tables);
+// Every picture job, without the sounds.
+std::vector<Job> pictureJobs(const GameTables& tables);
 // Jobs of one module, so that each module lists its own.
 void addTurretJobs(std::vector<Job>& jobs);
 void addEnemyJobs(std::vector<Job>& jobs);
 void addObstacleJobs(std::vector<Job>& jobs);
 void addBattleUiJobs(std::vector<Job>& jobs);
 void addPropJobs(std::vector<Job>& jobs);
-void addBattleScreenJobs(std::vector<Job>& jobs);
+void addBattleScreenJobs(std::vector<Job>& jobs, const GameTables& tables);
 void addDialogJobs(std::vector<Job>& jobs);
 void addMenuJobs(std::vector<Job>& jobs);
 void addShopJobs(std::vector<Job>& jobs);

@@ -5,7 +5,6 @@
 #include "Generator.h"
 #include "ObstacleArt.h"
 
-#include <memory>
 #include <string>
 
 namespace assetgen {
@@ -15,9 +14,7 @@ void addObstacleJobs(std::vector<Job>& jobs)
     for (int theme = 1; theme <= kPlayableThemes; ++theme) {
         jobs.push_back(Job{"obstacles of theme " + std::to_string(theme), [theme](AssetSink& s) {
                                Atlas atlas("obstacle.png");
-                               for (int type = 0; type < kObstacleCount; ++type) {
-                                   atlas.add(std::string(kObstacles[type].name) + ".png", obstacleImage(type));
-                               }
+                               addObstacleFrames(s, atlas, {kObstacles.begin(), kObstacles.end()});
                                s.writeAtlas("subject/subject" + std::to_string(theme) + "/obstacle/obstacle.plist",
                                             atlas);
                            }});

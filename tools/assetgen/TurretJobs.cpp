@@ -2,6 +2,7 @@
 // effects; plus the turret icons of the map select and the pictures of the help page.
 #include "BulletArt.h"
 #include "EffectArt.h"
+#include "FrameCheck.h"
 #include "GameNames.h"
 #include "Generator.h"
 #include "TurretArt.h"
@@ -13,33 +14,32 @@ namespace assetgen {
 
 namespace {
 
-bool hasLevelBases(int type)
-{
-    return type != GOURD && type != FIRE_GOURD && type != ELECTRONIC_BALL && type != MUSHROOM && type != PLANE;
-}
-
 void makeTurretAtlas(AssetSink& sink, int type)
 {
-    const std::string name = kTurretNames[type];
-    Atlas atlas(name + ".png");
-    if (type != ELECTRONIC_BALL) atlas.add(name + "Base.png", turretBaseImage(type, 0));
-    if (hasLevelBases(type)) {
-        atlas.add(name + "Base2.png", turretBaseImage(type, 1));
-        atlas.add(name + "Base3.png", turretBaseImage(type, 2));
+    const std::string name = kTurretTypeNames[type];
+    if (!hasTurretDrawing(type)) {
+        sink.reportError("no drawing for the turret kind '" + name + "'");
+        return;
     }
-    const int frames = type == ELECTRONIC_BALL ? 4 : 3;
+    Atlas atlas(name + ".png");
+    if (type != TURRET_ELECTRONIC_BALL) addFramed(sink, atlas, name + "Base.png", turretBaseImage(type, 0));
+    if (hasLevelBases(type)) {
+        addFramed(sink, atlas, name + "Base2.png", turretBaseImage(type, 1));
+        addFramed(sink, atlas, name + "Base3.png", turretBaseImage(type, 2));
+    }
+    const int frames = type == TURRET_ELECTRONIC_BALL ? 4 : 3;
     char frameName[64];
     for (int level = 0; level < 3; ++level) {
         for (int frame = 0; frame < frames; ++frame) {
             std::snprintf(frameName, sizeof frameName, "%s%d%d.png", name.c_str(), level + 1, frame + 1);
-            atlas.add(frameName, turretTopImage(type, level, frame));
+            addFramed(sink, atlas, frameName, turretTopImage(type, level, frame));
         }
     }
     const Image icon = turretIconImage(type);
-    atlas.add(name + "IconNormal.png", icon);
+    addFramed(sink, atlas, name + "IconNormal.png", icon);
     atlas.add(name + "IconGray.png", greyed(icon));
-    addBulletFrames(atlas, type);
-    addEffectFrames(atlas, type);
+    addBulletFrames(sink, atlas, type);
+    addEffectFrames(sink, atlas, type);
     sink.writeAtlas("turret/" + name + ".plist", atlas);
     sink.writeImage("turretIcon/" + name + ".png", icon);
 }
@@ -47,7 +47,7 @@ void makeTurretAtlas(AssetSink& sink, int type)
 void makeHelpAtlas(AssetSink& sink)
 {
     Atlas atlas("turretHelp.png");
-    for (int type = 0; type < kTurretCount; ++type) {
+    for (int type = 0; type < kTurretTypeCount; ++type) {
         Canvas canvas(96, 96);
         drawTurretPortrait(canvas.cr(), type, 48, 48, 80);
         atlas.add(std::to_string(type + 1) + ".png", canvas.take());
@@ -59,9 +59,9 @@ void makeHelpAtlas(AssetSink& sink)
 
 void addTurretJobs(std::vector<Job>& jobs)
 {
-    for (int type = 0; type < kTurretCount; ++type) {
+    for (int type = 0; type < kTurretTypeCount; ++type) {
         jobs.push_back(
-            Job{std::string("turret ") + kTurretNames[type], [type](AssetSink& s) { makeTurretAtlas(s, type); }});
+            Job{std::string("turret ") + kTurretTypeNames[type], [type](AssetSink& s) { makeTurretAtlas(s, type); }});
     }
     jobs.push_back(Job{"turret help", makeHelpAtlas});
     jobs.push_back(Job{"electronic ball beam",

@@ -1,12 +1,19 @@
 // assetgen: draws and synthesises the game's pictures, atlases, strips and sounds into the asset
 // root, and writes the manifest of every name it made.
 //
-//   assetgen --out DIR [--contact-sheet DIR] [--threads N]
+//   assetgen --out DIR [--contact-sheet DIR] [--mockup FILE.png] [--data DIR] [--threads N]
 //   assetgen --contact-sheet DIR            (draw for review only, write no assets)
+//   assetgen --mockup FILE.png              (a battle scene per theme, for review only)
+//
+// --data names the folder of the hand-authored data files the pictures depend on (the turret
+// prices); it defaults to the source tree's.
 #include "AssetSink.h"
 #include "BuildKeys.h"
 #include "ContactSheet.h"
+#include "Draw.h"
+#include "GameTables.h"
 #include "Generator.h"
+#include "Mockup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +25,10 @@ namespace {
 
 int usage(const char* problem)
 {
-    std::fprintf(stderr, "assetgen: %s\nusage: assetgen --out DIR [--contact-sheet DIR] [--threads N]\n", problem);
+    std::fprintf(stderr,
+                 "assetgen: %s\nusage: assetgen --out DIR [--contact-sheet DIR] [--mockup FILE.png] [--data DIR] "
+                 "[--threads N]\n",
+                 problem);
     return 2;
 }
 
@@ -28,16 +38,22 @@ int main(int argc, char** argv)
 {
     std::string out;
     std::string sheets;
+    std::string mockup;
+    std::string data = VANTROBEL_AUTHORED_DATA;
     int threads = static_cast<int>(std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--out" || arg == "--contact-sheet" || arg == "--threads") && i + 1 >= argc) {
-            return usage(("'" + arg + "' needs a value").c_str());
-        }
+        const bool takesValue =
+            arg == "--out" || arg == "--contact-sheet" || arg == "--threads" || arg == "--mockup" || arg == "--data";
+        if (takesValue && i + 1 >= argc) return usage(("'" + arg + "' needs a value").c_str());
         if (arg == "--out") {
             out = argv[++i];
         } else if (arg == "--contact-sheet") {
             sheets = argv[++i];
+        } else if (arg == "--mockup") {
+            mockup = argv[++i];
+        } else if (arg == "--data") {
+            data = argv[++i];
         } else if (arg == "--threads") {
             char* end = nullptr;
             const long n = std::strtol(argv[++i], &end, 10);
@@ -47,13 +63,25 @@ int main(int argc, char** argv)
             return usage(("unknown argument '" + arg + "'").c_str());
         }
     }
-    if (out.empty() && sheets.empty()) return usage("nothing to do");
+    if (out.empty() && sheets.empty() && mockup.empty()) return usage("nothing to do");
     if (threads < 1) threads = 2;
 
+    std::string problem;
+    if (!assetgen::labelFontIsInstalled(problem)) {
+        std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
+        return 1;
+    }
+    assetgen::GameTables tables;
+    if (!assetgen::loadGameTables(data, tables, problem)) {
+        std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
+        return 1;
+    }
+    if (!mockup.empty() && !assetgen::writeMockup(mockup, tables, threads)) return 1;
+    if (out.empty() && sheets.empty()) return 0;
     platform::TextureKey key;
     for (int part = 0; part < 4; ++part) key.parts[part] = buildkeys::kTextureKey[part];
     assetgen::AssetSink sink(out, key, !sheets.empty());
-    assetgen::runJobs(assetgen::allJobs(), sink, threads);
+    assetgen::runJobs(assetgen::allJobs(tables), sink, threads);
     if (!out.empty()) sink.writeText("assetgen-manifest.txt", sink.manifest());
     if (!sheets.empty() && !assetgen::writeContactSheets(sink, sheets)) return 1;
     if (!sink.ok()) return 1;

@@ -35,21 +35,25 @@ std::vector<std::uint8_t> readAsset(const std::string& name);
 std::string format(const char* pattern, const std::string& a, int b = 0, int c = 0);
 std::string format(const char* pattern, int a, int b = 0, int c = 0);
 
+// The asset root's own files (AssetRootFiles.cpp): whether its atlas `plist` has `frame`, and the
+// frame's source size; whether the picture file is there, and its size (0 × 0 when it is not).
+bool rootHasFrame(const std::string& plist, const std::string& frame);
+Size rootFrameSize(const std::string& plist, const std::string& frame);
+bool rootHasAtlas(const std::string& plist);
+Size rootPicture(const std::string& name);
+
 class AssetRoot : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(manifest().loaded) << "no manifest in " << kRoot << ": build the target vantrobel_assets first";
     }
-    static bool hasFrame(const std::string& plist, const std::string& frame)
-    {
-        const auto atlas = manifest().frames.find(plist);
-        return atlas != manifest().frames.end() && atlas->second.count(frame) > 0;
-    }
-    static Size frameSize(const std::string& plist, const std::string& frame)
-    {
-        return manifest().frames.at(plist).at(frame);
-    }
+    // These read the asset root itself, so that they see what the game will find there.
+    static bool hasFrame(const std::string& plist, const std::string& frame) { return rootHasFrame(plist, frame); }
+    static Size frameSize(const std::string& plist, const std::string& frame) { return rootFrameSize(plist, frame); }
+    static bool hasAtlas(const std::string& plist) { return rootHasAtlas(plist); }
+    static bool hasPicture(const std::string& name) { return rootPicture(name).width > 0; }
+    static Size pictureSize(const std::string& name) { return rootPicture(name); }
 };
 
 }  // namespace assetgen_test
