@@ -229,7 +229,7 @@ bool DataFileParser::parseItemCounts(std::string_view text, std::vector<int>& co
     if (!count) return false;
     std::vector<int> result;
     for (int item = 0; item < *count; ++item) {
-        std::optional<int> value = reader.readInt("the count of item " + std::to_string(item), 0, 1000000000, error);
+        std::optional<int> value = reader.readInt("the count of item " + std::to_string(item), 0, kMaxItemCount, error);
         if (!value) return false;
         result.push_back(*value);
     }
@@ -245,4 +245,43 @@ std::string DataFileParser::formatItemCounts(const std::vector<int>& counts)
         text += std::to_string(counts[i]);
     }
     return text + "\n";
+}
+
+bool DataFileParser::checkThemeTableShape(const ThemeTable& table, const ThemeTable& model, int lowest, int highest,
+                                          std::string& error)
+{
+    if (table.size() != model.size()) {
+        error = "expected " + std::to_string(model.size()) + " themes, found " + std::to_string(table.size());
+        return false;
+    }
+    for (const auto& [theme, maps] : model) {
+        auto found = table.find(theme);
+        const std::string name = "theme " + std::to_string(theme);
+        if (found == table.end()) {
+            error = "expected " + name + ", which is missing";
+            return false;
+        }
+        if (found->second.size() != maps.size()) {
+            error = "expected " + std::to_string(maps.size()) + " maps in " + name + ", found " +
+                    std::to_string(found->second.size());
+            return false;
+        }
+        for (std::size_t map = 0; map < maps.size(); ++map) {
+            const int value = found->second[map];
+            if (value < lowest || value > highest) {
+                error = "expected a value between " + std::to_string(lowest) + " and " + std::to_string(highest) +
+                        " for " + name + " map " + std::to_string(map + 1) + ", found " + std::to_string(value);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool DataFileParser::checkItemCountsShape(const std::vector<int>& counts, const std::vector<int>& model,
+                                          std::string& error)
+{
+    if (counts.size() == model.size()) return true;
+    error = "expected " + std::to_string(model.size()) + " items, found " + std::to_string(counts.size());
+    return false;
 }

@@ -28,6 +28,9 @@ struct EnemyHealthTable {
 
 class DataFileParser {
 public:
+    // The most of one collection item a player can hold; the reader refuses more.
+    static constexpr int kMaxItemCount = 1000000000;
+
     // Kinds 1..13 are looked up by their own number, so a table needs records 0..13.
     static constexpr int kEnemyRecordsNeeded = 14;
     static constexpr int kEnhanceRatesPerKind = 30;
@@ -48,4 +51,11 @@ public:
     static std::string formatThemeTable(const ThemeTable& table);
     static bool parseItemCounts(std::string_view text, std::vector<int>& counts, std::string& error);
     static std::string formatItemCounts(const std::vector<int>& counts);
+
+    // A saved table that parses can still be damaged: it must have the themes and the maps per
+    // theme of `model` (the asset default), and every value within lowest..highest.
+    static bool checkThemeTableShape(const ThemeTable& table, const ThemeTable& model, int lowest, int highest,
+                                     std::string& error);
+    // Saved item counts must count as many items as `model` does.
+    static bool checkItemCountsShape(const std::vector<int>& counts, const std::vector<int>& model, std::string& error);
 };

@@ -2,6 +2,7 @@
 // new-turret hints and turret names.
 #include "data/GameGlobal.h"
 
+#include "data/DataFileReader.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 
@@ -64,13 +65,12 @@ void GameGlobal::checkDir() { writablePath = platform::FileUtils::getInstance().
 
 void GameGlobal::setThemeChangedHandler(std::function<void(int)> handler) { themeChanged_ = std::move(handler); }
 
-bool GameGlobal::readAssetText(const std::string& name, std::string& text) const
+bool GameGlobal::readAssetText(const std::string& name, std::string& text, std::string& error) const
 {
-    std::optional<std::string> content =
-        platform::FileUtils::getInstance().getStringFromFile(crossPlatformString(name));
-    if (!content) return false;
-    text = std::move(*content);
-    return true;
+    const DataFileReader::Result result = DataFileReader::read(crossPlatformString(name), text);
+    if (result == DataFileReader::Result::read) return true;
+    error = DataFileReader::describe(result);
+    return false;
 }
 
 // Every table is read in full before it replaces anything, and a file that fails leaves its
@@ -111,11 +111,7 @@ bool GameGlobal::loadStaticTables()
     for (const Table& table : tables) {
         std::string text;
         std::string error;
-        if (!readAssetText(table.name, text)) {
-            error = "the file is missing or unreadable";
-        } else if (table.parse(text, error)) {
-            continue;
-        }
+        if (readAssetText(table.name, text, error) && table.parse(text, error)) continue;
         platform::logWarning(std::string(table.name) + ": " + error + "; battles will not start");
         allLoaded = false;
     }
@@ -169,9 +165,7 @@ bool GameGlobal::initEnemyHPandEnhance()
     std::string text;
     std::string error;
     EnemyHealthTable table;
-    if (!readAssetText(name, text)) {
-        error = "the file is missing or unreadable";
-    } else if (DataFileParser::parseEnemyHealth(text, table, error)) {
+    if (readAssetText(name, text, error) && DataFileParser::parseEnemyHealth(text, table, error)) {
         enemyBaseHP = std::move(table.baseHP);
         enemyEnhanceRate = std::move(table.enhanceRate);
         enemyRecords_ = table.records;

@@ -12,6 +12,9 @@
 
 class GameGlobal {
 public:
+    // Medal grades: 0 none, 1 copper, 2 silver, 3 gold.
+    static constexpr int kBestMedal = 3;
+
     // The game's instance, built on first use with the build's save-file key.
     static GameGlobal& sharedGlobal();
 
@@ -82,6 +85,9 @@ public:
     int getCollectItemCount() const { return static_cast<int>(collectItemNums.size()); }
     int getCollectTypeByItemIdx(int slot) const;
 
+    // Setters keep every value within what the save reader accepts (a grade 0..kBestMedal, a
+    // count 0..DataFileParser::kMaxItemCount), so that a save is never refused for what the game
+    // itself wrote.
     void setMedal(int grade);
     void setHarvest();
     void nextMap();
@@ -107,10 +113,12 @@ public:
 
 private:
     bool loadStaticTables();
-    bool readAssetText(const std::string& name, std::string& text) const;
+    // The text of a data file under the asset root; false with the reason in `error`.
+    bool readAssetText(const std::string& name, std::string& text, std::string& error) const;
     std::string savedCopyPath(const char* name) const;
-    bool loadProgressionText(const char* name, bool scrambled, std::string& text, bool& fromSave) const;
-    bool loadThemeTable(const char* name, bool scrambled, ThemeTable& table);
+    // A saved table must have the shape of its asset default and values within lowest..highest;
+    // `extended` tables (harvest, medal) are first grown as extendThemeTable says.
+    bool loadThemeTable(const char* name, bool scrambled, ThemeTable& table, int lowest, int highest, bool extended);
     void extendThemeTable(ThemeTable& table) const;
     bool writeSave(const char* name, const std::string& plain, bool scrambled);
     void unlockMap(int theme, int map);

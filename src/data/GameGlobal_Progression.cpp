@@ -84,7 +84,7 @@ void GameGlobal::setMedal(int grade)
     auto found = medal.find(currentTheme);
     if (found == medal.end() || currentLevel < 1 || currentLevel > static_cast<int>(found->second.size())) return;
     int& stored = found->second[static_cast<std::size_t>(currentLevel - 1)];
-    stored = std::max(stored, grade);
+    stored = std::max(stored, std::clamp(grade, 0, kBestMedal));
 }
 
 void GameGlobal::setHarvest()
@@ -146,7 +146,7 @@ bool GameGlobal::unlockCollectionLevel(int /*mapIndex*/)
 void GameGlobal::setCollectItemNums(int item, int count)
 {
     if (item < 0 || item >= static_cast<int>(collectItemNums.size())) return;
-    collectItemNums[static_cast<std::size_t>(item)] = count;
+    collectItemNums[static_cast<std::size_t>(item)] = std::clamp(count, 0, DataFileParser::kMaxItemCount);
     checkDeblocking();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/TivUserDefaultManager.h"
 #include "platform/store/UserDefault.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -24,9 +25,10 @@ platform::RefPtr<PropInventory>& sharedSlot()
 
 korvanel::TivUserDefaultManager& store() { return *korvanel::TivUserDefaultManager::sharedTivUserDefaultManager(); }
 
-int readCount(const std::string& key) { return store().getIntegerForKey(key, 0); }
+// A count is never negative, whatever the store holds (an edited value, or an older layout's).
+int readCount(const std::string& key) { return std::max(store().getIntegerForKey(key, 0), 0); }
 
-void writeCount(const std::string& key, int count) { store().setIntegerForKey(key, count); }
+void writeCount(const std::string& key, int count) { store().setIntegerForKey(key, std::max(count, 0)); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@ public:
     // TivUserDefaultManager::init().
     static void init();
 
+    // Counts are never negative: a negative count is read, and stored, as 0.
     int getFreezeNumber();
     int getTornadoNumber();
     int getBombNumber();

@@ -4,6 +4,8 @@
 #include "framework/TivUserDefaultManager.h"
 #include "platform/audio/AudioPlayer.h"
 
+#include <algorithm>
+
 namespace korvanel {
 
 namespace {
@@ -47,7 +49,14 @@ unsigned TivAudioManager::playSound(const std::string& path) { return playSound(
 unsigned TivAudioManager::playSound(const std::string& path, bool loop)
 {
     if (soundMuted_) return 0;
-    return player().playEffect(path, loop);
+    // The player knows which copies have ended; only those still sounding count.
+    std::vector<unsigned>& copies = soundingCopies_[path];
+    copies.erase(std::remove_if(copies.begin(), copies.end(), [](unsigned id) { return !player().isEffectActive(id); }),
+                 copies.end());
+    if (copies.size() >= kCopiesOfOneEffect) return 0;
+    const unsigned id = player().playEffect(path, loop);
+    if (id != 0) copies.push_back(id);
+    return id;
 }
 
 void TivAudioManager::stopSound(unsigned id) { player().stopEffect(id); }

@@ -4,7 +4,9 @@
 
 #include "platform/base/Ref.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace korvanel {
 
@@ -14,7 +16,12 @@ public:
     // Drops the instance (tests); the next use copies the switches from the store again.
     static void purgeSharedManager();
 
-    // The effect id, or 0 when effects are muted.
+    // At most this many copies of one effect file sound at once, so that a volley of shots of
+    // one kind does not pile up into clipping.
+    static constexpr std::size_t kCopiesOfOneEffect = 2;
+
+    // The effect id, or 0 when effects are muted, when `path` already sounds kCopiesOfOneEffect
+    // times, or when the player could not start it.
     unsigned playSound(const std::string& path);
     unsigned playSound(const std::string& path, bool loop);
     void stopSound(unsigned id);
@@ -41,6 +48,8 @@ public:
 private:
     bool soundMuted_ = false;
     bool musicMuted_ = false;
+    // Per effect file, the ids this service started that may still sound.
+    std::map<std::string, std::vector<unsigned>> soundingCopies_;
 };
 
 }  // namespace korvanel

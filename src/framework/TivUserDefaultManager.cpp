@@ -41,6 +41,10 @@ Value parseDecimal(char keyChar, const std::string& name, Value defaultValue)
     return value;
 }
 
+// Gold is never below 0, also when the stored value says otherwise (edited or written by an
+// older version).
+int readGold(char storeKey) { return std::max(TivUserDefaultManager::decryptAndGetInt(storeKey, kGoldKey, 0), 0); }
+
 }  // namespace
 
 TivUserDefaultManager* TivUserDefaultManager::sharedTivUserDefaultManager()
@@ -70,12 +74,12 @@ void TivUserDefaultManager::loadSettingFromUserDefault()
 {
     soundMuted_ = decryptAndGetBool(storeKey_, kSoundKey, false);
     musicMuted_ = decryptAndGetBool(storeKey_, kMusicKey, false);
-    currentGold_ = decryptAndGetInt(storeKey_, kGoldKey, 0);
+    currentGold_ = readGold(storeKey_);
 }
 
 int TivUserDefaultManager::getCurrentGold(bool reload)
 {
-    if (reload) currentGold_ = decryptAndGetInt(storeKey_, kGoldKey, 0);
+    if (reload) currentGold_ = readGold(storeKey_);
     return currentGold_;
 }
 

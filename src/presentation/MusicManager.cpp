@@ -89,18 +89,33 @@ void MusicManager::pauseEffect(TurretType type)
 
 void MusicManager::playLoop(const char* file, int& loopId, bool& loopOn)
 {
-    if (loopOn) return;
-    // The loops go to the player directly: they follow the beams, not the sound switch.
-    if (loopId == -1)
-        loopId = static_cast<int>(AudioPlayer::shared().playEffect(file, true));
-    else
-        AudioPlayer::shared().resumeEffect(static_cast<unsigned>(loopId));
+    TivAudioManager* audio = TivAudioManager::sharedTivAudioManager();
+    AudioPlayer& player = AudioPlayer::shared();
+    if (audio->isSoundMuted()) {
+        // Muting stops every effect, so this only silences a loop that outlived the switch.
+        pauseLoop(loopId, loopOn);
+        return;
+    }
+    // The loop's sound can be gone although it was on: stopped with every other effect, or never
+    // started because every channel was busy.
+    const bool sounding = loopId > 0 && player.isEffectActive(static_cast<unsigned>(loopId));
+    if (loopOn && sounding) return;
+    if (sounding) {
+        player.resumeEffect(static_cast<unsigned>(loopId));
+    } else {
+        const unsigned id = audio->playSound(file, true);
+        if (id == 0) {
+            loopOn = false;  // tried again on the next frame that fires
+            return;
+        }
+        loopId = static_cast<int>(id);
+    }
     loopOn = true;
 }
 
 void MusicManager::pauseLoop(int loopId, bool& loopOn)
 {
-    if (!loopOn || loopId < 0) return;
+    if (!loopOn || loopId <= 0) return;
     AudioPlayer::shared().pauseEffect(static_cast<unsigned>(loopId));
     loopOn = false;
 }

@@ -26,7 +26,8 @@ public:
 
 private:
     MusicManager();
-    // One loop's three states: never played (id −1), playing (on), paused (id kept, off).
+    // One loop's three states: never played (id −1), playing (on), paused (id kept, off). A loop
+    // plays only while the sound switch is on, and one whose sound is gone is started again.
     void playLoop(const char* file, int& loopId, bool& loopOn);
     void pauseLoop(int loopId, bool& loopOn);
 

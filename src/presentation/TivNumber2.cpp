@@ -1,6 +1,9 @@
 // Laying out, changing and counting the digits of a number display.
 #include "presentation/TivNumber2.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 const char* const kCountStep = "TivNumber2.countStep";
 constexpr float kCountInterval = 1.0f / 60.0f;
@@ -66,7 +69,10 @@ void TivNumber2::countStep(float dt)
     (void)dt;
     if (shownNumber < targetNumber) {
         const int target = targetNumber;
-        shownNumber += (style == 1 || style == 5) ? 15 : 1;
+        // Counted wide and held at the largest int: gold can reach it, and a wrapped count would
+        // turn negative and show no digit at all.
+        const long long step = (style == 1 || style == 5) ? 15 : 1;
+        shownNumber = static_cast<int>(std::min<long long>(shownNumber + step, INT_MAX));
         setNumber(shownNumber);
         targetNumber = target;
         return;

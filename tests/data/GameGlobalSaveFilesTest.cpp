@@ -2,10 +2,12 @@
 // four-theme tables extended, and saves that survive a killed process.
 #include "data/support/GameGlobalFixture.h"
 
+#include "data/DataFileReader.h"
 #include "platform/base/Log.h"
 
 #include "support/KilledWriter.h"
 
+#include <climits>
 #include <random>
 
 using testsupport::GameGlobalFixture;
@@ -73,33 +75,24 @@ TEST_F(GameGlobalSaveFilesTest, SubjectAndItemsAreScrambledHarvestAndMedalPlain)
 
 TEST_F(GameGlobalSaveFilesTest, FourThemeHarvestAndMedalTablesGrowToEight)
 {
-    struct Case {
-        int themes;
-        int expectedThemes;
-    };
-    // Three themes gain the subject table's fourth, so that every map has a slot.
-    const Case cases[] = {{4, 8}, {5, 5}, {3, 4}};
-    for (const Case& c : cases) {
-        ThemeTable table;
-        for (int theme = 1; theme <= c.themes; ++theme) table[theme] = std::vector<int>(20, theme == 1 ? 1 : 0);
-        writeFile(writable / "harvest.txt", DataFileParser::formatThemeTable(table));
-        writeFile(writable / "medal.txt", DataFileParser::formatThemeTable(table));
-        auto global = makeGlobal();
-        EXPECT_EQ(global->getHarvestByMapIdx(20), 1) << c.themes;
-        EXPECT_EQ(global->getMedalByMapIdx(20), 1) << c.themes;
-        ASSERT_TRUE(global->saveHarvest());
-        ASSERT_TRUE(global->saveMedal());
-        for (const char* name : {"harvest.txt", "medal.txt"}) {
-            ThemeTable saved;
-            std::string error;
-            ASSERT_TRUE(DataFileParser::parseThemeTable(readFile(writable / name), saved, error)) << error;
-            EXPECT_EQ(static_cast<int>(saved.size()), c.expectedThemes) << name << " from " << c.themes;
-            if (c.expectedThemes == 8) {
-                for (int theme = 5; theme <= 8; ++theme) EXPECT_EQ(saved[theme], std::vector<int>(10, 0)) << theme;
-            }
-            // Every map of the subject table keeps a slot to write to.
-            for (int theme = 1; theme <= 4; ++theme) EXPECT_GE(saved[theme].size(), 20u) << name << " " << theme;
-        }
+    ThemeTable table;
+    for (int theme = 1; theme <= 4; ++theme) table[theme] = std::vector<int>(20, theme == 1 ? 1 : 0);
+    writeFile(writable / "harvest.txt", DataFileParser::formatThemeTable(table));
+    writeFile(writable / "medal.txt", DataFileParser::formatThemeTable(table));
+    platform::LogCapture log;
+    auto global = makeGlobal();
+    EXPECT_EQ(log.lineCount(), 0) << log.text();
+    EXPECT_EQ(global->getHarvestByMapIdx(20), 1);
+    EXPECT_EQ(global->getMedalByMapIdx(20), 1);
+    ASSERT_TRUE(global->saveHarvest());
+    ASSERT_TRUE(global->saveMedal());
+    for (const char* name : {"harvest.txt", "medal.txt"}) {
+        ThemeTable saved;
+        std::string error;
+        ASSERT_TRUE(DataFileParser::parseThemeTable(readFile(writable / name), saved, error)) << error;
+        ASSERT_EQ(saved.size(), 8u) << name;
+        for (int theme = 1; theme <= 4; ++theme) EXPECT_EQ(saved[theme].size(), 20u) << name << " " << theme;
+        for (int theme = 5; theme <= 8; ++theme) EXPECT_EQ(saved[theme], std::vector<int>(10, 0)) << theme;
     }
 }
 
@@ -156,6 +149,172 @@ TEST_F(GameGlobalSaveFilesTest, DamagedSaveFallsBackToItsDefaultAlone)
             EXPECT_TRUE(global->isCurrentLevelPlayable()) << label;
         }
     }
+}
+
+// A save that parses but does not have its default's shape (four themes of 20 maps, 20 items)
+// or holds values the game never writes is damaged too: it is set aside, that file alone starts
+// from its default, and one line says what was wrong.
+TEST_F(GameGlobalSaveFilesTest, SaveOfTheWrongShapeIsDamage)
+{
+    auto scrambled = [](const std::string& plain) {
+        return korvanel::TivUtility::simpleEncrypt255(plain, kTestSaveKey);
+    };
+    auto themeTable = [](std::vector<int> mapsPerTheme, int value) {
+        ThemeTable table;
+        for (std::size_t theme = 0; theme < mapsPerTheme.size(); ++theme)
+            table[static_cast<int>(theme) + 1] = std::vector<int>(static_cast<std::size_t>(mapsPerTheme[theme]), value);
+        return DataFileParser::formatThemeTable(table);
+    };
+    auto withValue = [](std::vector<int> mapsPerTheme, int theme, int map, int value) {
+        ThemeTable table;
+        for (std::size_t t = 0; t < mapsPerTheme.size(); ++t)
+            table[static_cast<int>(t) + 1] = std::vector<int>(static_cast<std::size_t>(mapsPerTheme[t]), 0);
+        table[theme][static_cast<std::size_t>(map - 1)] = value;
+        return DataFileParser::formatThemeTable(table);
+    };
+    const std::vector<int> eight = {20, 20, 20, 20, 10, 10, 10, 10};
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"one theme", "subject.txt", scrambled(themeTable({20}, 1)), "expected 4 themes, found 1"},
+        {"a 25-map theme", "subject.txt", scrambled(themeTable({25, 20, 20, 20}, 1)), "expected 20 maps in theme 1"},
+        {"a theme with no maps", "subject.txt", scrambled(themeTable({20, 0, 20, 20}, 1)), "found 0"},
+        {"a negative state", "subject.txt", scrambled(withValue({20, 20, 20, 20}, 2, 3, -1)), "found -1"},
+        {"19 items", "collectitem.txt", scrambled(DataFileParser::formatItemCounts(std::vector<int>(19, 1))),
+         "expected 20 items, found 19"},
+        {"21 items", "collectitem.txt", scrambled(DataFileParser::formatItemCounts(std::vector<int>(21, 1))),
+         "found 21"},
+        {"a harvest flag of 2", "harvest.txt", withValue(eight, 1, 4, 2), "between 0 and 1"},
+        {"five harvest themes", "harvest.txt", themeTable({20, 20, 20, 20, 20}, 0), "expected 8 themes, found 5"},
+        {"three harvest themes", "harvest.txt", themeTable({20, 20, 20}, 0), "found 4"},
+        {"a medal of 4", "medal.txt", withValue(eight, 2, 20, 4), "between 0 and 3"},
+        {"a medal of -1", "medal.txt", withValue(eight, 1, 1, -1), "found -1"},
+        {"a 25-map medal theme", "medal.txt", themeTable({25, 20, 20, 20}, 0), "expected 20 maps in theme 1"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.file) + ", " + c.what;
+        std::filesystem::remove_all(writable.path());
+        std::filesystem::create_directories(writable.path());
+        {
+            auto global = makeGlobal();
+            playSomeMaps(*global);
+            global->saveAllData();
+        }
+        writeFile(writable / c.file, c.content);
+
+        platform::LogCapture log;
+        auto global = makeGlobal();
+        EXPECT_EQ(log.lineCount(), 1) << label << ": " << log.text();
+        EXPECT_NE(log.text().find(writable / c.file), std::string::npos) << label << ": " << log.text();
+        EXPECT_NE(log.text().find(c.reason), std::string::npos) << label << ": " << log.text();
+        EXPECT_EQ(readFile(writable / (std::string(c.file) + ".bad")), c.content) << label;
+
+        const std::string file = c.file;
+        EXPECT_EQ(global->getTotalSubject(), 4) << label;
+        EXPECT_EQ(global->getCurrentThemeLevelNums(), 20) << label;
+        EXPECT_EQ(global->getLastPassMapIdx(1), file == "subject.txt" ? 1 : 4) << label;
+        EXPECT_EQ(global->getCollectItemCount(), 20) << label;
+        EXPECT_EQ(global->getCollectItemNums(2), file == "collectitem.txt" ? 0 : 6) << label;
+        EXPECT_EQ(global->getHarvestByMapIdx(1), file == "harvest.txt" ? 0 : 1) << label;
+        EXPECT_EQ(global->getMedalByMapIdx(2), file == "medal.txt" ? 0 : 3) << label;
+        global->setCurrentLevel(23);
+        EXPECT_EQ(global->getCurrentLevel(), 1) << label;
+
+        // What is written back has the right shape, and the next start takes it without a word.
+        global->saveAllData();
+        global.reset();
+        platform::LogCapture nextStart;
+        makeGlobal().reset();
+        EXPECT_EQ(nextStart.lineCount(), 0) << label << ": " << nextStart.text();
+    }
+}
+
+TEST_F(GameGlobalSaveFilesTest, ALaterDamagedSaveNeverOverwritesAnEarlierBadCopy)
+{
+    const std::vector<std::string> asides = {"medal.txt.bad", "medal.txt.2.bad", "medal.txt.3.bad"};
+    for (std::size_t round = 0; round < asides.size(); ++round) {
+        const std::string damaged = "damaged in round " + std::to_string(round + 1);
+        writeFile(writable / "medal.txt", damaged);
+        platform::LogCapture log;
+        makeGlobal().reset();  // sets the copy aside, and saves the default in its place on the way out
+        EXPECT_NE(log.text().find(writable / asides[round]), std::string::npos) << log.text();
+        EXPECT_EQ(readFile(writable / asides[round]), damaged);
+    }
+    for (std::size_t round = 0; round < asides.size(); ++round)
+        EXPECT_EQ(readFile(writable / asides[round]), "damaged in round " + std::to_string(round + 1));
+    EXPECT_FALSE(std::filesystem::exists(writable / "medal.txt.4.bad"));
+}
+
+// Files past the cap are refused before they are read: a save is set aside like any damaged one,
+// a data table stops the battles as a malformed one does.
+TEST_F(GameGlobalSaveFilesTest, FilesOverTheSizeCapAreRefusedAsDamaged)
+{
+    const std::size_t cap = DataFileReader::kMaxFileBytes;
+    const std::string medal = [] {
+        ThemeTable table;
+        for (int theme = 1; theme <= 8; ++theme) table[theme] = std::vector<int>(theme <= 4 ? 20 : 10, 0);
+        table[1][0] = 2;
+        return DataFileParser::formatThemeTable(table);
+    }();
+    auto padded = [](std::string text, std::size_t size) { return text + std::string(size - text.size(), ' '); };
+
+    writeFile(writable / "medal.txt", padded(medal, cap));  // at the cap: still a save
+    {
+        platform::LogCapture log;
+        auto global = makeGlobal();
+        EXPECT_EQ(log.lineCount(), 0) << log.text();
+        EXPECT_EQ(global->getMedalByMapIdx(1), 2);
+    }
+
+    const std::string subject = korvanel::TivUtility::simpleEncrypt255(
+        padded(DataFileParser::formatThemeTable(subjectWith({9})), 70000), kTestSaveKey);
+    writeFile(writable / "subject.txt", subject);
+    writeFile(writable / "medal.txt", padded(medal, cap + 1));
+    {
+        platform::LogCapture log;
+        auto global = makeGlobal();
+        EXPECT_EQ(log.lineCount(), 2) << log.text();
+        EXPECT_NE(log.text().find("larger than 64 KB"), std::string::npos) << log.text();
+        EXPECT_EQ(global->getLastPassMapIdx(1), 1);
+        EXPECT_EQ(global->getMedalByMapIdx(1), 0);
+        EXPECT_EQ(readFile(writable / "subject.txt.bad"), subject);
+        EXPECT_EQ(readFile(writable / "medal.txt.bad").size(), cap + 1);
+    }
+
+    writeFile(overrides / "data/turretcoin.txt", padded("18\n" + std::string(18, '1'), cap + 1));
+    platform::LogCapture log;
+    auto global = makeGlobal();
+    EXPECT_EQ(log.lineCount(), 1) << log.text();
+    EXPECT_NE(log.text().find("data/turretcoin.txt: it is larger than 64 KB"), std::string::npos) << log.text();
+    EXPECT_FALSE(global->isCurrentLevelPlayable());
+}
+
+// What the game itself stores must load again: a count below 0 or a grade above gold would
+// otherwise make the next start set the whole file aside.
+TEST_F(GameGlobalSaveFilesTest, SettersKeepEveryValueTheReaderAccepts)
+{
+    {
+        auto global = makeGlobal();
+        global->setCollectItemNums(7, 7);
+        global->setCollectItemNums(2, -1);
+        global->setCollectItemNums(3, INT_MAX);
+        global->setCurrentLevel(1);
+        global->setMedal(7);
+        EXPECT_EQ(global->getCollectItemNums(2), 0);
+        EXPECT_EQ(global->getCollectItemNums(3), DataFileParser::kMaxItemCount);
+        EXPECT_EQ(global->getMedalByMapIdx(1), GameGlobal::kBestMedal);
+        global->saveAllData();
+    }
+    platform::LogCapture log;
+    auto global = makeGlobal();
+    EXPECT_EQ(log.lineCount(), 0) << log.text();
+    EXPECT_EQ(global->getCollectItemNums(7), 7);
+    EXPECT_EQ(global->getCollectItemNums(3), DataFileParser::kMaxItemCount);
+    EXPECT_EQ(global->getMedalByMapIdx(1), 3);
 }
 
 TEST_F(GameGlobalSaveFilesTest, MissingDefaultIsNamedAndNeverOverwritesASave)

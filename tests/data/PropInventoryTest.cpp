@@ -69,3 +69,16 @@ TEST_F(PropInventoryTest, CountsAreStoredUnchanged)
     props().saveBloodNumber(99);
     EXPECT_EQ(counts(), (std::vector<int>{4, 5, 0, 12, 99}));
 }
+
+TEST_F(PropInventoryTest, CountsAreNeverNegative)
+{
+    rawStore().setIntegerForKey("freezenum", -3);  // the older layout
+    PropInventory::init();
+    EXPECT_EQ(props().getFreezeNumber(), 0);
+    EXPECT_EQ(manager().getIntegerForKey("refreezenum", -1), 0);
+
+    manager().setIntegerForKey("rebombnum", -8);  // edited in the store
+    EXPECT_EQ(props().getBombNumber(), 0);
+    props().saveBloodNumber(-1);
+    EXPECT_EQ(manager().getIntegerForKey("rebloodnum", -1), 0);
+}

@@ -5,7 +5,9 @@
 #include "framework/TivUtility.h"
 #include "platform/audio/AudioPlayer.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 using korvanel::TivAudioManager;
@@ -16,18 +18,31 @@ class RecordingAudioPlayer : public platform::AudioPlayer {
 public:
     std::vector<std::string> requests;
     bool musicPlaying = false;
+    // Effects sound until they are stopped or the test lets them end.
+    std::set<unsigned> sounding;
+    void finish(unsigned id) { sounding.erase(id); }
 
     void preloadEffect(const std::string& path) override { requests.push_back("preload " + path); }
     void preloadBackgroundMusic(const std::string& path) override { requests.push_back("preload music " + path); }
     unsigned playEffect(const std::string& path, bool loop) override
     {
         requests.push_back("play " + path + (loop ? " loop" : ""));
-        return ++lastId_;
+        sounding.insert(++lastId_);
+        return lastId_;
     }
     void pauseEffect(unsigned id) override { requests.push_back("pause " + std::to_string(id)); }
     void resumeEffect(unsigned id) override { requests.push_back("resume " + std::to_string(id)); }
-    void stopEffect(unsigned id) override { requests.push_back("stop " + std::to_string(id)); }
-    void stopAllEffects() override { requests.push_back("stop-all"); }
+    void stopEffect(unsigned id) override
+    {
+        requests.push_back("stop " + std::to_string(id));
+        sounding.erase(id);
+    }
+    void stopAllEffects() override
+    {
+        requests.push_back("stop-all");
+        sounding.clear();
+    }
+    bool isEffectActive(unsigned id) const override { return sounding.count(id) > 0; }
     void playBackgroundMusic(const std::string& path, bool loop) override
     {
         requests.push_back("music " + path + (loop ? " loop" : ""));
@@ -94,6 +109,28 @@ TEST_F(TivAudioManagerTest, MutedEffectsPlayNothingButCanStillBeStopped)
     EXPECT_EQ(recorder->requests,
               (Requests{"play music/other/select.mp3 loop", "stop-all", "stop " + std::to_string(before), "stop-all"}));
     EXPECT_TRUE(audio().isSoundMuted());
+}
+
+TEST_F(TivAudioManagerTest, AtMostTwoCopiesOfOneEffectSoundAtOnce)
+{
+    const std::string shot = "music/pt/pt1.mp3";
+    const unsigned first = audio().playSound(shot);
+    const unsigned second = audio().playSound(shot);
+    ASSERT_NE(first, 0u);
+    ASSERT_NE(second, 0u);
+    EXPECT_EQ(audio().playSound(shot), 0u);
+    EXPECT_EQ(audio().playSound(shot, true), 0u);
+    EXPECT_NE(audio().playSound("music/pt/pt2.mp3"), 0u) << "other files have their own two";
+    recorder->finish(first);
+    const unsigned third = audio().playSound(shot);
+    EXPECT_NE(third, 0u) << "a copy that ended makes room";
+    EXPECT_EQ(audio().playSound(shot), 0u);
+    audio().stopSound(second);
+    EXPECT_NE(audio().playSound(shot), 0u) << "so does a stopped one";
+    audio().stopAllSounds();
+    EXPECT_NE(audio().playSound(shot), 0u);
+    EXPECT_NE(audio().playSound(shot), 0u);
+    EXPECT_EQ(std::count(recorder->requests.begin(), recorder->requests.end(), "play " + shot), 6);
 }
 
 TEST_F(TivAudioManagerTest, SwitchesAreStoredOnlyWhenTheyChange)

@@ -120,6 +120,17 @@ TEST_F(TivUserDefaultManagerTest, GoldNeverGoesBelowZero)
     EXPECT_EQ(manager().getCurrentGold(true), INT_MAX);
 }
 
+TEST_F(TivUserDefaultManagerTest, StoredNegativeGoldReadsAsZero)
+{
+    storeScrambled("key007", "-50");
+    TivUserDefaultManager::initWithKey(kTestStoreKey);
+    EXPECT_EQ(manager().getCurrentGold(false), 0);
+    manager().addCurrentGold(10);
+    EXPECT_EQ(manager().getCurrentGold(false), 10) << "the reward is added to 0, not to -50";
+    storeScrambled("key007", "-7");
+    EXPECT_EQ(manager().getCurrentGold(true), 0);
+}
+
 TEST_F(TivUserDefaultManagerTest, SettingTheCachedGoldWritesNothing)
 {
     manager().setCurrentGold(40);

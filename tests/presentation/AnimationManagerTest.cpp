@@ -7,7 +7,6 @@
 #include "framework/TivUtility.h"
 #include "platform/actions/Animate.h"
 #include "platform/base/Log.h"
-#include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/Animation.h"
 #include "platform/sprites/AnimationCache.h"
@@ -31,11 +30,12 @@ protected:
     static void SetUpTestSuite()
     {
         testsupport::usePresentationAssets();
-        saveAllEightThemesOpen();
+        useEightThemeContent();
         GameGlobal::sharedGlobal();
     }
-    // A progression that has reached themes 5 to 8, saved as the game saves it.
-    static void saveAllEightThemesOpen()
+    // Content of eight themes whose first maps are all open, in the default a new player starts
+    // from (a save must have the default's shape).
+    static void useEightThemeContent()
     {
         std::string plain = "8\n";
         for (int theme = 1; theme <= 8; ++theme) {
@@ -44,7 +44,7 @@ protected:
             for (int map = 0; map < maps; ++map) plain += map == 0 ? " 1" : " 0";
             plain += "\n";
         }
-        std::ofstream(platform::FileUtils::getInstance().getWritablePath() + "subject.txt")
+        std::ofstream(testsupport::scratchFolder() + "/borrowed-assets/data/subject.txt")
             << korvanel::TivUtility::simpleEncrypt255(plain, buildkeys::kSaveFileKey);
     }
     void TearDown() override

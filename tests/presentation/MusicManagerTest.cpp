@@ -21,16 +21,28 @@ namespace {
 class RecordingPlayer : public SilentAudioPlayer {
 public:
     std::vector<std::string>* log = nullptr;
+    // Plays refused as when every mixer channel is busy: the player answers id 0.
+    int busyPlays = 0;
     void preloadEffect(const std::string& path) override { log->push_back("preload " + path); }
     void preloadBackgroundMusic(const std::string& path) override { log->push_back("preload music " + path); }
     unsigned playEffect(const std::string& path, bool loop) override
     {
+        if (busyPlays > 0) {
+            --busyPlays;
+            log->push_back("busy " + path);
+            return 0;
+        }
         unsigned id = SilentAudioPlayer::playEffect(path, loop);
         log->push_back((loop ? "loop " : "play ") + path + " #" + std::to_string(id));
         return id;
     }
     void pauseEffect(unsigned id) override { log->push_back("pause #" + std::to_string(id)); }
     void resumeEffect(unsigned id) override { log->push_back("resume #" + std::to_string(id)); }
+    void stopAllEffects() override
+    {
+        SilentAudioPlayer::stopAllEffects();
+        log->push_back("stop-all");
+    }
 };
 
 class MusicManagerTest : public ::testing::Test {
@@ -41,9 +53,10 @@ protected:
         std::filesystem::create_directories(folder);
         FileUtils::getInstance().setWritablePath(folder.string());
         UserDefault::resetInstance();
-        auto player = std::make_unique<RecordingPlayer>();
-        player->log = &log;
-        AudioPlayer::install(std::move(player));
+        auto owned = std::make_unique<RecordingPlayer>();
+        owned->log = &log;
+        player = owned.get();
+        AudioPlayer::install(std::move(owned));
         korvanel::TivAudioManager::purgeSharedManager();
         MusicManager::purgeSharedMusic();
         music = MusicManager::sharedMusic();
@@ -54,7 +67,10 @@ protected:
         MusicManager::purgeSharedMusic();
         AudioPlayer::install(nullptr);
     }
+    static korvanel::TivAudioManager& audio() { return *korvanel::TivAudioManager::sharedTivAudioManager(); }
+
     std::vector<std::string> log;
+    RecordingPlayer* player = nullptr;
     MusicManager* music = nullptr;
 };
 
@@ -105,15 +121,66 @@ TEST_F(MusicManagerTest, PausingALoopThatNeverPlayedDoesNothing)
     EXPECT_EQ(music->getFireGourdLoopId(), -1);
 }
 
-TEST_F(MusicManagerTest, MutedEffectsSilenceShotsButNotTheBeamLoops)
+TEST_F(MusicManagerTest, MutedEffectsSilenceShotsAndBeamLoops)
 {
-    korvanel::TivAudioManager::sharedTivAudioManager()->disableSound();
+    audio().disableSound();
     log.clear();
     music->playPtFire(TURRET_GOURD);
     music->playEnemyDied(1);
     music->playPtFire(TURRET_FIRE_GOURD);
+    music->playPtFire(TURRET_ELECTRONIC_BALL);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(music->isFireGourdLoopOn());
+    audio().enableSound();
+    music->playPtFire(TURRET_FIRE_GOURD);
     EXPECT_EQ(log, (std::vector<std::string>{"loop music/pt/pt8.mp3 #1"}));
-    korvanel::TivAudioManager::sharedTivAudioManager()->enableSound();
+    EXPECT_TRUE(music->isFireGourdLoopOn());
+}
+
+// The switch going off stops every effect, the loop's too; the loop must not be "resumed" by its
+// dead id afterwards, whether it was playing or paused when the switch went off.
+TEST_F(MusicManagerTest, ALoopStoppedByTheSwitchStartsAgainWhenTheSwitchIsOn)
+{
+    for (bool pausedFirst : {false, true}) {
+        MusicManager::purgeSharedMusic();
+        music = MusicManager::sharedMusic();
+        music->playPtFire(TURRET_ELECTRONIC_BALL);
+        const int firstId = music->getElectronicBallLoopId();
+        if (pausedFirst) music->pauseEffect(TURRET_ELECTRONIC_BALL);
+        audio().disableSound();
+        music->playPtFire(TURRET_ELECTRONIC_BALL);
+        music->pauseEffect(TURRET_ELECTRONIC_BALL);
+        audio().enableSound();
+        log.clear();
+        music->playPtFire(TURRET_ELECTRONIC_BALL);
+        music->playPtFire(TURRET_ELECTRONIC_BALL);
+        ASSERT_EQ(log.size(), 1u) << pausedFirst;
+        EXPECT_EQ(log[0].rfind("loop music/pt/pt3.mp3 #", 0), 0u) << log[0];
+        EXPECT_NE(music->getElectronicBallLoopId(), firstId);
+        EXPECT_TRUE(player->isEffectActive(static_cast<unsigned>(music->getElectronicBallLoopId())));
+        EXPECT_TRUE(music->isElectronicBallLoopOn());
+    }
+}
+
+TEST_F(MusicManagerTest, ALoopStoppedWhileOnStartsAgainOnTheNextShot)
+{
+    music->playPtFire(TURRET_FIRE_GOURD);
+    audio().stopAllSounds();  // for instance on leaving the battle
+    music->playPtFire(TURRET_FIRE_GOURD);
+    EXPECT_EQ(log, (std::vector<std::string>{"loop music/pt/pt8.mp3 #1", "stop-all", "loop music/pt/pt8.mp3 #2"}));
+}
+
+TEST_F(MusicManagerTest, ALoopThatFoundEveryChannelBusyIsTriedAgain)
+{
+    player->busyPlays = 1;
+    music->playPtFire(TURRET_ELECTRONIC_BALL);
+    EXPECT_FALSE(music->isElectronicBallLoopOn());
+    EXPECT_EQ(music->getElectronicBallLoopId(), -1);
+    music->pauseEffect(TURRET_ELECTRONIC_BALL);
+    music->playPtFire(TURRET_ELECTRONIC_BALL);
+    music->playPtFire(TURRET_ELECTRONIC_BALL);
+    EXPECT_EQ(log, (std::vector<std::string>{"busy music/pt/pt3.mp3", "loop music/pt/pt3.mp3 #1"}));
+    EXPECT_TRUE(music->isElectronicBallLoopOn());
 }
 
 }  // namespace

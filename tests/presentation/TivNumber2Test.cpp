@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace platform;
 
 namespace {
@@ -72,6 +74,19 @@ TEST_F(TivNumber2Test, StylesOneAndFiveCountByFifteenAndSettleOnTheTarget)
     coins->setNumberWithAnimation(120);
     EXPECT_EQ(ticks(coins, 4), (std::vector<std::string>{"115", "130", "120", "120"}));
     EXPECT_EQ(coins->getShownNumber(), 120);
+}
+
+TEST_F(TivNumber2Test, CountingUpToTheLargestIntStopsThereWithAllItsDigits)
+{
+    TivNumber2* coins = make(INT_MAX - 20, 5);
+    ASSERT_NE(coins, nullptr);
+    coins->setNumberWithAnimation(INT_MAX);
+    EXPECT_EQ(ticks(coins, 3), (std::vector<std::string>{"2147483642", "2147483647", "2147483647"}));
+    EXPECT_EQ(coins->getShownNumber(), INT_MAX);
+
+    TivNumber2* waves = make(INT_MAX - 1, 2);
+    waves->setNumberWithAnimation(INT_MAX);
+    EXPECT_EQ(ticks(waves, 2), (std::vector<std::string>{"2147483647", "2147483647"}));
 }
 
 TEST_F(TivNumber2Test, ASmallerTargetShowsOnTheFirstTick)

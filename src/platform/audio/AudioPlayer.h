@@ -19,6 +19,8 @@ public:
     virtual void resumeEffect(unsigned id) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
+    // Whether effect `id` still sounds or waits paused; false once it ended or was stopped, and for 0.
+    virtual bool isEffectActive(unsigned id) const = 0;
 
     // Loads the track so that its first play starts at once.
     virtual void preloadBackgroundMusic(const std::string& path) = 0;

@@ -78,6 +78,7 @@ unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop)
     if (channel >= 0 && channel < kEffectChannels) {
         id = nextId_++;
         channelOwner_[channel] = id;
+        channelPaused_[channel] = false;
     }
     audiotrace::effectPlayed(path, loop, id);
     return id;
@@ -86,13 +87,19 @@ unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop)
 void SdlAudioPlayer::pauseEffect(unsigned id)
 {
     audiotrace::effectRequest("pause", id);
-    if (int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+    if (int channel = channelOf(id); channel >= 0) {
+        Mix_Pause(channel);
+        channelPaused_[channel] = true;
+    }
 }
 
 void SdlAudioPlayer::resumeEffect(unsigned id)
 {
     audiotrace::effectRequest("resume", id);
-    if (int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
+    if (int channel = channelOf(id); channel >= 0) {
+        Mix_Resume(channel);
+        channelPaused_[channel] = false;
+    }
 }
 
 void SdlAudioPlayer::stopEffect(unsigned id)
@@ -101,6 +108,7 @@ void SdlAudioPlayer::stopEffect(unsigned id)
     if (int channel = channelOf(id); channel >= 0) {
         Mix_HaltChannel(channel);
         channelOwner_[channel] = 0;
+        channelPaused_[channel] = false;
     }
 }
 
@@ -109,6 +117,7 @@ void SdlAudioPlayer::stopAllEffects()
     audiotrace::allEffectsStopped();
     Mix_HaltChannel(-1);
     std::fill(channelOwner_.begin(), channelOwner_.end(), 0u);
+    std::fill(channelPaused_.begin(), channelPaused_.end(), false);
 }
 
 bool SdlAudioPlayer::isEffectActive(unsigned id) const { return channelOf(id) >= 0; }
@@ -116,7 +125,7 @@ bool SdlAudioPlayer::isEffectActive(unsigned id) const { return channelOf(id) >=
 bool SdlAudioPlayer::isEffectPaused(unsigned id) const
 {
     int channel = channelOf(id);
-    return channel >= 0 && Mix_Paused(channel);
+    return channel >= 0 && channelPaused_[static_cast<std::size_t>(channel)];
 }
 
 bool SdlAudioPlayer::loadMusic(const std::string& path)

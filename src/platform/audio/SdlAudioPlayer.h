@@ -38,8 +38,7 @@ public:
     void stopBackgroundMusic() override;
     bool isBackgroundMusicPlaying() const override;
 
-    // Whether the effect `id` still sounds (or waits paused); false once it ended or was stopped.
-    bool isEffectActive(unsigned id) const;
+    bool isEffectActive(unsigned id) const override;
     bool isEffectPaused(unsigned id) const;
     const std::string& currentMusic() const { return musicPath_; }
 
@@ -54,6 +53,9 @@ private:
     std::map<std::string, Mix_Chunk*> effects_;
     std::map<std::string, bool> missing_;
     std::vector<unsigned> channelOwner_ = std::vector<unsigned>(kEffectChannels, 0);
+    // SDL_mixer marks a pause with SDL's tick count, which reads 0 through SDL's first millisecond,
+    // so its own "paused" answer cannot be trusted; the player remembers each channel's pause.
+    std::vector<bool> channelPaused_ = std::vector<bool>(kEffectChannels, false);
     unsigned nextId_ = 1;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;

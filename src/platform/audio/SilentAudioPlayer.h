@@ -15,6 +15,8 @@ public:
     void resumeEffect(unsigned id) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
+    // Only loops stay active: an effect played once ends at once without a device.
+    bool isEffectActive(unsigned id) const override { return looping_.count(id) > 0; }
 
     void preloadBackgroundMusic(const std::string& path) override;
     void playBackgroundMusic(const std::string& path, bool loop) override;

@@ -8,10 +8,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 
 using namespace platform;
+
+namespace {
+std::atomic<bool> clockHeldAtZero{false};
+}  // namespace
+
+// SDL_mixer reads SDL's clock through this symbol, so the test program's own definition decides
+// what it sees: SDL's real clock, or 0 as in SDL's first millisecond after start.
+extern "C" Uint32 SDLCALL SDL_GetTicks(void) { return clockHeldAtZero ? 0u : static_cast<Uint32>(SDL_GetTicks64()); }
 
 namespace {
 
@@ -26,6 +35,7 @@ protected:
     }
     void TearDown() override
     {
+        clockHeldAtZero = false;
         player.reset();
         Trace::close();
         unsetenv("SDL_AUDIODRIVER");
@@ -44,8 +54,10 @@ protected:
     std::unique_ptr<SdlAudioPlayer> player;
 };
 
+// Whatever SDL's clock reads: the mixer keeps a pause made in its first millisecond as "not paused".
 TEST_F(AudioSdlPlayerTest, EffectsPlayPauseResumeAndStopById)
 {
+    clockHeldAtZero = true;
     player->preloadEffect("audio/tone.wav");
     unsigned looping = player->playEffect("audio/tone.wav", true);
     unsigned mp3 = player->playEffect("audio/tone.mp3", true);
@@ -65,8 +77,15 @@ TEST_F(AudioSdlPlayerTest, EffectsPlayPauseResumeAndStopById)
     player->stopEffect(looping);
     player->pauseEffect(9999);
     EXPECT_TRUE(player->isEffectActive(mp3));
+    player->pauseEffect(mp3);
+    EXPECT_TRUE(player->isEffectPaused(mp3));
     player->stopAllEffects();
     EXPECT_FALSE(player->isEffectActive(mp3));
+    EXPECT_FALSE(player->isEffectPaused(mp3));
+    // A new effect on a channel whose last effect was paused starts unpaused.
+    unsigned fresh = player->playEffect("audio/tone.wav", true);
+    EXPECT_TRUE(player->isEffectActive(fresh));
+    EXPECT_FALSE(player->isEffectPaused(fresh));
 }
 
 TEST_F(AudioSdlPlayerTest, EffectPlayedOnceEndsWhileALoopGoesOn)
