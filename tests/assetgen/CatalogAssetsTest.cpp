@@ -29,11 +29,15 @@ protected:
         namespace fs = std::filesystem;
         const fs::path scratch = fs::temp_directory_path() / ("vantrobel-catalog-" + std::to_string(::getpid()));
         fs::create_directories(scratch);
+        // The built root behind a scratch root whose progression default has reached all eight
+        // themes, so that each can be made current (a save must have its default's shape).
+        fs::create_directories(scratch / "assets" / "data");
+        fs::create_directories(scratch / "save");
         FileUtils& files = FileUtils::getInstance();
-        files.setAssetRoot(assetgen_test::kRoot);
+        files.setAssetRoot((scratch / "assets").string());
         files.clearSearchPaths();
-        files.setWritablePath(scratch.string());
-        // A progression that has reached all eight themes, so that each can be made current.
+        files.addSearchPath(assetgen_test::kRoot);
+        files.setWritablePath((scratch / "save").string());
         std::string plain = "8\n";
         for (int theme = 1; theme <= 8; ++theme) {
             const int maps = theme <= 4 ? 20 : 10;
@@ -41,7 +45,7 @@ protected:
             for (int map = 0; map < maps; ++map) plain += map == 0 ? " 1" : " 0";
             plain += "\n";
         }
-        std::ofstream(files.getWritablePath() + "subject.txt")
+        std::ofstream((scratch / "assets" / "data" / "subject.txt").string())
             << korvanel::TivUtility::simpleEncrypt255(plain, buildkeys::kSaveFileKey);
         GameGlobal::sharedGlobal();
     }
