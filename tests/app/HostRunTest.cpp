@@ -1,4 +1,9 @@
 // The real host binary, run headless with a script: what it writes to the trace and how it exits.
+#include "platform/render/PixelImage.h"
+#include "support/HostProcess.h"
+
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -6,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,31 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;
-    std::string output;  // standard error and output together
-};
+using testsupport::readLines;
+using RunResult = testsupport::HostRun;
 
-RunResult runHost(const std::string& arguments)
-{
-    std::string command = std::string(VANTROBEL_BUILD_DIR) + "/vantrobel " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::vector<std::string> readLines(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+RunResult runHost(const std::string& arguments) { return testsupport::runHost(arguments); }
 
 class HostRunTest : public ::testing::Test {
 protected:
@@ -81,15 +67,78 @@ TEST_F(HostRunTest, AScriptedTapReachesTheSceneAndTheTrace)
     EXPECT_TRUE(buttonPressed);
 }
 
-TEST_F(HostRunTest, TheSameScriptAndSeedGiveTheSameTrace)
+// The trace names the generator state the run starts from, so a seed that is lost on the way (the
+// time of day used instead, or a fixed state) shows as a difference.
+TEST_F(HostRunTest, TheSameScriptAndSeedGiveTheSameTraceAndAnotherSeedAnother)
 {
     fs::path script = write("script.txt", "3 tap 448 256\n4 key back\n");
-    std::string common = "--headless --frames 8 --seed 7 --data-dir " + (dir / "data").string() + " --script " +
-                         script.string() + " --trace ";
-    ASSERT_EQ(runHost(common + (dir / "a.jsonl").string()).status, 0);
-    ASSERT_EQ(runHost(common + (dir / "b.jsonl").string()).status, 0);
-    EXPECT_EQ(readLines(dir / "a.jsonl"), readLines(dir / "b.jsonl"));
-    EXPECT_FALSE(readLines(dir / "a.jsonl").empty());
+    auto traceOf = [&](long seed, const std::string& name) {
+        std::string arguments = "--headless --frames 8 --seed " + std::to_string(seed) + " --data-dir " +
+                                (dir / ("data-" + name)).string() + " --script " + script.string() + " --trace " +
+                                (dir / name).string();
+        EXPECT_EQ(runHost(arguments).status, 0) << arguments;
+        return readLines(dir / name);
+    };
+    const std::vector<std::string> first = traceOf(7, "a.jsonl");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(traceOf(7, "b.jsonl"), first);
+    EXPECT_NE(traceOf(8, "c.jsonl"), first);
+    EXPECT_EQ(first.front(), R"({"frame":0,"event":"start","seed":7,"random":"0x00000007330e"})");
+}
+
+// The size of the screen a full-screen window covers, or nothing without a display.
+std::optional<platform::Size> displaySize()
+{
+    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_DisplayMode mode{};
+    bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known) return std::nullopt;
+    return platform::Size{float(mode.w), float(mode.h)};
+}
+
+// After a window run the screenshot is what the window showed: the window's own size and fit,
+// a full screen included, not a second drawing at the --window size.
+TEST_F(HostRunTest, AWindowRunsScreenshotIsTheWindowsPicture)
+{
+    std::optional<platform::Size> display = displaySize();
+    if (!display) GTEST_SKIP() << "no display; run under xvfb-run to open a window";
+    struct Case {
+        const char* what;
+        std::string options;
+        platform::Size size;
+        bool barsAboveAndBelow;
+    };
+    const Case cases[] = {
+        {"a 4:3 window", "--window 640x480", {640, 480}, true},
+        {"full screen", "--window 640x480 --fullscreen", *display, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path shot = dir / "shot.png";
+        fs::remove(shot);
+        // SDL's software renderer: the same picture on every machine, GPU or none.
+        RunResult run =
+            testsupport::runHost("--frames 20 --mute --seed 1 " + c.options + " --data-dir " + (dir / "data").string() +
+                                     " --screenshot " + shot.string(),
+                                 std::string("SDL_RENDER_DRIVER=software ") + testsupport::kWindowEnvironment);
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::string bytes = testsupport::readFile(shot);
+        std::string error;
+        auto picture = platform::PixelImage::decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &error);
+        ASSERT_TRUE(picture) << error;
+        EXPECT_EQ(picture->width(), int(c.size.width));
+        EXPECT_EQ(picture->height(), int(c.size.height));
+        // The stand-in scene's meadow green in the middle; black bars only where the design area
+        // does not fill the window.
+        const platform::Color4B middle = picture->pixel(picture->width() / 2, picture->height() / 2);
+        EXPECT_EQ(middle.r, 96);
+        EXPECT_EQ(middle.g, 160);
+        EXPECT_EQ(middle.b, 72);
+        const platform::Color4B top = picture->pixel(picture->width() / 2, 2);
+        EXPECT_EQ(top.r == 0 && top.g == 0 && top.b == 0, c.barsAboveAndBelow) << int(top.r);
+    }
 }
 
 struct BadRun {
@@ -97,7 +146,8 @@ struct BadRun {
     const char* firstLine;
 };
 
-void PrintTo(const BadRun& c, std::ostream* out) { *out << c.arguments; }
+// Names the case by its arguments in the test list.
+void PrintTo(const BadRun& run, std::ostream* out) { *out << '"' << run.arguments << '"'; }
 
 class HostRunFaults : public HostRunTest, public ::testing::WithParamInterface<BadRun> {};
 
@@ -110,11 +160,14 @@ TEST_P(HostRunFaults, ExitWithStatusTwoAndTheUsage)
     EXPECT_NE(run.output.find("usage: vantrobel"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostRunFaults,
-                         ::testing::Values(BadRun{"--frames x",
-                                                  "vantrobel: --frames needs a whole number of at least 1, not 'x'"},
-                                           BadRun{"--headless --frames 2 --script /nonexistent/script.txt",
-                                                  "vantrobel: cannot read the script file /nonexistent/script.txt"},
-                                           BadRun{"--wat", "vantrobel: unknown option '--wat'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostRunFaults,
+    ::testing::Values(BadRun{"--frames x", "vantrobel: --frames needs a whole number of at least 1, not 'x'"},
+                      BadRun{"--headless --frames 2 --script /nonexistent/script.txt",
+                             "vantrobel: cannot read the script file /nonexistent/script.txt"},
+                      BadRun{"--wat", "vantrobel: unknown option '--wat'"},
+                      BadRun{"--headless --frames 2 --script /tmp", "vantrobel: the script file /tmp is a folder"},
+                      BadRun{"--headless --frames 2 --assets /nonexistent/assets",
+                             "vantrobel: no asset folder at /nonexistent/assets"}));
 
 }  // namespace

@@ -1,16 +1,17 @@
-// Replays: an input script and a seed must reproduce the stored trace event for event.
+// Replays: an input script and a seed must reproduce the stored trace event for event. Every
+// replay in tests/fixtures/replay is found by its files: NAME.script (the input), NAME.run (the
+// host options: --seed, --frames and where it starts) and NAME.trace (what it must give).
 //
 // After a deliberate change of behaviour, regenerate the stored traces in the same commit with
 //   VANTROBEL_REGENERATE_TRACES=1 ./build/tests/app/test_app_ReplayTest
+#include "support/HostProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,60 +19,79 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Replay {
-    const char* name;  // tests/fixtures/replay/NAME.script and NAME.trace
-    const char* start;
-    long seed;
-    int frames;
-};
+const fs::path kFixtures = fs::path(VANTROBEL_FIXTURES) / "replay";
 
-void PrintTo(const Replay& replay, std::ostream* out)
+// The names of the replays in the fixture folder, in name order.
+std::vector<std::string> findReplays()
 {
-    *out << replay.name << " from " << replay.start << ", seed " << replay.seed << ", " << replay.frames << " frames";
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(kFixtures, error))
+        if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-std::vector<std::string> readLines(const fs::path& path)
+// The options of NAME.run on one line, comments (#) and line breaks dropped.
+std::string runOptions(const std::string& name)
 {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    std::string options;
+    for (const std::string& line : testsupport::readLines(kFixtures / (name + ".run")))
+        if (!line.empty() && line.front() != '#') options += line + " ";
+    return options;
 }
 
-class ReplayTest : public ::testing::TestWithParam<Replay> {};
+TEST(ReplayFolderTest, EveryReplayHasItsRunAndItsTrace)
+{
+    const std::vector<std::string> names = findReplays();
+    EXPECT_FALSE(names.empty()) << "no replay in " << kFixtures;
+    for (const std::string& name : names) {
+        EXPECT_TRUE(fs::exists(kFixtures / (name + ".trace"))) << name;
+        const std::string options = runOptions(name);
+        // A replay without its own seed would depend on the time of day.
+        EXPECT_NE(options.find("--seed "), std::string::npos) << name << ".run: " << options;
+        EXPECT_NE(options.find("--frames "), std::string::npos) << name << ".run: " << options;
+    }
+}
+
+class ReplayTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayTest, ReproducesTheStoredTrace)
 {
-    const Replay& replay = GetParam();
-    const fs::path fixtures = fs::path(VANTROBEL_FIXTURES) / "replay";
-    const fs::path scratch = fs::temp_directory_path() / ("vantrobel-replay-" + std::to_string(::getpid()));
+    const std::string& name = GetParam();
+    const fs::path scratch =
+        fs::temp_directory_path() / ("vantrobel-replay-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(scratch);
     fs::create_directories(scratch);
-    const fs::path trace = scratch / (std::string(replay.name) + ".trace");
-    std::string command = std::string(VANTROBEL_BUILD_DIR) + "/vantrobel --headless --frames " +
-                          std::to_string(replay.frames) + " --seed " + std::to_string(replay.seed) + " --start " +
-                          replay.start + " --data-dir " + (scratch / "data").string() + " --script " +
-                          (fixtures / (std::string(replay.name) + ".script")).string() + " --trace " + trace.string();
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    const fs::path trace = scratch / (name + ".trace");
+    testsupport::HostRun run =
+        testsupport::runHost("--headless " + runOptions(name) + "--data-dir " + (scratch / "data").string() +
+                             " --script " + (kFixtures / (name + ".script")).string() + " --trace " + trace.string());
+    ASSERT_EQ(run.status, 0) << run.output;
 
-    const fs::path stored = fixtures / (std::string(replay.name) + ".trace");
+    const fs::path stored = kFixtures / (name + ".trace");
     if (const char* regenerate = std::getenv("VANTROBEL_REGENERATE_TRACES"); regenerate && *regenerate == '1') {
         fs::copy_file(trace, stored, fs::copy_options::overwrite_existing);
         fs::remove_all(scratch);
         GTEST_SKIP() << "stored " << stored;
     }
-    std::vector<std::string> expected = readLines(stored);
-    std::vector<std::string> actual = readLines(trace);
+    std::vector<std::string> expected = testsupport::readLines(stored);
+    std::vector<std::string> actual = testsupport::readLines(trace);
     fs::remove_all(scratch);
     ASSERT_FALSE(expected.empty()) << "no stored trace at " << stored;
     for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
         std::string want = i < expected.size() ? expected[i] : "(end of the stored trace)";
         std::string got = i < actual.size() ? actual[i] : "(end of the replayed trace)";
-        ASSERT_EQ(got, want) << "first difference at event " << i + 1 << " of " << replay.name;
+        ASSERT_EQ(got, want) << "first difference at event " << i + 1 << " of " << name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ReplayTest, ::testing::Values(Replay{"placeholder", "menu", 1234, 150}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, ReplayTest, ::testing::ValuesIn(findReplays()), [](const auto& info) {
+    std::string testName = info.param;  // test names allow letters, digits and _
+    for (char& c : testName)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return testName;
+});
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReplayTest);
 
 }  // namespace

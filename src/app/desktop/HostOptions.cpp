@@ -32,40 +32,6 @@ bool parseWindowSize(const std::string& text, int& width, int& height)
 
 }  // namespace
 
-std::optional<StartPoint> parseStartPoint(const std::string& text)
-{
-    using Screen = StartPoint::Screen;
-    static const std::pair<const char*, Screen> screens[] = {
-        {"loading", Screen::LOADING}, {"menu", Screen::MENU}, {"themes", Screen::THEMES},
-        {"maps", Screen::MAPS},       {"help", Screen::HELP}, {"shop", Screen::SHOP},
-    };
-    for (const auto& [name, screen] : screens)
-        if (text == name) return StartPoint{screen, 0, 0};
-    const std::string prefix = "battle:";
-    if (text.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
-    std::string rest = text.substr(prefix.size());
-    auto dash = rest.find('-');
-    if (dash == std::string::npos) return std::nullopt;
-    auto theme = parseInteger(rest.substr(0, dash));
-    auto level = parseInteger(rest.substr(dash + 1));
-    if (!theme || !level || *theme < 1 || *theme > 8 || *level < 1 || *level > 99) return std::nullopt;
-    return StartPoint{Screen::BATTLE, static_cast<int>(*theme), static_cast<int>(*level)};
-}
-
-std::string startPointName(const StartPoint& start)
-{
-    switch (start.screen) {
-    case StartPoint::Screen::LOADING: return "loading";
-    case StartPoint::Screen::MENU: return "menu";
-    case StartPoint::Screen::THEMES: return "themes";
-    case StartPoint::Screen::MAPS: return "maps";
-    case StartPoint::Screen::HELP: return "help";
-    case StartPoint::Screen::SHOP: return "shop";
-    case StartPoint::Screen::BATTLE: return "battle:" + std::to_string(start.theme) + "-" + std::to_string(start.level);
-    }
-    return "loading";
-}
-
 const char* hostUsage()
 {
     return "usage: vantrobel [--headless] [--frames N] [--seed S] [--start WHERE] [--script FILE]\n"
@@ -73,7 +39,11 @@ const char* hostUsage()
            "                 [--window WxH] [--fullscreen] [--mute]\n"
            "  WHERE: loading (default), menu, themes, maps, help, shop, or battle:T-L (theme T, level L)\n"
            "  script lines: FRAME tap X Y | FRAME down X Y | FRAME move X Y | FRAME up X Y |\n"
-           "                FRAME key back | FRAME key menu   (design coordinates, 896 x 512)\n";
+           "                FRAME key back | FRAME key menu   (design coordinates, 896 x 512)\n"
+           "  --screenshot: after the last frame, the picture the window showed, read back from it;\n"
+           "                headless, the same frame drawn offscreen at the --window size\n"
+           "  --frames in a window: the frames run even while another window has the focus\n"
+           "  one game per data directory: a second start on the same one stops with a message\n";
 }
 
 ParseResult parseHostOptions(const std::vector<std::string>& arguments)

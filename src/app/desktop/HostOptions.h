@@ -1,18 +1,17 @@
 // The desktop host's command line.
 #pragma once
 
+#include "app/StartPoint.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace host {
 
-struct StartPoint {
-    enum class Screen { LOADING, MENU, THEMES, MAPS, HELP, SHOP, BATTLE };
-    Screen screen = Screen::LOADING;
-    int theme = 0;  // for BATTLE
-    int level = 0;
-};
+using app::parseStartPoint;
+using app::StartPoint;
+using app::startPointName;
 
 struct HostOptions {
     bool headless = false;
@@ -37,8 +36,6 @@ struct ParseResult {
 };
 
 ParseResult parseHostOptions(const std::vector<std::string>& arguments);
-std::optional<StartPoint> parseStartPoint(const std::string& text);
-std::string startPointName(const StartPoint& start);
 const char* hostUsage();
 
 }  // namespace host

@@ -1,14 +1,17 @@
-// The host's run: options, platform set-up, the frame loop, and the screenshot at the end.
+// The host's run: options, platform set-up, one game per data directory, the frame loop, and the
+// screenshot at the end.
 #include "app/desktop/HostRun.h"
 
-#include "app/PlaceholderScene.h"
+#include "app/GameApp.h"
+#include "app/NoticeScene.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudioPlayer.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
+#include "platform/files/DataDirectoryLock.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/PixelImage.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -28,6 +31,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A bad argument: one line, the usage, status 2.
+int refuseArguments(const std::string& line)
+{
+    std::fprintf(stderr, "vantrobel: %s\n%s", line.c_str(), hostUsage());
+    return 2;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -46,13 +56,48 @@ std::string defaultAssetRoot(const std::string& programPath)
     return (program.parent_path() / "assets").string();
 }
 
-void setUpFiles(const HostOptions& options, const std::string& programPath)
+// The script named by --script, or the error line.
+std::optional<InputScript> loadScript(const std::string& path, std::string& error)
 {
-    platform::FileUtils& files = platform::FileUtils::getInstance();
-    std::string assets = options.assetsDir.empty() ? defaultAssetRoot(programPath) : options.assetsDir;
-    if (!fs::is_directory(assets)) platform::logWarning("no asset folder at " + assets + " (use --assets DIR)");
-    files.setAssetRoot(assets);
-    if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+    if (path.empty()) return InputScript{};
+    std::error_code ignored;
+    if (fs::is_directory(path, ignored)) {
+        error = "the script file " + path + " is a folder";
+        return std::nullopt;
+    }
+    auto text = readWholeFile(path);
+    if (!text) {
+        error = "cannot read the script file " + path;
+        return std::nullopt;
+    }
+    return parseInputScript(*text, path, error);
+}
+
+// One game per data directory, for the life of the process. A static, so that it outlives every
+// object that writes at exit.
+platform::DataDirectoryLock& dataDirectoryLock()
+{
+    static platform::DataDirectoryLock lock;
+    return lock;
+}
+
+// The message for a start refused because another game uses the data directory, or "" to go on.
+std::string claimDataDirectory()
+{
+    const std::string dir = platform::FileUtils::getInstance().getWritablePath();
+    platform::DataDirectoryLock& lock = dataDirectoryLock();
+    switch (lock.acquire(dir)) {
+    case platform::DataDirectoryLock::Outcome::ACQUIRED: return {};
+    case platform::DataDirectoryLock::Outcome::UNAVAILABLE:
+        // Without a lock file there is no saving there either; the store and saves say so themselves.
+        platform::logWarning("cannot lock the data directory " + dir + " (" + lock.error() + ")");
+        return {};
+    case platform::DataDirectoryLock::Outcome::HELD: break;
+    }
+    const long holder = lock.holderProcessId();
+    return "Vantrobel is already running on the data directory " + dir +
+           (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+           "; close it first, or start this one with another --data-dir";
 }
 
 void setUpSound(const HostOptions& options)
@@ -61,58 +106,68 @@ void setUpSound(const HostOptions& options)
     if (auto player = platform::SdlAudioPlayer::create()) platform::AudioPlayer::install(std::move(player));
 }
 
-void runFirstScene(const HostOptions& options)
+app::GameApp::Launch launchFor(const HostOptions& options, platform::Size screenPixels)
 {
-    platform::Director::getInstance()->runWithScene(app::PlaceholderScene::create(startPointName(options.start)));
+    app::GameApp::Launch launch;
+    launch.screenPixels = screenPixels;
+    launch.seed = options.seed ? *options.seed : static_cast<long>(std::time(nullptr));
+    launch.start = options.start;
+    return launch;
 }
 
-bool writeScreenshotIfAsked(const HostOptions& options)
-{
-    if (options.screenshotFile.empty()) return true;
-    platform::Director* director = platform::Director::getInstance();
-    // The picture is the size of the window the run had, placed by that window's fit policy.
-    platform::applyScreenSize(*director, {float(options.windowWidth), float(options.windowHeight)});
-    return platform::writeScreenshot(director->getRunningScene(), options.windowWidth, options.windowHeight,
-                                     options.screenshotFile);
-}
-
-void runHeadless(const HostOptions& options, const InputScript& script)
+bool runHeadless(const HostOptions& options, const InputScript& script, app::GameApp& game)
 {
     platform::Director* director = platform::Director::getInstance();
-    platform::applyScreenSize(*director, {float(options.windowWidth), float(options.windowHeight)});
-    runFirstScene(options);
+    const platform::Size screen{float(options.windowWidth), float(options.windowHeight)};
+    if (!game.applicationDidFinishLaunching(launchFor(options, screen))) return false;
     for (long long frame = 1; frame <= options.frames; ++frame) {
         script.queueFrame(frame, director->getInputQueue());
         director->step();
     }
+    if (options.screenshotFile.empty()) return true;
+    // Without a window the picture is drawn offscreen at the --window size.
+    return platform::writeScreenshot(director->getRunningScene(), options.windowWidth, options.windowHeight,
+                                     options.screenshotFile);
 }
 
-int runInWindow(const HostOptions& options, const InputScript& script)
+// `notice` non-empty: the window shows only that message until it is closed.
+int runInWindow(const HostOptions& options, const InputScript& script, app::GameApp& game, const std::string& notice)
 {
-    platform::WindowOptions window;
-    window.width = options.windowWidth;
-    window.height = options.windowHeight;
-    window.fullscreen = options.fullscreen;
-    window.maxFrames = options.frames;
+    platform::WindowOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.fullscreen = options.fullscreen;
+    windowOptions.maxFrames = options.frames;
+    platform::DesktopWindow window;
+    if (!window.open(windowOptions)) return 1;
+
+    bool launched = true;
     platform::WindowCallbacks callbacks;
     // Sound starts once there is a window, so that a run without a display fails before it.
     callbacks.didOpenWindow = [&] {
+        if (!notice.empty()) {
+            platform::Director::getInstance()->runWithScene(app::NoticeScene::create(notice));
+            return;
+        }
         setUpSound(options);
-        runFirstScene(options);
+        launched = game.applicationDidFinishLaunching(launchFor(options, window.pixelSize()));
     };
     callbacks.beforeFrame = [&](std::uint64_t nextFrame) {
         script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
     };
-    // Losing the focus is the desktop's way of going to the background.
-    callbacks.didEnterBackground = [] {
-        platform::Director::getInstance()->stopAnimation();
-        platform::AudioPlayer::shared().pauseBackgroundMusic();
-    };
-    callbacks.willEnterForeground = [] {
-        platform::Director::getInstance()->startAnimation();
-        platform::AudioPlayer::shared().resumeBackgroundMusic();
-    };
-    return platform::runWindowed(window, callbacks);
+    // Losing the focus is the desktop's way of going to the background. A run of a set number of
+    // frames is a scripted one: it runs them whatever window has the focus, or another window
+    // opened on the same desktop would hold it up for good.
+    if (options.frames < 0) {
+        callbacks.didEnterBackground = [&] { game.applicationDidEnterBackground(); };
+        callbacks.willEnterForeground = [&] { game.applicationWillEnterForeground(); };
+    }
+    window.run(windowOptions, callbacks);
+    if (!launched) return 1;
+    if (!notice.empty() || options.screenshotFile.empty()) return 0;
+    // What the window showed last, at the window's own size and fit.
+    std::shared_ptr<platform::PixelImage> picture = window.captureFrame();
+    return picture && picture->savePng(options.screenshotFile) ? 0 : 1;
 }
 
 }  // namespace
@@ -120,43 +175,51 @@ int runInWindow(const HostOptions& options, const InputScript& script)
 int runHost(const std::vector<std::string>& arguments, const std::string& programPath)
 {
     ParseResult parsed = parseHostOptions(arguments);
-    if (!parsed.options) {
-        std::fprintf(stderr, "vantrobel: %s\n%s", parsed.error.c_str(), hostUsage());
-        return 2;
-    }
+    if (!parsed.options) return refuseArguments(parsed.error);
     const HostOptions& options = *parsed.options;
     if (options.showHelp) {
         std::fputs(hostUsage(), stdout);
         return 0;
     }
 
-    InputScript script;
-    if (!options.scriptFile.empty()) {
-        auto text = readWholeFile(options.scriptFile);
-        if (!text) {
-            std::fprintf(stderr, "vantrobel: cannot read the script file %s\n%s", options.scriptFile.c_str(),
-                         hostUsage());
-            return 2;
+    std::string error;
+    std::optional<InputScript> script = loadScript(options.scriptFile, error);
+    if (!script) return refuseArguments(error);
+
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    std::string assets = options.assetsDir;
+    std::error_code ignored;
+    if (!assets.empty() && !fs::is_directory(assets, ignored)) return refuseArguments("no asset folder at " + assets);
+    if (assets.empty()) {
+        assets = defaultAssetRoot(programPath);
+        if (!fs::is_directory(assets, ignored))
+            platform::logWarning("no asset folder at " + assets + " (use --assets DIR)");
+    }
+    files.setAssetRoot(assets);
+    if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+
+    // A second game on the same data directory would save over the first one's progress: it says
+    // so and stops before it writes anything, the trace included.
+    const std::string refusal = claimDataDirectory();
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "vantrobel: %s\n", refusal.c_str());
+        if (!options.headless) {
+            app::GameApp unused;
+            runInWindow(options, InputScript{}, unused,
+                        "Vantrobel is already running on this data directory.\n"
+                        "Close the other game first, then start again.");
         }
-        std::string error;
-        auto loaded = parseInputScript(*text, options.scriptFile, error);
-        if (!loaded) {
-            std::fprintf(stderr, "vantrobel: %s\n%s", error.c_str(), hostUsage());
-            return 2;
-        }
-        script = std::move(*loaded);
+        platform::Director::reset();
+        return 1;
     }
     if (!options.traceFile.empty() && !platform::Trace::openFile(options.traceFile)) return 1;
 
-    setUpFiles(options, programPath);
-    platform::seedRandom(options.seed ? *options.seed : static_cast<long>(std::time(nullptr)));
-
+    app::GameApp game;
     int status = 0;
     if (options.headless)
-        runHeadless(options, script);
+        status = runHeadless(options, *script, game) ? 0 : 1;
     else
-        status = runInWindow(options, script);
-    if (status == 0 && !writeScreenshotIfAsked(options)) status = 1;
+        status = runInWindow(options, *script, game, {});
 
     platform::Director::reset();
     platform::AudioPlayer::install(nullptr);

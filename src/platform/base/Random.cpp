@@ -24,6 +24,8 @@ std::uint64_t advance()
 
 void seedRandom(long seed) { state = ((static_cast<std::uint64_t>(seed) & 0xFFFFFFFFULL) << 16) | 0x330EULL; }
 
+std::uint64_t randomState() { return state; }
+
 long nextRandom() { return static_cast<long>(advance() >> 17); }
 
 double nextRandomDouble() { return std::ldexp(static_cast<double>(advance()), -48); }

@@ -4,9 +4,11 @@
 #include "platform/base/Log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,8 +157,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::span<const std
     std::string folder = targetPath.parent_path().string();
     if (folder.empty()) folder = "/";
 
-    // The temporary file sits in the same folder so that the rename cannot cross file systems.
-    std::string temporary = withTrailingSlash(folder) + "." + targetPath.filename().string() + ".XXXXXX";
+    // The temporary file sits in the same folder so that the rename cannot cross file systems; its
+    // name carries the writer's process id, so that a later sweep can tell a dead write from a live one.
+    std::string temporary =
+        withTrailingSlash(folder) + "." + targetPath.filename().string() + "." + std::to_string(::getpid()) + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         logWarning("cannot write " + target + ": " + std::strerror(errno));
@@ -192,16 +196,36 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::span<const std
     return true;
 }
 
+bool FileUtils::isDeadTemporary(const std::string& name, const std::string& targetName,
+                                std::filesystem::file_time_type modified, std::filesystem::file_time_type now)
+{
+    // ".NAME.PID.XXXXXX" from this build, ".NAME.XXXXXX" from older ones.
+    const std::string prefix = "." + targetName + ".";
+    constexpr std::size_t kRandomPart = 6;
+    if (name.size() < prefix.size() + kRandomPart || name.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - kRandomPart);
+    if (middle.empty()) return now - modified > std::chrono::minutes(1);
+    if (middle.size() < 2 || middle.back() != '.') return false;
+    const std::string digits = middle.substr(0, middle.size() - 1);
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    const long pid = std::strtol(digits.c_str(), nullptr, 10);
+    // Our own process may be writing it on another thread; any other live process may be too.
+    if (pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 void FileUtils::removeStaleTemporaries(const std::filesystem::path& target)
 {
-    // A write that was killed before its rename leaves ".NAME.XXXXXX" behind. Once NAME has been
-    // written whole again, such leftovers are of no use to anyone; the game is the only writer.
-    const std::string prefix = "." + target.filename().string() + ".";
+    // A write that was killed before its rename leaves its temporary behind. Only those whose
+    // writer is certainly gone are swept: another game process may be writing the same file now.
+    const std::string targetName = target.filename().string();
+    const fs::file_time_type now = fs::file_time_type::clock::now();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
-            entry.is_regular_file(error))
+        if (!entry.is_regular_file(error)) continue;
+        const fs::file_time_type modified = entry.last_write_time(error);
+        if (error) continue;
+        if (isDeadTemporary(entry.path().filename().string(), targetName, modified, now))
             fs::remove(entry.path(), error);
     }
 }

@@ -49,6 +49,11 @@ private:
     FileUtils() = default;
     std::string resolveWritable(const std::string& path);
     static void removeStaleTemporaries(const std::filesystem::path& target);
+    // Whether `name` is the temporary of an interrupted write of `targetName` whose writer is
+    // certainly gone: named with the id of a process that no longer runs, or, in the older naming
+    // without an id, untouched for over a minute.
+    static bool isDeadTemporary(const std::string& name, const std::string& targetName,
+                                std::filesystem::file_time_type modified, std::filesystem::file_time_type now);
 
     std::string assetRoot_;
     std::vector<std::string> searchPaths_;

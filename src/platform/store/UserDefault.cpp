@@ -18,6 +18,14 @@ namespace {
 
 constexpr const char* kFileName = "userdefault.sqlite";
 
+// Another process may hold the file for a moment (a backup tool, a second connection committing);
+// that is worth waiting for before giving up on the file for this run.
+std::chrono::milliseconds& lockWait()
+{
+    static std::chrono::milliseconds wait{10000};
+    return wait;
+}
+
 std::unique_ptr<UserDefault>& instanceSlot()
 {
     static std::unique_ptr<UserDefault> instance;
@@ -59,6 +67,7 @@ struct UserDefault::Database {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     bool inTransaction = false;
+    bool failedQuickCheck = false;
 
     ~Database()
     {
@@ -78,12 +87,18 @@ struct UserDefault::Database {
     }
 
     // Damage that does not stop the file from opening (a truncated file, torn pages) shows here.
+    // A check that cannot run (the file is busy) is no verdict; only an answer other than "ok" is.
     bool passesQuickCheck()
     {
         sqlite3_stmt* check = nullptr;
         if (!prepare("PRAGMA quick_check", &check)) return false;
-        bool healthy = sqlite3_step(check) == SQLITE_ROW &&
-                       std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+        int step = sqlite3_step(check);
+        bool healthy = false;
+        if (step == SQLITE_ROW) {
+            const unsigned char* verdict = sqlite3_column_text(check, 0);
+            healthy = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+            failedQuickCheck = !healthy;
+        }
         sqlite3_finalize(check);
         return healthy;
     }
@@ -100,46 +115,66 @@ void UserDefault::resetInstance() { instanceSlot().reset(); }
 
 UserDefault::UserDefault(std::string path) : path_(std::move(path))
 {
-    if (open()) return;
-    std::string reason = db_ ? db_->lastError() : "cannot open";
+    OpenOutcome outcome = open();
+    if (outcome == OpenOutcome::OPENED) return;
+    std::string reason = db_ ? db_->lastError() : "out of memory";
     db_.reset();
-    if (::access(path_.c_str(), F_OK) == 0) {
-        setDamagedFileAside();
-        logWarning(path_ + " is damaged (" + reason + "); kept as " + path_ + ".bad, starting a fresh store");
-        if (open()) return;
-        reason = db_ ? db_->lastError() : "cannot open";
+    if (outcome == OpenOutcome::DAMAGED) {
+        const std::string aside = setDamagedFileAside();
+        logWarning(path_ + " is damaged (" + reason + "); kept as " + aside + ", starting a fresh store");
+        if (open() == OpenOutcome::OPENED) return;
+        reason = db_ ? db_->lastError() : "out of memory";
         db_.reset();
     }
-    // Without a usable file the game still runs; its settings then last until it quits.
-    logWarning("cannot open the store " + path_ + " (" + reason + "); settings will not be kept");
+    // Locked by someone else for longer than we wait, or not openable at all: the file may well be
+    // healthy, so it stays exactly as it is for the next start, and this run keeps its settings in
+    // memory until it quits.
+    logWarning("cannot open the store " + path_ + " (" + reason + "); settings of this run will not be kept");
     path_ = ":memory:";
     open();
 }
 
 UserDefault::~UserDefault() { flush(); }
 
-bool UserDefault::open()
+void UserDefault::setLockWait(std::chrono::milliseconds wait) { lockWait() = wait; }
+
+UserDefault::OpenOutcome UserDefault::open()
 {
     db_ = std::make_unique<Database>();
+    auto outcome = [this](bool succeeded) {
+        if (succeeded) return OpenOutcome::OPENED;
+        // Only the database's own verdict on its bytes counts as damage; busy, locked, missing
+        // permissions, I/O errors and the like say nothing about the file's content.
+        int code = db_->handle ? sqlite3_errcode(db_->handle) & 0xff : SQLITE_NOMEM;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || db_->failedQuickCheck) return OpenOutcome::DAMAGED;
+        return OpenOutcome::UNAVAILABLE;
+    };
     if (sqlite3_open_v2(path_.c_str(), &db_->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        return false;
+        return outcome(false);
     }
-    sqlite3_busy_timeout(db_->handle, 2000);
-    return db_->exec("PRAGMA journal_mode=DELETE") && db_->passesQuickCheck() && db_->exec("PRAGMA synchronous=FULL") &&
-           db_->exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
-           db_->prepare("SELECT value FROM kv WHERE key = ?1", &db_->select) &&
-           db_->prepare("INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", &db_->upsert) &&
-           db_->prepare("DELETE FROM kv WHERE key = ?1", &db_->remove);
+    sqlite3_busy_timeout(db_->handle, static_cast<int>(lockWait().count()));
+    return outcome(db_->exec("PRAGMA journal_mode=DELETE") && db_->passesQuickCheck() &&
+                   db_->exec("PRAGMA synchronous=FULL") &&
+                   db_->exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
+                   db_->prepare("SELECT value FROM kv WHERE key = ?1", &db_->select) &&
+                   db_->prepare("INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", &db_->upsert) &&
+                   db_->prepare("DELETE FROM kv WHERE key = ?1", &db_->remove));
 }
 
-void UserDefault::setDamagedFileAside()
+std::string UserDefault::setDamagedFileAside()
 {
-    std::rename(path_.c_str(), (path_ + ".bad").c_str());
+    // An earlier damaged copy is never replaced: ".bad", then ".bad2", ".bad3", ...
+    std::string aside = path_ + ".bad";
+    for (int number = 2; ::access(aside.c_str(), F_OK) == 0 || ::access((aside + "-journal").c_str(), F_OK) == 0;
+         ++number)
+        aside = path_ + ".bad" + std::to_string(number);
+    std::rename(path_.c_str(), aside.c_str());
     // A journal left beside the damaged file must never be played into the fresh one.
-    std::rename((path_ + "-journal").c_str(), (path_ + ".bad-journal").c_str());
-    std::rename((path_ + "-wal").c_str(), (path_ + ".bad-wal").c_str());
+    std::rename((path_ + "-journal").c_str(), (aside + "-journal").c_str());
+    std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());
     ::unlink((path_ + "-shm").c_str());
+    return aside;
 }
 
 std::optional<std::string> UserDefault::readValue(const std::string& key)

@@ -2,6 +2,7 @@
 // "userdefault.sqlite" in the writable directory.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ public:
     // Flushes and closes the store; the next getInstance() opens the one of the writable
     // directory at that moment (tests, or the host after --data-dir).
     static void resetInstance();
+
+    // How long opening or writing waits for a store that another process holds locked; after
+    // that the run keeps its settings in memory and leaves the file as it is. Default 10 s.
+    static void setLockWait(std::chrono::milliseconds wait);
 
     ~UserDefault();
     UserDefault(const UserDefault&) = delete;
@@ -44,8 +49,10 @@ private:
 
     std::optional<std::string> readValue(const std::string& key);
     void writeValue(const std::string& key, const std::string& value);
-    bool open();
-    void setDamagedFileAside();
+    enum class OpenOutcome { OPENED, DAMAGED, UNAVAILABLE };
+    OpenOutcome open();
+    // Returns the name the damaged file now has.
+    std::string setDamagedFileAside();
 
     std::string path_;
     std::unique_ptr<Database> db_;

@@ -2,6 +2,7 @@
 #include "platform/window/DesktopWindow.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/PixelImage.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/scene/Director.h"
 #include "platform/window/FramePacer.h"
@@ -87,6 +88,29 @@ void DesktopWindow::drawFrame()
     Director* director = Director::getInstance();
     drawer_->drawScene(director->getRunningScene(), director->getViewport());
     SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<PixelImage> DesktopWindow::captureFrame()
+{
+    Director* director = Director::getInstance();
+    drawer_->drawScene(director->getRunningScene(), director->getViewport());
+    // The back buffer is only defined until it is presented, so it is read first.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::shared_ptr<PixelImage> image;
+    if (width > 0 && height > 0) {
+        image = std::make_shared<PixelImage>(width, height);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image->data(), image->pitch()) != 0) {
+            logWarning(std::string("cannot read the window's picture back: ") + SDL_GetError());
+            image.reset();
+        }
+    }
+    SDL_RenderPresent(renderer_);
+    if (!image) return nullptr;
+    // The window has no transparency; what it shows is opaque.
+    for (int i = 3; i < width * height * 4; i += 4) image->data()[i] = 255;
+    image->markChanged();
+    return image;
 }
 
 long long DesktopWindow::run(const WindowOptions& options, const WindowCallbacks& callbacks)

@@ -15,6 +15,7 @@ struct SDL_Window;
 
 namespace platform {
 
+class PixelImage;
 class SdlRenderer;
 
 struct WindowOptions {
@@ -55,6 +56,10 @@ public:
     Size pixelSize() const;
     // Draws the director's running scene and shows it.
     void drawFrame();
+    // What the window shows now, read back from its renderer: the running scene is drawn again
+    // (nothing has moved since the last frame), read before it is shown, then shown. Null with one
+    // warning when the renderer cannot read its pixels.
+    std::shared_ptr<PixelImage> captureFrame();
 
 private:
     void applySize();

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,16 +180,78 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary)
     EXPECT_EQ(fs::status(writable / "save.txt").permissions() & fs::perms::owner_read, fs::perms::owner_read);
 }
 
-TEST_F(FileUtilsTest, AWholeWriteSweepsTheLeftoversOfAnInterruptedOne)
+namespace {
+
+// The pid of a process that has certainly ended: a child that was started and reaped.
+pid_t deadProcessId()
 {
-    writePlain(writable / ".save.txt.Ab12Cd", "half a save");      // what a killed write leaves
-    writePlain(writable / ".other.txt.Ab12Cd", "another file's");  // not ours to touch
-    writePlain(writable / ".save.txt.notes", "not a temporary");
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+}  // namespace
+
+// A whole write sweeps only the temporaries whose writer is certainly gone; another process may be
+// writing the same file right now.
+TEST_F(FileUtilsTest, AWholeWriteSweepsOnlyTheLeftoversOfDeadWriters)
+{
+    const std::string dead = std::to_string(deadProcessId());
+    const std::string alive = std::to_string(::getppid());
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Case {
+        std::string name;
+        bool old;
+        bool swept;
+    };
+    const Case cases[] = {
+        {".save.txt." + dead + ".Ab12Cd", false, true},                         // its writer has ended
+        {".save.txt." + alive + ".Ab12Cd", true, false},                        // its writer still runs, however long
+        {".save.txt." + std::to_string(::getpid()) + ".Xy9876", false, false},  // another thread of ours
+        {".save.txt.Ab12Cd", true, true},                  // the older naming, untouched for an hour
+        {".save.txt.Ef34Gh", false, false},                // the older naming, fresh: maybe live
+        {".other.txt." + dead + ".Ab12Cd", false, false},  // another file's
+        {".save.txt.notes", true, false},                  // not a temporary
+        {".save.txt.x" + dead + ".Ab12Cd", true, false},
+    };
+    for (const Case& c : cases) {
+        writePlain(writable / c.name, "half a save");
+        if (c.old) fs::last_write_time(writable / c.name, anHourAgo);
+    }
     EXPECT_TRUE(files.writeStringToFile("whole", "save.txt"));
-    EXPECT_FALSE(fs::exists(writable / ".save.txt.Ab12Cd"));
-    EXPECT_TRUE(fs::exists(writable / ".other.txt.Ab12Cd"));
-    EXPECT_TRUE(fs::exists(writable / ".save.txt.notes"));
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(writable / c.name), !c.swept) << c.name;
     EXPECT_EQ(readPlain(writable / "save.txt"), "whole");
+}
+
+// Two game processes saving the same file at once: every write succeeds and the file always
+// holds one whole version.
+TEST_F(FileUtilsTest, TwoWritersOfOneFileLoseNoWrite)
+{
+    const std::string target = writable / "shared.txt";
+    constexpr int kWrites = 200;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            int failed = 0;
+            const std::string text(4000 + w, static_cast<char>('a' + w));
+            for (int i = 0; i < kWrites; ++i)
+                if (!FileUtils::getInstance().writeStringToFile(text, target)) ++failed;
+            ::_exit(failed > 100 ? 100 : failed);
+        }
+    }
+    for (pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "failed writes of process " << writer;
+    }
+    const std::string content = readPlain(target);
+    EXPECT_TRUE(content == std::string(4000, 'a') || content == std::string(4001, 'b')) << content.size();
+    EXPECT_EQ(countEntries(writable.path()), 1);  // no temporary left behind
 }
 
 TEST_F(FileUtilsTest, FailedAtomicWriteKeepsTheOldFileAndWarnsOnce)

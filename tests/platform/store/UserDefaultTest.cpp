@@ -4,12 +4,14 @@
 #include "platform/store/UserDefault.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 using platform::UserDefault;
@@ -29,6 +31,7 @@ protected:
     void TearDown() override
     {
         UserDefault::resetInstance();
+        UserDefault::setLockWait(std::chrono::seconds(10));
         platform::FileUtils::getInstance().setWritablePath("");
         std::error_code ignored;
         fs::remove_all(dir, ignored);
@@ -45,6 +48,31 @@ std::string readPlain(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// A second connection to the store's file that holds it locked, as another process would.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path)
+    {
+        sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
+        locked_ = sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~LockHolder()
+    {
+        release();
+        sqlite3_close(handle_);
+    }
+    bool isLocked() const { return locked_; }
+    void release()
+    {
+        if (locked_) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        locked_ = false;
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+    bool locked_ = false;
+};
 
 }  // namespace
 
@@ -204,4 +232,78 @@ TEST_F(UserDefaultTest, DamagedDatabaseIsSetAsideAndAFreshStoreStarts)
         EXPECT_EQ(store().getIntegerForKey("after", 0), 5) << c.what;
         EXPECT_EQ(log.lineCount(), 1) << c.what;
     }
+}
+
+// Damage found on a later start keeps the earlier damaged copy too: nothing set aside is lost.
+TEST_F(UserDefaultTest, AnEarlierDamagedCopyIsNeverReplaced)
+{
+    const std::string damage[] = {std::string(3000, 'x'), std::string(3000, 'y'), std::string(3000, 'z')};
+    for (const std::string& bytes : damage) {
+        UserDefault::resetInstance();
+        std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << bytes;
+        platform::LogCapture log;
+        EXPECT_EQ(store().getIntegerForKey("gold", -1), -1);
+        EXPECT_EQ(log.lineCount(), 1) << log.text();
+    }
+    EXPECT_EQ(readPlain(dbPath + ".bad"), damage[0]);
+    EXPECT_EQ(readPlain(dbPath + ".bad2"), damage[1]);
+    EXPECT_EQ(readPlain(dbPath + ".bad3"), damage[2]);
+}
+
+// Another process holding the store for a few seconds (longer than a quick commit) is waited for:
+// the values are read, nothing is set aside and nothing is reported.
+TEST_F(UserDefaultTest, AStoreLockedForAWhileIsWaitedFor)
+{
+    store().setIntegerForKey("gold", 42);
+    UserDefault::resetInstance();
+    LockHolder holder(dbPath);
+    ASSERT_TRUE(holder.isLocked());
+    std::thread releaseLater([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        holder.release();
+    });
+    platform::LogCapture log;
+    int gold = store().getIntegerForKey("gold", -1);
+    releaseLater.join();
+    EXPECT_EQ(gold, 42);
+    EXPECT_EQ(log.lineCount(), 0) << log.text();
+    EXPECT_FALSE(fs::exists(dbPath + ".bad"));
+}
+
+// A store that stays locked past the wait, or cannot be opened at all, is no damage: the run keeps
+// its settings in memory after one line, and the file is left for the next start.
+TEST_F(UserDefaultTest, AStoreThatCannotBeOpenedIsLeftAloneAndTheRunUsesMemory)
+{
+    store().setIntegerForKey("gold", 42);
+    UserDefault::resetInstance();
+    UserDefault::setLockWait(std::chrono::milliseconds(100));
+    {
+        LockHolder holder(dbPath);
+        ASSERT_TRUE(holder.isLocked());
+        platform::LogCapture log;
+        EXPECT_EQ(store().getIntegerForKey("gold", -1), -1);
+        store().setIntegerForKey("gold", 7);  // kept for this run only
+        store().flush();
+        EXPECT_EQ(store().getIntegerForKey("gold", -1), 7);
+        EXPECT_EQ(log.lineCount(), 1) << log.text();
+        EXPECT_NE(log.text().find(dbPath), std::string::npos) << log.text();
+        UserDefault::resetInstance();
+    }
+    EXPECT_FALSE(fs::exists(dbPath + ".bad"));
+    EXPECT_EQ(store().getIntegerForKey("gold", -1), 42);
+    UserDefault::resetInstance();
+
+    // A folder where the file should be cannot be opened by anyone, root included.
+    fs::remove(dbPath);
+    fs::create_directory(dbPath);
+    std::ofstream(dbPath + "/inside.txt") << "mine";
+    platform::LogCapture log;
+    EXPECT_EQ(store().getIntegerForKey("gold", -1), -1);
+    store().setIntegerForKey("gold", 9);
+    EXPECT_EQ(store().getIntegerForKey("gold", -1), 9);
+    EXPECT_EQ(log.lineCount(), 1) << log.text();
+    UserDefault::resetInstance();
+    EXPECT_TRUE(fs::is_directory(dbPath));
+    EXPECT_EQ(readPlain(dbPath + "/inside.txt"), "mine");
+    EXPECT_FALSE(fs::exists(dbPath + ".bad"));
 }

@@ -1,0 +1,84 @@
+// Start-up in its fixed order: display, random generator, texture key, scrambled store, the
+// one-time move of stored values, the sound switches, then the first scene.
+#include "app/GameApp.h"
+
+#include "app/PlaceholderScene.h"
+#include "data/PropInventory.h"
+#include "framework/TivAudioManager.h"
+#include "framework/TivUserDefaultManager.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Director.h"
+#include "platform/trace/Trace.h"
+#include "platform/window/ScreenFit.h"
+#include "presentation/GameTextureKey.h"
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+std::string hex(std::uint64_t value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%012llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+}  // namespace
+
+bool GameApp::applicationDidFinishLaunching(const Launch& launch)
+{
+    platform::Director* director = platform::Director::getInstance();
+    // Fill screens at least half again as wide as high (cropping), letterbox squarer ones. The
+    // director's frame is fixed at 1/60 s, the game's frame interval.
+    director->setDesignResolution(kDesignResolution, platform::chooseFitPolicy(launch.screenPixels));
+    director->setScreenSize(launch.screenPixels);
+
+    platform::seedRandom(launch.seed);
+    // Where every random draw of this run starts from, so that a replay can be checked against it.
+    platform::Trace::write(platform::TraceEvent("start")
+                               .add("seed", static_cast<long long>(launch.seed))
+                               .add("random", hex(platform::randomState())));
+
+    presentation::applyGameTextureKey();
+    korvanel::TivUserDefaultManager::init();
+    PropInventory::init();
+    korvanel::TivAudioManager::sharedTivAudioManager();
+
+    platform::Scene* first = createStartScene(launch.start);
+    if (!first) return false;
+    director->runWithScene(first);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground()
+{
+    platform::Director::getInstance()->stopAnimation();
+    platform::AudioPlayer::shared().pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground()
+{
+    platform::Director::getInstance()->startAnimation();
+    platform::AudioPlayer::shared().resumeBackgroundMusic();
+}
+
+platform::Scene* GameApp::createStartScene(const StartPoint& start)
+{
+    switch (start.screen) {
+    case StartPoint::Screen::LOADING:
+    case StartPoint::Screen::MENU:
+    case StartPoint::Screen::THEMES:
+    case StartPoint::Screen::MAPS:
+    case StartPoint::Screen::HELP:
+    case StartPoint::Screen::SHOP:
+    case StartPoint::Screen::BATTLE:
+        // Until its screen is in, a start point shows the stand-in scene, which names it.
+        return PlaceholderScene::create(startPointName(start));
+    }
+    return nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+// The application delegate: the host calls it when the game has launched, goes to the background
+// and comes back. It sets up the display and the game's services in their fixed order and runs
+// the first scene.
+#pragma once
+
+#include "app/StartPoint.h"
+#include "platform/base/Geometry.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace app {
+
+// The game's design resolution: every screen is laid out on this area.
+inline constexpr platform::Size kDesignResolution{896, 512};
+
+class GameApp {
+public:
+    struct Launch {
+        platform::Size screenPixels{896, 512};  // the size of the view the game draws into
+        long seed = 0;                          // for the random generator; the host picks it
+        StartPoint start;
+    };
+
+    // The start-up sequence, then the first scene runs; true when it does.
+    bool applicationDidFinishLaunching(const Launch& launch);
+    // The frame loop stops and the music pauses; nothing of a battle changes.
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+
+    // The scene a run starts with.
+    static platform::Scene* createStartScene(const StartPoint& start);
+};
+
+}  // namespace app
