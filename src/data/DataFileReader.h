@@ -2,6 +2,8 @@
 // huge (or endless) file costs nothing at start.
 #pragma once
 
+#include "platform/files/FileUtils.h"
+
 #include <cstddef>
 #include <string>
 
@@ -10,7 +12,7 @@ public:
     // Generous: the largest data file the game ships is a few kilobytes.
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
-    enum class Result { read, missing, tooLarge, unreadable };
+    using Result = platform::FileUtils::CappedRead;
 
     // `name` is an asset name, looked up under the asset root and search paths, or an absolute
     // path. Only a regular file of at most kMaxFileBytes is read; `text` is set only then.

@@ -12,11 +12,6 @@
 
 namespace {
 
-const char* const kTurretNames[kTurretTypeCount] = {
-    "gourd",   "clover", "electronicBall", "bubble",      "toxic", "sunflower", "snowflake", "fireGourd", "sunshine",
-    "icepick", "skull",  "mushroom",       "clusterBomb", "arrow", "rocket",    "octopus",   "plane",     "snowball",
-};
-
 template <typename Table>
 auto levelValue(const Table& table, int type, int levelIndex) -> typename Table::mapped_type::value_type
 {
@@ -47,7 +42,7 @@ GameGlobal::GameGlobal(char saveFileKey) : saveFileKey_(saveFileKey)
     initMedal();
 
     for (int type = 0; type < kTurretTypeCount; ++type) {
-        turretNames.emplace(static_cast<TurretType>(type), kTurretNames[type]);
+        turretNames.emplace(static_cast<TurretType>(type), kTurretTypeNames[type]);
     }
 }
 

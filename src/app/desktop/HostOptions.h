@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/StartPoint.h"
+#include "platform/scene/DesignSize.h"
 
 #include <optional>
 #include <string>
@@ -23,8 +24,8 @@ struct HostOptions {
     std::string screenshotFile;
     std::string assetsDir;
     std::string dataDir;
-    int windowWidth = 896;
-    int windowHeight = 512;
+    int windowWidth = platform::kDesignWidth;
+    int windowHeight = platform::kDesignHeight;
     bool fullscreen = false;
     bool mute = false;
     bool showHelp = false;

@@ -63,6 +63,21 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
     return true;
 }
 
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 template <typename Buffer>
 std::optional<Buffer> readWholeFile(const std::string& path)
 {
@@ -120,6 +135,36 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const
 {
     return readWholeFile<std::vector<std::uint8_t>>(fullPathForFilename(name));
+}
+
+FileUtils::CappedRead FileUtils::readFileCapped(const std::string& name, std::size_t maxBytes, std::string& text) const
+{
+    if (name.empty()) return CappedRead::missing;
+    std::string path = name;
+    if (name.front() != '/') {
+        path = fullPathForFilename(name);
+        if (path.empty()) return CappedRead::missing;
+    }
+
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) return errno == ENOENT ? CappedRead::missing : CappedRead::unreadable;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return CappedRead::unreadable;
+    if (info.st_size > static_cast<off_t>(maxBytes)) return CappedRead::tooLarge;
+
+    std::string buffer(maxBytes + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t count = ::read(file.get(), buffer.data() + filled, buffer.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return CappedRead::unreadable;
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    if (filled > maxBytes) return CappedRead::tooLarge;
+    buffer.resize(filled);
+    text = std::move(buffer);
+    return CappedRead::read;
 }
 
 std::string FileUtils::getWritablePath()

@@ -2,6 +2,7 @@
 // directory for saves, with whole-file reads and crash-safe whole-file writes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,13 @@ public:
     bool isFileExist(const std::string& name) const;
     std::optional<std::string> getStringFromFile(const std::string& name) const;
     std::optional<std::vector<std::uint8_t>> getDataFromFile(const std::string& name) const;
+
+    // A whole regular file of at most `maxBytes`, for files from outside whose size nothing
+    // vouches for: it is opened without blocking (a pipe or a device in a file's place cannot
+    // stall the game) and never read much past the cap, even while it grows. `text` is set only
+    // when the result is `read`.
+    enum class CappedRead { read, missing, tooLarge, unreadable };
+    CappedRead readFileCapped(const std::string& name, std::size_t maxBytes, std::string& text) const;
 
     // The writable directory, always with a trailing "/", created when first asked for.
     // Default: $XDG_DATA_HOME/vantrobel/, else ~/.local/share/vantrobel/.
