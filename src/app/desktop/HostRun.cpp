@@ -4,6 +4,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
+#include "battle/BattlePreviewScene.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudioPlayer.h"
 #include "platform/base/Log.h"
@@ -63,7 +64,11 @@ void setUpSound(const HostOptions& options)
 
 void runFirstScene(const HostOptions& options)
 {
-    platform::Director::getInstance()->runWithScene(app::PlaceholderScene::create(startPointName(options.start)));
+    const StartPoint& start = options.start;
+    platform::Director::getInstance()->runWithScene(
+        start.screen == StartPoint::Screen::BATTLE
+            ? static_cast<platform::Scene*>(BattlePreviewScene::create(start.theme, start.level))
+            : app::PlaceholderScene::create(startPointName(start)));
 }
 
 bool writeScreenshotIfAsked(const HostOptions& options)

@@ -28,4 +28,8 @@ long nextRandom() { return static_cast<long>(advance() >> 17); }
 
 double nextRandomDouble() { return std::ldexp(static_cast<double>(advance()), -48); }
 
+unsigned long long randomState() { return state; }
+
+void setRandomState(unsigned long long newState) { state = newState & kMask; }
+
 }  // namespace platform

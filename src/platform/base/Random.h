@@ -10,5 +10,8 @@ void seedRandom(long seed);
 long nextRandom();
 // Like drand48: a number in [0, 1).
 double nextRandomDouble();
+// The whole 48-bit state, so that a battle can record where its randomness starts and be resumed there.
+unsigned long long randomState();
+void setRandomState(unsigned long long state);
 
 }  // namespace platform
