@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 
 #include "app/PlaceholderScene.h"
+#include "battle/BattlePreviewScene.h"
 #include "data/PropInventory.h"
 #include "framework/TivAudioManager.h"
 #include "framework/TivUserDefaultManager.h"
@@ -74,9 +75,9 @@ platform::Scene* GameApp::createStartScene(const StartPoint& start)
     case StartPoint::Screen::MAPS:
     case StartPoint::Screen::HELP:
     case StartPoint::Screen::SHOP:
-    case StartPoint::Screen::BATTLE:
         // Until its screen is in, a start point shows the stand-in scene, which names it.
         return PlaceholderScene::create(startPointName(start));
+    case StartPoint::Screen::BATTLE: return BattlePreviewScene::create(start.theme, start.level);
     }
     return nullptr;
 }

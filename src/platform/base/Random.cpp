@@ -30,4 +30,6 @@ long nextRandom() { return static_cast<long>(advance() >> 17); }
 
 double nextRandomDouble() { return std::ldexp(static_cast<double>(advance()), -48); }
 
+void setRandomState(std::uint64_t newState) { state = newState & kMask; }
+
 }  // namespace platform

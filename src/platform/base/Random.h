@@ -14,5 +14,7 @@ std::uint64_t randomState();
 long nextRandom();
 // Like drand48: a number in [0, 1).
 double nextRandomDouble();
+// Puts the generator back to a state `randomState` gave, so that a battle can be resumed there.
+void setRandomState(std::uint64_t state);
 
 }  // namespace platform

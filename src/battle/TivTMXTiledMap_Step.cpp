@@ -1,0 +1,202 @@
+// The battle map's per-frame step in its fixed order, the crop damage and the clean-up passes
+// for spent bullets, dead enemies (with the spare-enemy pool) and destroyed obstacles.
+#include "battle/TivTMXTiledMap.h"
+
+#include "battle/BattleScreenHooks.h"
+#include "battle/BattleTrace.h"
+#include "battle/bullets/BulletBase.h"
+#include "battle/units/Enemy.h"
+#include "battle/units/Gorvo.h"
+#include "battle/units/Obstacle.h"
+#include "framework/TivAudioManager.h"
+#include "platform/events/NotificationCenter.h"
+#include "platform/sprites/Animation.h"
+#include "platform/ui/Label.h"
+#include "presentation/AnimationManager.h"
+
+#include <vector>
+
+using platform::Vec2;
+
+namespace {
+// The battle starts once the sixth arrow cycle has ended.
+constexpr int kBattleStartCount = 7;
+}  // namespace
+
+void TivTMXTiledMap::update(float dt)
+{
+    (void)dt;
+    if (startCounter < kBattleStartCount || battleOver) return;
+    if (!firstWaveTraced) {
+        firstWaveTraced = true;
+        battletrace::waveBegun(currentWave, totalWaves);
+    }
+    updateEnemy();
+    updateGorvo();
+    updateDiedBullet();
+    updateDiedEnemy();
+    updateDiedObstacle();
+    updateCheckGamePassed();
+    // The tornado and bomb props and the beam turrets' loop sounds join the step with the props and
+    // the turrets.
+}
+
+void TivTMXTiledMap::updateGorvo()
+{
+    std::vector<Enemy*> arrived;
+    if (currentWave == 2) secondWavePauseGame();
+    for (Enemy* enemy : enemyArray) {
+        if (enemy->getStatus() != STATUS_LIVE) continue;
+        const Vec2 p = enemy->getPosition();
+        if (p.x >= 348 && p.y < 370) {
+            if (currentWave == 1) focusFirePauseGame();
+            if (currentWave == 2) createPropHelpPauseGame();
+        }
+        // A dying enemy (its death animation still playing) has no bite left.
+        if (!enemy->isAlive() || !gorvoRect.containsPoint(p)) continue;
+        enemy->stopForEatGorvo();
+        arrived.push_back(enemy);
+        sugarHP = std::max(0, sugarHP - (isLargeEnemyType(enemy->getEnemyType()) ? 2 : 1));
+        korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/crash.mp3");
+        if (gorvo) gorvo->setHp(sugarHP);
+        hpLabel->setString(std::to_string(sugarHP));
+        battletrace::enemyReachedCrop(*enemy, sugarHP);
+        if (sugarHP == 0) {
+            loseBattle();
+            return;
+        }
+    }
+    for (Enemy* enemy : arrived) {
+        if (enemy == focusEnemy) clearFocusEnemy();
+        enemyArray.eraseObject(enemy);
+        addDiedEnemyToCache(enemy);
+    }
+}
+
+void TivTMXTiledMap::updateDiedBullet()
+{
+    std::vector<BulletBase*> spent;
+    for (BulletBase* bullet : bulletArray)
+        if (bullet->getStatus() == STATUS_DEAD) spent.push_back(bullet);
+    for (BulletBase* bullet : spent) {
+        platform::RefPtr<BulletBase> keep(bullet);  // alive until the last observer has let go
+        platform::NotificationCenter::getInstance().postNotification("NOTI_BULLET_IS_DYING", bullet);
+        bulletArray.eraseObject(bullet);
+        bullet->removeFromParent(true);
+    }
+}
+
+void TivTMXTiledMap::updateDiedEnemy()
+{
+    std::vector<Enemy*> dead;
+    for (Enemy* enemy : enemyArray)
+        if (enemy->getStatus() == STATUS_DEAD) dead.push_back(enemy);
+    for (Enemy* enemy : dead) {
+        if (enemy == focusEnemy) clearFocusEnemy();
+        addDiedEnemyToCache(enemy);
+    }
+}
+
+void TivTMXTiledMap::addDiedEnemyToCache(Enemy* enemy)
+{
+    platform::RefPtr<Enemy> keep(enemy);
+    enemyArray.eraseObject(enemy);
+    if (Enemy::enemyCacheArray.contains(enemy)) return;
+    if (Enemy::enemyCacheArray.size() < Enemy::kSparePoolLimit) {
+        Enemy::enemyCacheArray.pushBack(enemy);
+        enemy->resetData(false);
+        enemy->setPosition(-1000, -1000);
+        enemy->setVisible(false);
+        enemy->setState(STATUS_POOLED);
+    } else {
+        enemy->removeFromParent(true);
+    }
+}
+
+void TivTMXTiledMap::updateDiedObstacle()
+{
+    std::vector<Obstacle*> destroyed;
+    for (Obstacle* obstacle : obstacleArray)
+        if (obstacle->getStatus() == STATUS_DEAD) destroyed.push_back(obstacle);
+    for (Obstacle* obstacle : destroyed) {
+        if (obstacle == focusObstacle) clearFocusObstacle();
+        const Vec2 gl = postionToTileGL(obstacle->getPosition());
+        const int c0 = static_cast<int>(gl.x), r0 = static_cast<int>(gl.y);
+        for (int c = c0; c < c0 + obstacle->getTileWidth(); ++c)
+            for (int r = r0; r < r0 + obstacle->getTileHeight(); ++r)
+                if (c >= 0 && c < kGridColumns && r >= 0 && r < kGridRows && tileState[c][r] != TILE_TURRET)
+                    tileState[c][r] = TILE_TOUCHABLE;
+        platform::RefPtr<Obstacle> keep(obstacle);
+        obstacleArray.eraseObject(obstacle);
+        obstacle->removeFromParent(true);
+    }
+    if (obstacleArray.empty()) showHarvest();
+}
+
+void TivTMXTiledMap::addBullet(BulletBase* bullet) { bulletArray.pushBack(bullet); }
+
+void TivTMXTiledMap::setSugarHP(int hp)
+{
+    sugarHP = std::max(0, hp);
+    if (gorvo) gorvo->setHp(sugarHP);
+    if (hpLabel) hpLabel->setString(std::to_string(sugarHP));
+    battletrace::cropHealth(sugarHP, "heal");
+}
+
+void TivTMXTiledMap::pauseMap()
+{
+    isPaused = true;
+    for (Enemy* enemy : enemyArray)
+        if (enemy->getStatus() == STATUS_LIVE) enemy->pause();
+    for (BulletBase* bullet : bulletArray) bullet->pauseBullet();
+}
+
+void TivTMXTiledMap::resumeMap()
+{
+    isPaused = false;
+    for (Enemy* enemy : enemyArray)
+        if (enemy->getStatus() == STATUS_LIVE) enemy->resume();
+    for (BulletBase* bullet : bulletArray) bullet->resumeBullet();
+}
+
+void TivTMXTiledMap::searchTargetAndAttack(Vec2 center, int radius, float power, TurretType turretType,
+                                           bool toObstacles, BulletBase* bullet)
+{
+    EffectType effect;
+    switch (turretType) {
+    case TURRET_SUNFLOWER: effect = EFFECT_SUNFLOWER_SPLASH; break;
+    case TURRET_SNOWFLAKE: effect = EFFECT_SNOWFLAKE_SPLASH; break;
+    case TURRET_ARROW: effect = EFFECT_ARROW_SPLASH; break;
+    case TURRET_ROCKET: effect = EFFECT_ROCKET_SPLASH; break;
+    default: return;
+    }
+    // Obstacles take splashes once they can be hit at all, with the turrets.
+    if (toObstacles || radius <= 0) return;
+    const std::vector<Enemy*> enemies = enemyArray.raw();  // a kill must not change the list walked
+    for (Enemy* enemy : enemies) {
+        const float d = center.distance(enemy->getPosition());
+        if (enemy->getHP() <= 0 || d <= 0 || d > static_cast<float>(radius)) continue;
+        const float damage = power * (static_cast<float>(radius) - d) / static_cast<float>(radius);
+        enemy->showAttacked(damage, AnimationManager::getInstance()->createAnimationEffect(effect));
+        if (turretType == TURRET_SNOWFLAKE && enemy->getHP() > 0 && bullet) {
+            enemy->setSpeedCutCount(1, bullet->getCutSpeedTotalCount());
+            enemy->setSpeedCutRate(1, bullet->getCutRate());
+            enemy->showAttackedAni(TURRET_SNOWFLAKE);
+        }
+    }
+}
+
+void TivTMXTiledMap::focusFirePauseGame()
+{
+    if (gameLayer) gameLayer->focusFire(0.1f);
+}
+
+void TivTMXTiledMap::secondWavePauseGame()
+{
+    if (gameLayer) gameLayer->focusFireForObstacle();
+}
+
+void TivTMXTiledMap::createPropHelpPauseGame()
+{
+    if (gameLayer) gameLayer->createPropHelp();
+}

@@ -1,0 +1,97 @@
+// The common base of every bullet: a small node that flies in a straight line at a fixed speed per
+// frame, carries its turret's type and level (the target looks the damage up), and ends when it
+// leaves the screen or when what it hits finishes it. The map removes dead bullets.
+#pragma once
+
+#include "battle/units/UnitTypes.h"
+#include "data/TurretType.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+class Animate;
+class Sprite;
+}  // namespace platform
+
+class BulletBase : public platform::Node {
+public:
+    // The plane's beam flash runs on the body under this tag; a speed switch that stops it ends the beam.
+    static constexpr int kPlaneFlashActionTag = 20140928;
+
+    explicit BulletBase(TurretType type);
+    ~BulletBase() override;
+
+    using platform::Node::init;
+    bool init() override;
+    void update(float dt) override;
+
+    virtual void launchBullet() {}
+    virtual void pauseBullet() { paused = true; }
+    virtual void resumeBullet() { paused = false; }
+    virtual void changeToSpeed1x();
+    virtual void changeToSpeed2x();
+    // A 60 × 60 square centred on the position, also kept in `rect`.
+    virtual platform::Rect getRect();
+    virtual void destroy();
+    virtual float getCutHPValue() const { return 0; }
+    virtual int getCutHPTotalCount() const { return 0; }
+    virtual float getCutRate() const { return 1.0f; }
+    virtual int getCutSpeedTotalCount() const { return 0; }
+    virtual float getBodyRotation() const { return 0; }
+    virtual int getSplashHurt() const { return 0; }
+    virtual int getSplashRange() const { return 0; }
+    // Cluster bombs: a parent bomb bursts into children that do a quarter of its damage, and skip the
+    // enemy the parent hit.
+    virtual bool isParentBomb() const { return false; }
+    virtual platform::Node* getAvoidTarget() const { return nullptr; }
+    virtual void setAvoidTarget(platform::Node* target) { (void)target; }
+    virtual void shootChildBullets(platform::Vec2 at) { (void)at; }
+
+    TurretType getTurretType() const { return turretType; }
+    TurretLevel getTurretLevel() const { return turretLevel; }
+    StatusType getStatus() const { return status; }
+    platform::Size getSize() const { return bodySize; }
+    bool isPaused() const { return paused; }
+    const platform::Vec2& getVelocity() const { return velocity; }
+
+    void initLV(TurretLevel level) { turretLevel = level; }
+    // Degrees, clockwise; the velocity in map points per frame at normal speed.
+    void initRotationAndSpeed(float angle, float vx, float vy);
+    void setConvergeable(bool on) { convergeable = on; }
+    bool getConvergeable() const { return convergeable; }
+    void setConvergeTarget(platform::Node* target) { convergeTarget = target; }
+    // The focus target while the bullet is a focus bullet, else null.
+    platform::Node* getConvergeTarget() const { return convergeable ? convergeTarget : nullptr; }
+    void setBombable(bool on) { bombable = on; }
+    bool getBombable() const { return bombable; }
+    bool getCutSpeedBool() const { return cutSpeedBool; }
+    bool getCutHPBool() const { return cutHPBool; }
+
+    // The common set-up of the flying kinds: an empty 35 × 35 body that the level animation fills.
+    void initSP();
+    // Starts the looping animation of the bullet's level on the body.
+    void initLaunchBullet();
+    void updateMove();
+    void updateConvergeable();
+
+protected:
+    void setLevelAnimate(TurretLevel level, platform::Animate* animate);
+    void runLevelAnimation(float frameDelay);
+
+    TurretType turretType;
+    TurretLevel turretLevel = TURRET_LV1;
+    platform::Sprite* body = nullptr;
+    platform::Size bodySize;
+    StatusType status = STATUS_LIVE;
+    bool paused = false;
+    platform::Rect rect;
+    platform::Vec2 visibleOrigin;
+    platform::Size visibleSize;
+    platform::Vec2 velocity;
+    bool convergeable = false;
+    platform::Node* convergeTarget = nullptr;  // not owned: the focus target of the map
+    bool bombable = false;
+    platform::RefPtr<platform::Animate> levelAnimates[kTurretLevelCount];
+    bool cutSpeedBool = false;
+    bool cutHPBool = false;
+};

@@ -1,0 +1,379 @@
+// An enemy's set-up, walk, slow-downs and poison; its hits and death are in Enemy_Hits.cpp.
+#include "battle/units/Enemy.h"
+
+#include "battle/units/EnemyHPBar.h"
+#include "battle/units/EnemyKinds.h"
+#include "data/GameGlobal.h"
+#include "platform/actions/Actions.h"
+#include "platform/events/NotificationCenter.h"
+#include "platform/sprites/Animation.h"
+#include "platform/sprites/Sprite.h"
+#include "platform/sprites/SpriteFrameCache.h"
+#include "presentation/AnimationManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+using platform::Size;
+using platform::Sprite;
+using platform::Vec2;
+
+platform::Vector<Enemy> Enemy::enemyCacheArray;
+
+namespace {
+
+// The hit animation each turret kind plays on what it hits, by turret type.
+const EffectType kHitEffects[kTurretTypeCount] = {
+    EFFECT_GOURD_HIT,     EFFECT_CLOVER_HIT,    EFFECT_ELECTRONIC_BALL_HIT, EFFECT_BUBBLE_HIT,   EFFECT_TOXIC_HIT,
+    EFFECT_SUNFLOWER_HIT, EFFECT_SNOWFLAKE_HIT, EFFECT_FIRE_GOURD_HIT,      EFFECT_SUNSHINE_HIT, EFFECT_ICEPICK_HIT,
+    EFFECT_SKULL_HIT,     EFFECT_MUSHROOM_HIT,  EFFECT_CLUSTER_BOMB_HIT,    EFFECT_ARROW_HIT,    EFFECT_ROCKET_HIT,
+    EFFECT_OCTOPUS_HIT,   EFFECT_PLANE_HIT,     EFFECT_SNOWBALL_HIT,
+};
+
+constexpr float kWalkDelayNormal = 0.09f;
+constexpr float kWalkDelayDouble = 0.045f;
+// An enemy turns at a waypoint once it is closer than this in both axes.
+constexpr float kTurnDistance = 4.0f;
+constexpr char kBulletDying[] = "NOTI_BULLET_IS_DYING";
+
+}  // namespace
+
+Enemy* Enemy::create() { return platform::makeAutoreleased<Enemy>(); }
+
+Enemy::Enemy() { resetData(false); }
+
+Enemy::~Enemy() { platform::NotificationCenter::getInstance().removeAllObservers(this); }
+
+bool Enemy::init()
+{
+    loadBulletBombAnimation();
+    return true;
+}
+
+void Enemy::onEnter()
+{
+    platform::Node::onEnter();
+    platform::NotificationCenter::getInstance().addObserver(this, kBulletDying,
+                                                            [this](platform::Ref* bullet) { onBulletDying(bullet); });
+}
+
+void Enemy::onExit()
+{
+    platform::NotificationCenter::getInstance().removeObserver(this, kBulletDying);
+    platform::Node::onExit();
+}
+
+void Enemy::loadBulletBombAnimation()
+{
+    releaseBulletBombAnimation();
+    AnimationManager* animations = AnimationManager::getInstance();
+    for (TurretType type : GameGlobal::sharedGlobal().getCurrentTurretList()) {
+        if (type < 0 || type >= kTurretTypeCount || bombSprites[type]) continue;
+        Sprite* hit = Sprite::create();
+        hit->setPosition(bodyCentre());
+        addChild(hit, 600);
+        bombSprites[type] = hit;
+        if (!blankFrame) blankFrame = hit->getSpriteFrame();
+        bombAnimates[type] = animations->createAnimate(kHitEffects[type]);
+    }
+}
+
+void Enemy::releaseBulletBombAnimation()
+{
+    for (int type = 0; type < kTurretTypeCount; ++type) {
+        if (bombSprites[type]) bombSprites[type]->removeFromParent();
+        bombSprites[type] = nullptr;
+        bombAnimates[type].reset();
+    }
+    blankFrame.reset();
+}
+
+void Enemy::resetData(bool reloadAnimations)
+{
+    bodySize = Size(70, 70);
+    setContentSize(bodySize);
+    status = STATUS_LIVE;
+    flyable = false;
+    hp = fullHP = 500;
+    speedFactor = 1;
+    for (int slot = 0; slot < kSpeedCutSlots; ++slot) {
+        speedCutCounts[slot] = 0;
+        speedCutRates[slot] = 0;
+    }
+    speedCutActive = false;
+    cutHPActive = false;
+    cutHPValue = 0;
+    cutHPTotalCount = 0;
+    cutHPCount = 0;
+    for (bool& playing : bombPlaying) playing = false;
+    alive = true;
+    last = false;
+    skullSlowMark = false;
+    freezeNumber = 0;
+    lastHitTurret = -1;
+    lastHitWay = "";
+    if (reloadAnimations) loadBulletBombAnimation();
+}
+
+void Enemy::setFlyable(bool canFly)
+{
+    flyable = canFly;
+    speedX = speedY = canFly ? 2.0f : 1.4f;
+}
+
+void Enemy::resetEnemyBodySize(Size size)
+{
+    bodySize = size;
+    setContentSize(size);
+    for (Sprite* hit : bombSprites)
+        if (hit) hit->setPosition(bodyCentre());
+}
+
+void Enemy::setEnemyType(EnemyType type)
+{
+    enemyType = type;
+    const int kind = baseEnemyKind(type);
+    const int theme = GameGlobal::sharedGlobal().getCurrentTheme();
+    const int digit = theme <= 4 ? theme : theme - 4;
+    char frameName[48];
+    std::snprintf(frameName, sizeof frameName, "theme%d/%d1.png", digit, kind);
+    platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    const bool pooled = status == STATUS_POOLED;
+    if (pooled && body) {
+        if (frame) body->setSpriteFrame(frame);
+        body->setVisible(true);
+    } else {
+        // A kind without a picture still walks, as an empty body, so that a broken atlas shows up
+        // as a missing picture instead of a missing enemy.
+        body = frame ? Sprite::createWithSpriteFrame(frame) : Sprite::create();
+    }
+
+    const EnemyKindNumbers numbers = enemyKindNumbers(type);
+    setFlyable(numbers.flyable);
+    resetEnemyBodySize(Size(numbers.size, numbers.size));
+    speedX = speedY = numbers.speed;
+
+    body->setAnchorPoint({0, 0});
+    body->setPosition(0, 0);
+    if (!pooled || !body->getParent()) addChild(body, 0);
+    setAnchorPoint({0.5f, 0.5f});
+
+    if (!deathSprite) {
+        deathSprite = Sprite::create();
+        addChild(deathSprite, 1);
+    }
+    if (blankFrame) deathSprite->setSpriteFrame(blankFrame.get());
+    deathSprite->setPosition(bodyCentre());
+    deathSprite->setVisible(false);  // a reused enemy must not show its last death
+
+    if (!hpBar) {
+        hpBar = EnemyHPBar::create();
+        if (hpBar) addChild(hpBar, 600);
+    }
+    if (hpBar) {
+        hpBar->setPosition(bodySize.width / 2, bodySize.height);
+        hpBar->setHP(1);
+        hpBar->setVisible(false);
+    }
+
+    if (!convergeSign) {
+        convergeSign = Sprite::createWithSpriteFrameName("converge.png");
+        if (convergeSign) {
+            addChild(convergeSign, 700);
+            if (platform::Animate* marker = AnimationManager::getInstance()->createAnimate(ANIMATION_FOCUS_MARKER))
+                convergeSign->runAction(platform::RepeatForever::create(marker));
+        }
+    }
+    if (convergeSign) {
+        convergeSign->setPosition(bodySize.width / 2, bodySize.height + 20);
+        convergeSign->setVisible(false);
+    }
+}
+
+void Enemy::setHP(float h) { hp = fullHP = h; }
+
+void Enemy::setFaceTo(int direction)
+{
+    switch (direction) {
+    case DIRECTION_UP: velocity = Vec2(0, speedY); break;
+    case DIRECTION_RIGHT: velocity = Vec2(speedX, 0); break;
+    case DIRECTION_DOWN: velocity = Vec2(0, -speedY); break;
+    case DIRECTION_LEFT: velocity = Vec2(-speedX, 0); break;
+    default: return;  // maps use only the four directions; the walk goes on as it was
+    }
+    faceTo = direction;
+    if (GameGlobal::sharedGlobal().isSpeedable()) velocity = velocity * 2;
+}
+
+void Enemy::initWayPoints(const std::vector<TivPoint>& points)
+{
+    wayPoints = points;
+    wayPointIndex = 0;
+}
+
+platform::Animate* Enemy::getAnimate() const
+{
+    if (!isKnownEnemyType(enemyType)) return nullptr;
+    platform::Animation* walk = AnimationManager::getInstance()->getAnimation(static_cast<TivAnimationType>(enemyType));
+    if (!walk) return nullptr;
+    walk->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? kWalkDelayDouble : kWalkDelayNormal);
+    return platform::Animate::create(walk);
+}
+
+void Enemy::restartWalk()
+{
+    platform::Animate* walk = getAnimate();
+    if (!walk || !body) return;
+    body->stopAllActions();
+    body->runAction(platform::RepeatForever::create(walk));
+}
+
+void Enemy::launchEnemy()
+{
+    restartWalk();
+    scheduleUpdate();
+}
+
+void Enemy::update(float dt)
+{
+    (void)dt;
+    if (status != STATUS_LIVE) return;
+    updateMove();
+    if (status != STATUS_LIVE) return;
+    updateVSBullet();
+    updateCutHP();
+}
+
+void Enemy::updateMove()
+{
+    if (freezeNumber > kFrozenMark) return;
+    const Vec2 p = getPosition();
+    if (wayPointIndex < static_cast<int>(wayPoints.size())) {
+        const TivPoint& w = wayPoints[static_cast<std::size_t>(wayPointIndex)];
+        if (std::fabs(p.x - w.position.x) < kTurnDistance && std::fabs(p.y - w.position.y) < kTurnDistance) {
+            setFaceTo(w.direction);
+            ++wayPointIndex;
+        }
+    }
+    updateCutSpeed();
+    setPosition(p + velocity * speedFactor);
+}
+
+void Enemy::setSpeedCutCount(int slot, int frames)
+{
+    if (slot < 0 || slot >= kSpeedCutSlots) return;
+    speedCutCounts[slot] = frames;
+}
+
+void Enemy::setSpeedCutRate(int slot, float rate)
+{
+    if (slot < 0 || slot >= kSpeedCutSlots) return;
+    speedCutRates[slot] = rate;
+    speedCutActive = true;
+}
+
+void Enemy::updateCutSpeed()
+{
+    if (!speedCutActive) return;
+    speedFactor = 1.0f;
+    bool any = false;
+    for (int slot = 0; slot < kSpeedCutSlots; ++slot) {
+        if (speedCutCounts[slot] <= 0) continue;
+        --speedCutCounts[slot];
+        // Only the strongest slow acts; a weaker one keeps counting without slowing.
+        if (speedCutRates[slot] < speedFactor)
+            speedFactor = speedCutRates[slot];
+        else
+            speedCutRates[slot] = 1.0f;
+        any = true;
+    }
+    if (!any) {
+        speedFactor = 1.0f;
+        speedCutActive = false;
+        for (float& rate : speedCutRates) rate = 1.0f;
+    }
+    // A slot that has run out drops its marker.
+    struct SlotEffect {
+        int slot;
+        int tag;
+        TurretType turret;
+    };
+    static const SlotEffect kEffects[] = {{1, kTagSnowflakeSlow, TURRET_SNOWFLAKE},
+                                          {0, kTagBubbleSlow, TURRET_BUBBLE},
+                                          {2, kTagSnowballSlow, TURRET_SNOWBALL},
+                                          {4, kTagSkullStop, TURRET_SKULL}};
+    for (const SlotEffect& effect : kEffects) {
+        if (speedCutCounts[effect.slot] < 1 && getChildByTag(effect.tag)) {
+            bombPlaying[effect.turret] = false;
+            removeChildByTag(effect.tag);
+        }
+    }
+}
+
+void Enemy::setCutHPValue(float perTick, int totalFrames)
+{
+    cutHPActive = true;
+    cutHPValue = perTick;
+    cutHPTotalCount = totalFrames;
+    cutHPCount = 0;
+}
+
+void Enemy::updateCutHP()
+{
+    if (!cutHPActive) return;
+    ++cutHPCount;
+    if (cutHPCount < cutHPTotalCount) {
+        if (hp > cutHPValue) {
+            if (hpBar) {
+                hpBar->setVisible(true);
+                hp -= cutHPValue;
+                hpBar->setHP(hp / fullHP);
+            } else {
+                hp -= cutHPValue;
+            }
+        } else {
+            lastHitTurret = poisonTurret;
+            lastHitWay = "poison";
+            destroy();
+        }
+        return;
+    }
+    if (hpBar)
+        hpBar->runAction(platform::Sequence::create(platform::DelayTime::create(2.0f), platform::Hide::create()));
+    cutHPValue = 0;
+    cutHPActive = false;
+    cutHPCount = 0;
+    cutHPTotalCount = 0;
+    bombPlaying[TURRET_TOXIC] = false;
+    if (Sprite* toxic = bombSprites[TURRET_TOXIC]) {
+        toxic->setVisible(false);
+        toxic->stopAllActions();
+        toxic->setSpriteFrame("flexpos.png");
+    }
+}
+
+void Enemy::changeToSpeed2x()
+{
+    velocity = velocity * 2;
+    restartWalk();
+}
+
+void Enemy::changeToSpeed1x()
+{
+    velocity = velocity * 0.5f;
+    restartWalk();
+}
+
+void Enemy::freezeEnemy()
+{
+    velocity = velocity / 200000.0f;
+    restartWalk();
+}
+
+void Enemy::removefreezeEnemy()
+{
+    velocity = velocity * 200000.0f;
+    restartWalk();
+}
+
+bool Enemy::isConvergeVisible() const { return convergeSign && convergeSign->isVisible(); }

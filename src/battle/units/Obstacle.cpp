@@ -1,0 +1,106 @@
+// The obstacle table and an obstacle's set-up.
+#include "battle/units/Obstacle.h"
+
+#include "battle/units/EnemyHPBar.h"
+#include "framework/TivAudioManager.h"
+#include "platform/actions/Animate.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/base/Ref.h"
+#include "platform/sprites/Sprite.h"
+#include "presentation/AnimationManager.h"
+
+namespace {
+
+const ObstacleKind kKinds[kObstacleTypeCount] = {
+    {"bigHouse", 2, 2, 1500},      {"bigStone", 2, 1, 750},
+    {"bigTree", 2, 2, 1200},       {"flower", 1, 1, 300},
+    {"pool", 2, 1, 750},           {"smallStone", 1, 1, 300},
+    {"smallTree", 2, 2, 900},      {"stump", 1, 1, 300},
+    {"bigIce", 2, 2, 1000},        {"iceHouse", 2, 2, 1500},
+    {"iceStone", 1, 1, 350},       {"iceTree", 1, 1, 300},
+    {"penguin1", 2, 2, 750},       {"penguin2", 1, 1, 500},
+    {"smallIce", 1, 1, 450},       {"snowman", 1, 2, 900},
+    {"squareBlock", 2, 1, 550},    {"pyramid", 2, 2, 1200},
+    {"bigYellowStone", 2, 1, 800}, {"skull", 2, 1, 800},
+    {"cactusBall", 1, 1, 500},     {"cactus", 2, 2, 1200},
+    {"bigCactus", 2, 2, 1200},     {"greenCactus", 1, 1, 550},
+    {"redBox", 1, 1, 550},         {"yellowBox", 1, 1, 550},
+    {"greenBox", 1, 1, 550},       {"littleYellowStone", 1, 1, 650},
+    {"bigWhiteCloud", 2, 1, 900},  {"cloudTree", 2, 2, 1200},
+    {"hotBalloon", 2, 2, 1500},    {"littleWhiteCloud", 1, 1, 550},
+    {"plane", 2, 1, 900},          {"UFO", 1, 1, 800},
+    {"umbrella", 1, 1, 550},       {"skyRainbow", 2, 2, 1200},
+    {"skySunshine", 2, 1, 900},
+};
+
+}  // namespace
+
+const ObstacleKind* obstacleKind(ObstacleType type)
+{
+    if (type < 0 || type >= kObstacleTypeCount) return nullptr;
+    return &kKinds[type];
+}
+
+ObstacleType obstacleTypeByName(const std::string& name)
+{
+    for (int type = 0; type < kObstacleTypeCount; ++type)
+        if (name == kKinds[type].name) return type;
+    return -1;
+}
+
+Obstacle* Obstacle::create() { return platform::makeAutoreleased<Obstacle>(); }
+
+bool Obstacle::init() { return true; }
+
+void Obstacle::initType(ObstacleType type)
+{
+    const ObstacleKind* kind = obstacleKind(type);
+    if (!kind) return;
+    fullHP = 100;
+    obstacleType = type;
+    tileWidth = kind->tileWidth;
+    tileHeight = kind->tileHeight;
+    body = platform::Sprite::createWithSpriteFrameName(std::string(kind->name) + ".png");
+    if (!body) body = platform::Sprite::create();  // the warning named the frame; the tiles still count
+    bodySize = body->getContentSize();
+    setContentSize(bodySize);
+    body->setAnchorPoint({0, 0});
+    addChild(body, 0);
+    setAnchorPoint({0, 0});
+
+    deathSprite = platform::Sprite::create();
+    deathSprite->setPosition(bodySize.width / 2, bodySize.height / 2);
+    addChild(deathSprite, 1);
+    hpBar = EnemyHPBar::create();
+    if (hpBar) {
+        hpBar->setPosition(bodySize.width / 2, bodySize.height + 5);
+        hpBar->setVisible(false);
+        addChild(hpBar, 600);
+    }
+    hp = fullHP = kind->health;
+
+    convergeSign = platform::Sprite::createWithSpriteFrameName("converge.png");
+    if (convergeSign) {
+        convergeSign->setPosition(bodySize.width / 2, bodySize.height + 10 + convergeSign->getContentSize().height / 2);
+        convergeSign->setVisible(false);
+        addChild(convergeSign, 700);
+        if (platform::Animate* marker = AnimationManager::getInstance()->createAnimate(ANIMATION_FOCUS_MARKER))
+            convergeSign->runAction(platform::RepeatForever::create(marker));
+    }
+}
+
+void Obstacle::launchObstacle() { hitRect = platform::Rect(getPosition(), bodySize); }
+
+platform::Rect Obstacle::getRect() const
+{
+    const platform::Vec2& p = getPosition();
+    return platform::Rect(p.x + 0.1f * bodySize.width, p.y + 0.1f * bodySize.height, 0.8f * bodySize.width,
+                          0.8f * bodySize.height);
+}
+
+void Obstacle::setConvergeVisible(bool visible)
+{
+    korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/shootselect.mp3");
+    if (convergeSign) convergeSign->setVisible(visible);
+    if (getParent()) getParent()->reorderChild(this, visible ? 5 : 4);
+}
