@@ -22,6 +22,7 @@ std::vector<Job> allJobs()
     addMenuJobs(jobs);
     addShopJobs(jobs);
     addTilesetJobs(jobs);
+    addIconJobs(jobs);
     return jobs;
 }
 

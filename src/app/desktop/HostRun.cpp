@@ -2,6 +2,7 @@
 #include "app/desktop/HostRun.h"
 
 #include "app/PlaceholderScene.h"
+#include "app/desktop/AssetRootLocation.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
 #include "platform/audio/AudioPlayer.h"
@@ -37,19 +38,10 @@ std::optional<std::string> readWholeFile(const std::string& path)
     return text.str();
 }
 
-// The asset root beside the program, where the build puts it.
-std::string defaultAssetRoot(const std::string& programPath)
-{
-    std::error_code error;
-    fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) program = fs::absolute(programPath, error);
-    return (program.parent_path() / "assets").string();
-}
-
 void setUpFiles(const HostOptions& options, const std::string& programPath)
 {
     platform::FileUtils& files = platform::FileUtils::getInstance();
-    std::string assets = options.assetsDir.empty() ? defaultAssetRoot(programPath) : options.assetsDir;
+    std::string assets = options.assetsDir.empty() ? locateAssetRoot(programPath) : options.assetsDir;
     if (!fs::is_directory(assets)) platform::logWarning("no asset folder at " + assets + " (use --assets DIR)");
     files.setAssetRoot(assets);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
