@@ -20,6 +20,7 @@ std::vector<Job> pictureJobs(const GameTables& tables)
     addMenuJobs(jobs);
     addShopJobs(jobs);
     addTilesetJobs(jobs);
+    addIconJobs(jobs);
     return jobs;
 }
 

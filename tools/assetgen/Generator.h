@@ -31,6 +31,7 @@ void addMenuJobs(std::vector<Job>& jobs);
 void addShopJobs(std::vector<Job>& jobs);
 void addTilesetJobs(std::vector<Job>& jobs);
 void addSoundJobs(std::vector<Job>& jobs);
+void addIconJobs(std::vector<Job>& jobs);
 
 // Runs the jobs on `threads` workers; each job's output goes to the sink.
 void runJobs(const std::vector<Job>& jobs, AssetSink& sink, int threads);

@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/NoticeScene.h"
+#include "app/desktop/AssetRootLocation.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
 #include "platform/audio/AudioPlayer.h"
@@ -45,15 +46,6 @@ std::optional<std::string> readWholeFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The asset root beside the program, where the build puts it.
-std::string defaultAssetRoot(const std::string& programPath)
-{
-    std::error_code error;
-    fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) program = fs::absolute(programPath, error);
-    return (program.parent_path() / "assets").string();
 }
 
 // The script named by --script, or the error line.
@@ -191,7 +183,7 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
     std::error_code ignored;
     if (!assets.empty() && !fs::is_directory(assets, ignored)) return refuseArguments("no asset folder at " + assets);
     if (assets.empty()) {
-        assets = defaultAssetRoot(programPath);
+        assets = locateAssetRoot(programPath);
         if (!fs::is_directory(assets, ignored))
             platform::logWarning("no asset folder at " + assets + " (use --assets DIR)");
     }
