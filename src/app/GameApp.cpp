@@ -48,6 +48,7 @@ bool GameApp::applicationDidFinishLaunching(const Launch& launch)
     PropInventory::init();
     korvanel::TivAudioManager::sharedTivAudioManager();
 
+    start_ = launch.start;
     platform::Scene* first = createStartScene(launch.start);
     if (!first) return false;
     director->runWithScene(first);
@@ -64,6 +65,17 @@ void GameApp::applicationWillEnterForeground()
 {
     platform::Director::getInstance()->startAnimation();
     platform::AudioPlayer::shared().resumeBackgroundMusic();
+}
+
+bool GameApp::restartStartScene()
+{
+    platform::Director* director = platform::Director::getInstance();
+    if (!director->getRunningScene()) return false;
+    platform::Scene* again = createStartScene(start_);
+    if (!again) return false;
+    platform::Trace::write(platform::TraceEvent("restart-start-scene").add("start", startPointName(start_)));
+    director->replaceScene(again);
+    return true;
 }
 
 platform::Scene* GameApp::createStartScene(const StartPoint& start)

@@ -29,8 +29,15 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
+    // Replaces the running scene by a new scene of the start point the game launched with, built
+    // from the files as they are now (F5 in the window). False when there is none to build.
+    bool restartStartScene();
+
     // The scene a run starts with.
     static platform::Scene* createStartScene(const StartPoint& start);
+
+private:
+    StartPoint start_;
 };
 
 }  // namespace app

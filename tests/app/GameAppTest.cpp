@@ -6,6 +6,7 @@
 #include "framework/TivUserDefaultManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Random.h"
+#include "platform/base/Ref.h"
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <typeinfo>
 
 namespace {
 
@@ -135,6 +137,24 @@ TEST_F(GameAppTest, EveryStartPointRunsAScene)
         ASSERT_NE(platform::Director::getInstance()->getRunningScene(), nullptr);
         purgeServices();
     }
+}
+
+TEST_F(GameAppTest, RestartingTheStartSceneBuildsANewSceneOfTheSameStartPoint)
+{
+    GameApp game;
+    EXPECT_FALSE(game.restartStartScene());  // nothing runs yet
+    GameApp::Launch settings = launch({896, 512});
+    settings.start = *app::parseStartPoint("battle:1-1");
+    ASSERT_TRUE(game.applicationDidFinishLaunching(settings));
+    platform::Director* director = platform::Director::getInstance();
+    director->step();
+    platform::RefPtr<platform::Scene> first(director->getRunningScene());
+    ASSERT_TRUE(game.restartStartScene());
+    director->step();
+    platform::Scene* second = director->getRunningScene();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(typeid(*second), typeid(*first));
 }
 
 TEST_F(GameAppTest, TheBackgroundStopsTheFrameLoopAndTheForegroundStartsIt)

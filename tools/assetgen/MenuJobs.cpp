@@ -361,7 +361,8 @@ void addMenuJobs(std::vector<Job>& jobs)
 {
     jobs.push_back(Job{"main menu atlas", makeMainPage});
     jobs.push_back(Job{"selector atlas", makeMainLayer});
-    for (int theme = 1; theme <= kPlayableThemes; ++theme) {
+    // The cards of themes 1 to 4 are drawn from their maps (tools/levels); the later themes have none yet.
+    for (int theme = kThemeCount + 1; theme <= kPlayableThemes; ++theme) {
         jobs.push_back(Job{"map previews", [theme](AssetSink& s) { makeMapPreviews(s, theme); }});
     }
     jobs.push_back(Job{"help pages", makeHelp});

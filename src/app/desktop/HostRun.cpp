@@ -144,6 +144,9 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
         setUpSound(options);
         launched = game.applicationDidFinishLaunching(launchFor(options, window.pixelSize()));
     };
+    callbacks.reloadAsked = [&] {
+        if (notice.empty() && launched) game.restartStartScene();
+    };
     callbacks.beforeFrame = [&](std::uint64_t nextFrame) {
         script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
     };
@@ -180,14 +183,20 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
 
     platform::FileUtils& files = platform::FileUtils::getInstance();
     std::string assets = options.assetsDir;
+    const std::string builtAssets = locateAssetRoot(programPath);
     std::error_code ignored;
     if (!assets.empty() && !fs::is_directory(assets, ignored)) return refuseArguments("no asset folder at " + assets);
     if (assets.empty()) {
-        assets = locateAssetRoot(programPath);
+        assets = builtAssets;
         if (!fs::is_directory(assets, ignored))
             platform::logWarning("no asset folder at " + assets + " (use --assets DIR)");
     }
+    // --assets may hold only some files (a map being edited): each file there wins, and every
+    // other one comes from the game's own asset root (beside it, or where it is installed).
     files.setAssetRoot(assets);
+    files.clearSearchPaths();
+    if (!fs::equivalent(assets, builtAssets, ignored) && fs::is_directory(builtAssets, ignored))
+        files.addSearchPath(builtAssets);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
 
     // A second game on the same data directory would save over the first one's progress: it says

@@ -21,7 +21,9 @@ public:
     FileUtils& operator=(const FileUtils&) = delete;
 
     // Relative names are looked up under the asset root first, then under each search path in
-    // the order they were added.
+    // the order they were added. So an asset root that holds only some files lays them over the
+    // search paths file by file (the host's --assets with the built root as its search path);
+    // names found inside a file (a map's tileset) are relative names too and follow the same order.
     void setAssetRoot(const std::string& dir);
     const std::string& getAssetRoot() const { return assetRoot_; }
     void addSearchPath(const std::string& dir);

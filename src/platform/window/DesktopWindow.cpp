@@ -144,6 +144,9 @@ long long DesktopWindow::run(const WindowOptions& options, const WindowCallbacks
                 if (inBackground && callbacks.willEnterForeground) callbacks.willEnterForeground();
                 inBackground = false;
                 break;
+            case WindowInput::Request::RELOAD:
+                if (callbacks.reloadAsked) callbacks.reloadAsked();
+                break;
             case WindowInput::Request::NONE: break;
             }
         }

@@ -31,6 +31,8 @@ struct WindowCallbacks {
     std::function<void()> didOpenWindow;
     // The window lost or regained the focus (the application's background and foreground).
     std::function<void()> didEnterBackground, willEnterForeground;
+    // F5: the host starts its first scene again, read afresh from the files (a level designer's reload).
+    std::function<void()> reloadAsked;
     // Just before the director steps frame `nextFrame` (its frame count after the step).
     std::function<void(std::uint64_t nextFrame)> beforeFrame;
 };

@@ -40,6 +40,7 @@ WindowInput::Request WindowInput::handle(const SDL_Event& event, Director& direc
         case SDLK_F1:
         case SDLK_MENU: queue.key(Key::MENU); return Request::NONE;
         case SDLK_F11: return Request::TOGGLE_FULLSCREEN;
+        case SDLK_F5: return Request::RELOAD;
         default: return Request::NONE;
         }
     case SDL_WINDOWEVENT:

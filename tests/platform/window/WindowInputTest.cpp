@@ -146,6 +146,8 @@ TEST_F(WindowInputTest, KeysAndWindowEventsMapToGameKeysAndRequests)
         {keyDown(SDLK_ESCAPE, true), WindowInput::Request::NONE, ""},  // held down: one back only
         {keyDown(SDLK_F1), WindowInput::Request::NONE, "menu "},
         {keyDown(SDLK_F11), WindowInput::Request::TOGGLE_FULLSCREEN, ""},
+        {keyDown(SDLK_F5), WindowInput::Request::RELOAD, ""},
+        {keyDown(SDLK_F5, true), WindowInput::Request::NONE, ""},  // held down: one reload only
         {keyDown(SDLK_a), WindowInput::Request::NONE, ""},
         {quit, WindowInput::Request::QUIT, ""},
         {windowEvent(SDL_WINDOWEVENT_CLOSE), WindowInput::Request::QUIT, ""},

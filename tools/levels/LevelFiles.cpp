@@ -1,0 +1,48 @@
+// Where a level's files lie, and the whole check of one level.
+#include "LevelCheck.h"
+#include "LevelMap.h"
+
+#include <regex>
+
+namespace levels {
+
+std::string LevelFiles::tmx() const
+{
+    return assetRoot + "subject/subject" + std::to_string(theme) + "/tmx/map" + std::to_string(map) + ".tmx";
+}
+std::string LevelFiles::waves() const
+{
+    return assetRoot + "data/subject" + std::to_string(theme) + "/map" + std::to_string(map) + ".txt";
+}
+std::string LevelFiles::health() const
+{
+    return assetRoot + "subject/subject" + std::to_string(theme) + "/txt/enemyHP" + std::to_string(map) + ".txt";
+}
+std::string LevelFiles::turretLists() const { return assetRoot + "data/mapandturret.txt"; }
+
+bool levelFilesOfPath(const std::string& tmxPath, LevelFiles& files)
+{
+    static const std::regex shape(R"(^(.*/)?subject/subject([1-9][0-9]?)/tmx/map([1-9][0-9]?)\.tmx$)");
+    std::smatch match;
+    if (!std::regex_match(tmxPath, match, shape)) return false;
+    files.assetRoot = match[1].str();
+    files.theme = std::stoi(match[2].str());
+    files.map = std::stoi(match[3].str());
+    return true;
+}
+
+std::vector<std::string> checkLevel(const LevelFiles& files)
+{
+    std::string error;
+    std::vector<std::string> faults;
+    if (auto map = readLevelMap(files.tmx(), error)) {
+        faults = checkMap(*map, files.theme, files.map);
+        for (std::string& f : checkWalks(*map, files.theme)) faults.push_back(std::move(f));
+    } else {
+        faults.push_back(files.tmx() + ": the map does not load: " + error);
+    }
+    for (std::string& f : checkLevelData(files)) faults.push_back(std::move(f));
+    return faults;
+}
+
+}  // namespace levels

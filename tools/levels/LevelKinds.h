@@ -1,0 +1,76 @@
+// What a level file may hold, as the battle reads it: the obstacle kinds with their sizes and the
+// theme whose maps use them, the enemy kinds with their speeds, the bottom-row decoration rule and
+// the names of the tileset's tiles.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace levels {
+
+inline constexpr int kColumns = 14;
+inline constexpr int kRows = 8;
+inline constexpr int kTile = 64;
+inline constexpr int kThemes = 4;
+inline constexpr int kMapsPerTheme = 20;
+inline constexpr int kMaxPresentTurrets = 10;
+inline constexpr int kTurretTypes = 18;
+// A wave's health multiplier is picked by the wave's number, and the health file holds 30.
+inline constexpr int kMaxWaves = 30;
+inline constexpr int kEnemyKinds = 13;
+
+struct ObstacleKind {
+    const char* name;
+    int value;  // the battle's ObstacleType
+    int tilesWide, tilesHigh;
+    int theme;  // the theme whose maps stand it on their ground
+};
+
+// Null for a type string the battle does not know.
+const ObstacleKind* obstacleKindByName(const std::string& name);
+std::vector<const ObstacleKind*> obstacleKindsOfTheme(int theme);
+
+// The enemy type numbers of a theme's group: 13 (theme - 1) + 1 .. 13 theme.
+int firstEnemyTypeOfTheme(int theme);
+// Points per frame at normal speed of an enemy type number 1..52.
+float enemySpeed(int type);
+
+// The columns of the bottom row that stay buildable on a map whose bottom row is decoration, or
+// nothing when the map's bottom row follows the border rule alone.
+std::optional<std::set<int>> bottomRowOpenColumns(int theme, int map);
+
+// Directions of the road: 1 up (+y, toward the top of the screen), 2 right, 3 down, 4 left.
+enum Direction { UP = 1, RIGHT = 2, DOWN = 3, LEFT = 4 };
+
+// Local tile ids of the theme tilesets (named in the tileset's "name" property).
+enum TileId {
+    GROUND_FIRST = 0,  // 0..3 plain ground, 4..7 ground with small marks
+    ROAD_HORIZONTAL = 8,
+    ROAD_VERTICAL = 9,
+    ROAD_RIGHT_DOWN = 10,
+    ROAD_LEFT_DOWN = 11,
+    ROAD_RIGHT_UP = 12,
+    ROAD_LEFT_UP = 13,
+    ROAD_CROSS = 14,
+    EDGE_TOP = 16,
+    EDGE_BOTTOM = 17,
+    EDGE_LEFT = 18,
+    EDGE_RIGHT = 19,
+    EDGE_TOP_LEFT = 20,
+    EDGE_TOP_RIGHT = 21,
+    EDGE_BOTTOM_LEFT = 22,
+    EDGE_BOTTOM_RIGHT = 23,
+    DECORATION_FIRST = 24,  // 24..31 things standing on the ground
+};
+
+// Which edges of its tile a road piece leaves through, on screen: up is toward the top row.
+struct RoadArms {
+    bool left = false, right = false, up = false, down = false;
+    bool operator==(const RoadArms&) const = default;
+};
+// The arms of a road tile by its tileset name ("roadHorizontal", ...); nothing for other tiles.
+std::optional<RoadArms> roadArmsOfTileName(const std::string& name);
+
+}  // namespace levels
