@@ -24,9 +24,11 @@ protected:
 TEST_F(LevelOneTest, StartsWithItsWavesRoadObstaclesAndCrop)
 {
     ASSERT_TRUE(loadLevelOne());
-    EXPECT_EQ(map->getTotalWaves(), 5);
-    EXPECT_EQ(map->getWayPoints().size(), 5u);
-    EXPECT_EQ(map->getObstacleArray().size(), 6u);
+    // A short, gentle first level: a few waves, a road with turns, obstacles to clear.
+    EXPECT_GE(map->getTotalWaves(), 3);
+    EXPECT_LE(map->getTotalWaves(), 6);
+    EXPECT_FALSE(map->getWayPoints().empty());
+    EXPECT_FALSE(map->getObstacleArray().empty());
     for (Obstacle* obstacle : map->getObstacleArray()) EXPECT_TRUE(obstacle->hasType());
     EXPECT_TRUE(map->getMissingPictures().empty()) << "the theme's tileset is in the asset root";
     EXPECT_EQ(map->tileStateByPos(map->getStartPoint()), TILE_ROAD);

@@ -137,7 +137,8 @@ TEST_F(MapObjectsTest, UnplayableLevelsRefuseToStartWithOneLineNamingFileAndFaul
         {"short.tmx", "2 1 1 0", "data/subject1/map2.txt", "wave 2 has no enemies"},
         {"short.tmx", "1 2 1 60", "data/subject1/map2.txt", "type 60, outside 1..52"},
     };
-    useLevel(1, 2);  // a level whose wave file only this test writes
+    useLevel(1, 2);
+    hideBuiltFile("data/subject1/map2.txt");  // the level's wave file is only what this test writes
     // A battle that runs meanwhile loses nothing to the refusals.
     writeWaves("1 1 1");
     TivTMXTiledMap* running = loadMap("short.tmx");

@@ -63,6 +63,26 @@ void BattleFixture::writeWaves(const std::string& text)
               text);
 }
 
+void BattleFixture::hideBuiltFile(const std::string& name)
+{
+    namespace fs = std::filesystem;
+    fs::path from = VANTROBEL_BUILD_DIR "/assets";
+    fs::path to = builtMirror.path();
+    // Along the hidden path every other entry is linked; the path's own folders are made anew.
+    for (const fs::path& part : fs::path(name)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != part) fs::create_symlink(entry.path(), to / entry.path().filename());
+        }
+        from /= part;
+        to /= part;
+        if (!fs::is_directory(from)) break;
+        fs::create_directory(to);
+    }
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    files.clearSearchPaths();
+    files.addSearchPath(builtMirror.path());
+}
+
 std::string BattleFixture::writablePath()
 {
     // The game's data object writes its saves once more when the program ends, so the writable

@@ -22,6 +22,9 @@ protected:
     void useLevel(int theme, int level);
     // Writes the wave file of the current level into the override root.
     void writeWaves(const std::string& text);
+    // Puts a mirror of the built asset root in which `name` does not exist behind the overrides,
+    // for tests of a level whose shipped file must be missing.
+    void hideBuiltFile(const std::string& name);
     // A fixture map of tests/fixtures/battle, added to the running scene; null when it refuses.
     TivTMXTiledMap* loadMap(const std::string& fixtureName);
     // Steps the director `frames` times.
@@ -32,6 +35,7 @@ protected:
     static std::string writablePath();
 
     TempFolder overrides;
+    TempFolder builtMirror;
     TivTMXTiledMap* map = nullptr;
 };
 
