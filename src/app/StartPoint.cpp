@@ -1,24 +1,9 @@
 // Start points by name, as the host's --start gives them.
 #include "app/StartPoint.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "app/WholeNumber.h"
 
 namespace app {
-
-namespace {
-
-std::optional<long long> parseInteger(const std::string& text)
-{
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::optional<StartPoint> parseStartPoint(const std::string& text)
 {
@@ -34,8 +19,8 @@ std::optional<StartPoint> parseStartPoint(const std::string& text)
     std::string rest = text.substr(prefix.size());
     auto dash = rest.find('-');
     if (dash == std::string::npos) return std::nullopt;
-    auto theme = parseInteger(rest.substr(0, dash));
-    auto level = parseInteger(rest.substr(dash + 1));
+    auto theme = parseWholeNumber(rest.substr(0, dash));
+    auto level = parseWholeNumber(rest.substr(dash + 1));
     if (!theme || !level || *theme < 1 || *theme > 8 || *level < 1 || *level > 99) return std::nullopt;
     return StartPoint{Screen::BATTLE, static_cast<int>(*theme), static_cast<int>(*level)};
 }

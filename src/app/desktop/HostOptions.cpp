@@ -1,29 +1,18 @@
 // Reading the desktop host's command line; every fault names the option and what it expected.
 #include "app/desktop/HostOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "app/WholeNumber.h"
 
 namespace host {
 
 namespace {
 
-std::optional<long long> parseInteger(const std::string& text)
-{
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return std::nullopt;
-    return value;
-}
-
 bool parseWindowSize(const std::string& text, int& width, int& height)
 {
     auto cross = text.find('x');
     if (cross == std::string::npos) return false;
-    auto w = parseInteger(text.substr(0, cross));
-    auto h = parseInteger(text.substr(cross + 1));
+    auto w = app::parseWholeNumber(text.substr(0, cross));
+    auto h = app::parseWholeNumber(text.substr(cross + 1));
     if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) return false;
     width = static_cast<int>(*w);
     height = static_cast<int>(*h);
@@ -69,12 +58,12 @@ ParseResult parseHostOptions(const std::vector<std::string>& arguments)
             options.showHelp = true;
         } else if (argument == "--frames") {
             if (!value(text)) return fail("--frames needs a number of frames");
-            auto frames = parseInteger(text);
+            auto frames = app::parseWholeNumber(text);
             if (!frames || *frames < 1) return fail("--frames needs a whole number of at least 1, not '" + text + "'");
             options.frames = *frames;
         } else if (argument == "--seed") {
             if (!value(text)) return fail("--seed needs a number");
-            auto seed = parseInteger(text);
+            auto seed = app::parseWholeNumber(text);
             if (!seed) return fail("--seed needs a whole number, not '" + text + "'");
             options.seed = static_cast<long>(*seed);
         } else if (argument == "--start") {
