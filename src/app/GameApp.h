@@ -29,7 +29,8 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
-    // The scene a run starts with.
+    // The scene a run starts with: the loading screen, a menu screen, or a battle on a map the
+    // stored progress has opened; none (after one line saying why) for a map still closed.
     static platform::Scene* createStartScene(const StartPoint& start);
 };
 
