@@ -3,16 +3,22 @@
 #include "app/GameApp.h"
 
 #include "app/PlaceholderScene.h"
-#include "battle/BattlePreviewScene.h"
+#include "data/GameGlobal.h"
 #include "data/PropInventory.h"
 #include "framework/TivAudioManager.h"
+#include "framework/TivBaseLayer.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
 #include "platform/window/ScreenFit.h"
-#include "presentation/GameTextureKey.h"
+#include "presentation/AnimationManager.h"
+#include "screens/menus/MenuKit.h"
+#include "screens/menus/MenuScenes.h"
+
+#include "BuildKeys.h"
 
 #include <cstdio>
 
@@ -43,7 +49,8 @@ bool GameApp::applicationDidFinishLaunching(const Launch& launch)
                                .add("seed", static_cast<long long>(launch.seed))
                                .add("random", hex(platform::randomState())));
 
-    presentation::applyGameTextureKey();
+    const auto& key = buildkeys::kTextureKey;
+    korvanel::TivBaseLayer::initKeyPart(key[0], key[1], key[2], key[3]);
     korvanel::TivUserDefaultManager::init();
     PropInventory::init();
     korvanel::TivAudioManager::sharedTivAudioManager();
@@ -80,16 +87,34 @@ bool GameApp::restartStartScene()
 
 platform::Scene* GameApp::createStartScene(const StartPoint& start)
 {
+    using Screen = StartPoint::Screen;
+    if (start.screen == Screen::LOADING) return menus::createLoadingScene();
+    if (start.screen == Screen::BATTLE) {
+        // A battle is asked for by the progress stored in the data directory, as map select would.
+        GameGlobal& global = GameGlobal::sharedGlobal();
+        const int theme = global.getCurrentTheme();
+        global.setCurrentTheme(start.theme);
+        const bool open = global.getCurrentTheme() == start.theme && global.isPassLevel(start.level);
+        if (!open) {
+            global.setCurrentTheme(theme);
+            platform::logWarning("--start " + startPointName(start) + ": that map is not open yet in this game");
+            return nullptr;
+        }
+        return menus::createBattleScene(start.theme, start.level);
+    }
+    // A screen started directly has what the loading screen would have loaded before it.
+    menus::loadSharedAtlases();
+    AnimationManager::getInstance()->initAnimationMap();
     switch (start.screen) {
-    case StartPoint::Screen::LOADING:
-    case StartPoint::Screen::MENU:
-    case StartPoint::Screen::THEMES:
-    case StartPoint::Screen::MAPS:
-    case StartPoint::Screen::HELP:
-    case StartPoint::Screen::SHOP:
-        // Until its screen is in, a start point shows the stand-in scene, which names it.
+    case Screen::MENU: return menus::createWelcomeScene();
+    case Screen::THEMES: return menus::createThemeSelectScene();
+    case Screen::MAPS: return menus::createMapSelectScene();
+    case Screen::HELP: return menus::createHelpScene(1);
+    case Screen::SHOP:
+        // Until the shops are in, the shop start point shows the stand-in scene, which names it.
         return PlaceholderScene::create(startPointName(start));
-    case StartPoint::Screen::BATTLE: return BattlePreviewScene::create(start.theme, start.level);
+    case Screen::LOADING:
+    case Screen::BATTLE: break;
     }
     return nullptr;
 }

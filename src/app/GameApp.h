@@ -33,7 +33,8 @@ public:
     // from the files as they are now (F5 in the window). False when there is none to build.
     bool restartStartScene();
 
-    // The scene a run starts with.
+    // The scene a run starts with: the loading screen, a menu screen, or a battle on a map the
+    // stored progress has opened; none (after one line saying why) for a map still closed.
     static platform::Scene* createStartScene(const StartPoint& start);
 
 private:

@@ -35,6 +35,8 @@ protected:
     {
         std::string pattern = (fs::temp_directory_path() / "vantrobel-gameapp-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
+        // The built asset root: the start points read the new player's progress from it.
+        platform::FileUtils::getInstance().setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
         platform::FileUtils::getInstance().setWritablePath(dir);
         purgeServices();
     }
@@ -43,6 +45,7 @@ protected:
         purgeServices();
         platform::Trace::close();
         platform::FileUtils::getInstance().setWritablePath("");
+        platform::FileUtils::getInstance().setAssetRoot("");
         fs::remove_all(dir);
     }
     static void purgeServices()
@@ -127,7 +130,7 @@ TEST_F(GameAppTest, StartUpHandsOverTheKeysRunsTheMoveOfOldValuesAndReadsTheSwit
 
 TEST_F(GameAppTest, EveryStartPointRunsAScene)
 {
-    for (const char* where : {"loading", "menu", "themes", "maps", "help", "shop", "battle:2-5"}) {
+    for (const char* where : {"loading", "menu", "themes", "maps", "help", "shop", "battle:1-1"}) {
         SCOPED_TRACE(where);
         GameApp::Launch settings = launch({896, 512});
         settings.start = *app::parseStartPoint(where);
@@ -155,6 +158,21 @@ TEST_F(GameAppTest, RestartingTheStartSceneBuildsANewSceneOfTheSameStartPoint)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first.get());
     EXPECT_EQ(typeid(*second), typeid(*first));
+}
+
+// A new player has only map 1 of theme 1 open: a battle on any other map is refused, as map
+// select would refuse it, and nothing runs.
+TEST_F(GameAppTest, ABattleOnAMapThatIsNotOpenIsRefused)
+{
+    for (const char* where : {"battle:1-2", "battle:2-1", "battle:1-20"}) {
+        SCOPED_TRACE(where);
+        GameApp::Launch settings = launch({896, 512});
+        settings.start = *app::parseStartPoint(where);
+        GameApp game;
+        EXPECT_FALSE(game.applicationDidFinishLaunching(settings));
+        EXPECT_EQ(platform::Director::getInstance()->getRunningScene(), nullptr);
+        purgeServices();
+    }
 }
 
 TEST_F(GameAppTest, TheBackgroundStopsTheFrameLoopAndTheForegroundStartsIt)

@@ -48,8 +48,9 @@ TEST_F(HostRunTest, AScriptedTapReachesTheSceneAndTheTrace)
 {
     fs::path script = write("script.txt", "5 tap 448 180\n9 down 10 10\n10 up 10 10\n");
     fs::path trace = dir / "trace.jsonl";
-    RunResult run = runHost("--headless --frames 12 --seed 1 --data-dir " + (dir / "data").string() + " --script " +
-                            script.string() + " --trace " + trace.string());
+    // The shop's start point still shows the stand-in scene with its button.
+    RunResult run = runHost("--headless --frames 12 --seed 1 --start shop --data-dir " + (dir / "data").string() +
+                            " --script " + script.string() + " --trace " + trace.string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> lines = readLines(trace);
     std::vector<std::string> touches;
@@ -119,8 +120,8 @@ TEST_F(HostRunTest, AWindowRunsScreenshotIsTheWindowsPicture)
         fs::remove(shot);
         // SDL's software renderer: the same picture on every machine, GPU or none.
         RunResult run =
-            testsupport::runHost("--frames 20 --mute --seed 1 " + c.options + " --data-dir " + (dir / "data").string() +
-                                     " --screenshot " + shot.string(),
+            testsupport::runHost("--frames 20 --mute --seed 1 --start shop " + c.options + " --data-dir " +
+                                     (dir / "data").string() + " --screenshot " + shot.string(),
                                  std::string("SDL_RENDER_DRIVER=software ") + testsupport::kWindowEnvironment);
         ASSERT_EQ(run.status, 0) << run.output;
         std::string bytes = testsupport::readFile(shot);

@@ -18,6 +18,7 @@ std::vector<Job> pictureJobs(const GameTables& tables)
     addBattleScreenJobs(jobs, tables);
     addDialogJobs(jobs);
     addMenuJobs(jobs);
+    addHelpJobs(jobs, tables);
     addShopJobs(jobs);
     addTilesetJobs(jobs);
     addIconJobs(jobs);

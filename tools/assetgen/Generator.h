@@ -28,6 +28,7 @@ void addPropJobs(std::vector<Job>& jobs);
 void addBattleScreenJobs(std::vector<Job>& jobs, const GameTables& tables);
 void addDialogJobs(std::vector<Job>& jobs);
 void addMenuJobs(std::vector<Job>& jobs);
+void addHelpJobs(std::vector<Job>& jobs, const GameTables& tables);
 void addShopJobs(std::vector<Job>& jobs);
 void addTilesetJobs(std::vector<Job>& jobs);
 void addSoundJobs(std::vector<Job>& jobs);

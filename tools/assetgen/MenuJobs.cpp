@@ -1,8 +1,7 @@
-// The menus: the main menu's atlas, the theme and map selectors' atlas, the map previews, the
-// help pages and the loading logo. Each theme's scenery uses its palette, so a card tells its
+// The menus: the main menu's atlas, the theme and map selectors' atlas, the map previews and the
+// loading logo (the help's pictures are HelpJobs'). Each theme's scenery uses its palette, so a card tells its
 // theme at a glance.
 #include "CropArt.h"
-#include "EnemyArt.h"
 #include "GameNames.h"
 #include "Generator.h"
 #include "TurretArt.h"
@@ -110,10 +109,49 @@ void scenery(cairo_t* cr, int theme, double w, double h, int seed)
     }
 }
 
-Image sceneryImage(int theme, int w, int h, int seed)
+// The backdrop of the selectors and the help: calm rolling hills under a clear sky, nothing with
+// an outline, so that the selectors' dimming leaves a soft dusk behind the bright cards.
+Image selectorBackdrop()
 {
+    const int w = 896, h = 512;
     Canvas canvas(w, h);
-    scenery(canvas.cr(), theme, w, h, seed);
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillShape(cr, hex(0x9fdcff), hex(0xe4f6ff), 0, h * 0.6, 0);
+    // Three bands of hills, the far ones paler.
+    const struct {
+        double top, amplitude, phase;
+        std::uint32_t upper, lower;
+    } hills[] = {
+        {0.52, 0.04, 0.3, 0xb8e6a0, 0x9ad080},
+        {0.64, 0.05, 1.9, 0x9ad67a, 0x6fb858},
+        {0.78, 0.04, 3.1, 0x7cc562, 0x4f9a3e},
+    };
+    for (const auto& hill : hills) {
+        cairo_move_to(cr, 0, h);
+        for (int i = 0; i <= 32; ++i) {
+            const double x = w * i / 32.0;
+            cairo_line_to(cr, x, h * hill.top + std::sin(i * 0.45 + hill.phase) * h * hill.amplitude);
+        }
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+        fillShape(cr, hex(hill.upper), hex(hill.lower), h * (hill.top - hill.amplitude), h, 0);
+    }
+    // Soft round clouds without outlines.
+    const double clouds[][3] = {{130, 70, 34}, {420, 48, 26}, {700, 86, 38}};
+    for (const auto& c : clouds) {
+        for (const double dx : {-0.8, 0.0, 0.8}) {
+            ellipsePath(cr, c[0] + dx * c[2], c[1] + (dx == 0.0 ? -c[2] * 0.25 : 0), c[2], c[2] * 0.7);
+            fillFlat(cr, withAlpha(hex(0xffffff), 0.85));
+        }
+    }
+    // Flowers dotted over the near hills.
+    for (int i = 0; i < 14; ++i) {
+        const double x = std::fmod(37.0 + i * 173.0, w);
+        const double y = h * (0.8 + 0.015 * (i % 5)) + (i % 3) * 24;
+        ellipsePath(cr, x, y, 5, 5);
+        fillFlat(cr, hex(i % 2 ? 0xfff07a : 0xffb0d0));
+    }
     return canvas.take();
 }
 
@@ -172,7 +210,6 @@ Image menuBackground()
     drawLabel(cr, "Vantrobel", 84, 600, 120, hex(0xfff6a0), hex(0xff8a2a), 5);
     drawTurretPortrait(cr, 5, 520, 330, 110);
     drawTurretPortrait(cr, 0, 650, 360, 90);
-    paintImage(cr, cropImage(1, 0), 760, 300, 1.3);
     return canvas.take();
 }
 
@@ -193,25 +230,45 @@ Image dot(bool white)
     return canvas.take();
 }
 
-// The swinging vine-and-flower decorations at the theme selector's sides.
+// The swinging vine-and-flower decorations at the theme selector's lower corners. The screen
+// places each by its centre on a corner and swings it about that point, so only the quarter that
+// reaches into the screen is drawn: a vine growing up and inwards from the centre, ending in a
+// flower.
 Image vine(bool right)
 {
-    Canvas canvas(110, 220);
+    const int w = 300, h = 460;
+    Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const double d = right ? -1 : 1;
-    const double x0 = right ? 100 : 10;
-    cairo_move_to(cr, x0, 0);
-    cairo_curve_to(cr, x0 + d * 50, 60, x0 - d * 10, 130, x0 + d * 40, 200);
-    strokeLine(cr, outlineColor(), 10);
-    cairo_move_to(cr, x0, 0);
-    cairo_curve_to(cr, x0 + d * 50, 60, x0 - d * 10, 130, x0 + d * 40, 200);
-    strokeLine(cr, hex(0x5cb04a), 6);
+    const double x0 = w / 2.0, y0 = h / 2.0 + 8;
+    auto stem = [&] {
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 + d * 70, y0 - 50, x0 + d * 10, y0 - 130, x0 + d * 60, y0 - 190);
+    };
+    stem();
+    strokeLine(cr, outlineColor(), 13);
+    stem();
+    strokeLine(cr, hex(0x5cb04a), 8);
+    const double leaves[][2] = {{38, 44}, {30, 104}, {44, 150}};
     for (int i = 0; i < 3; ++i) {
-        const double y = 50 + i * 60;
-        ellipsePath(cr, x0 + d * (30 - i * 5), y, 16, 9);
-        fillShape(cr, hex(0x9be06a), hex(0x3f9a2a), y - 9, y + 9, 2);
+        const double x = x0 + d * leaves[i][0] + (i % 2 ? -d * 18 : d * 18);
+        const double y = y0 - leaves[i][1];
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, d * (i % 2 ? -0.5 : 0.5));
+        ellipsePath(cr, 0, 0, 20, 10);
+        cairo_restore(cr);
+        fillShape(cr, hex(0x9be06a), hex(0x3f9a2a), y - 10, y + 10, 2);
     }
-    drawCollectItem(cr, 10, x0 + d * 40, 200, 36);
+    // The flower: five petals round a heart.
+    const double fx = x0 + d * 60, fy = y0 - 196;
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5 - M_PI / 2;
+        ellipsePath(cr, fx + std::cos(a) * 15, fy + std::sin(a) * 15, 12, 12);
+        fillShape(cr, hex(0xffb0d0), hex(0xf070a0), fy - 30, fy + 30, 2);
+    }
+    ellipsePath(cr, fx, fy, 9, 9);
+    fillShape(cr, hex(0xfff07a), hex(0xffb82a), fy - 9, fy + 9, 2);
     return canvas.take();
 }
 
@@ -237,6 +294,62 @@ Image lockedBanner(int theme)
     return canvas.take();
 }
 
+// The main menu's sound and music switches: a speaker or a note on a round face, bright while
+// on, grey and struck through while off.
+Image switchButton(bool music, bool on)
+{
+    const int side = 64;
+    Canvas canvas(side, side);
+    cairo_t* cr = canvas.cr();
+    const Color face = on ? hex(0x4aa8f0) : hex(0x9a9aa8);
+    const double c = side / 2.0;
+    ellipsePath(cr, c, c + 2, c - 3, c - 3);
+    fillFlat(cr, withAlpha(hex(0x1a100c), 0.3));
+    ellipsePath(cr, c, c - 1, c - 3, c - 4);
+    fillShape(cr, lighter(face, 0.35), darker(face, 0.12), 2, side - 2, 2.5);
+    const Color white = hex(0xffffff);
+    if (music) {
+        // Two joined eighth notes.
+        cairo_move_to(cr, 25, 20);
+        cairo_line_to(cr, 43, 16);
+        cairo_line_to(cr, 43, 22);
+        cairo_line_to(cr, 25, 26);
+        cairo_close_path(cr);
+        fillShape(cr, white, white, 16, 26, 1.5);
+        for (const double x : {25.0, 43.0}) {
+            const double foot = x == 25.0 ? 42 : 38;
+            cairo_rectangle(cr, x - 2, x == 25.0 ? 22 : 18, 4, foot - (x == 25.0 ? 22 : 18));
+            fillShape(cr, white, white, 18, foot, 1.5);
+            ellipsePath(cr, x - 5, foot, 7, 5.5);
+            fillShape(cr, white, white, foot - 5, foot + 5, 1.5);
+        }
+    } else {
+        // A speaker with two waves.
+        cairo_move_to(cr, 16, 26);
+        cairo_line_to(cr, 24, 26);
+        cairo_line_to(cr, 34, 17);
+        cairo_line_to(cr, 34, 45);
+        cairo_line_to(cr, 24, 36);
+        cairo_line_to(cr, 16, 36);
+        cairo_close_path(cr);
+        fillShape(cr, white, white, 17, 45, 1.5);
+        for (const double r : {8.0, 14.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 35, 31, r, -M_PI / 3.5, M_PI / 3.5);
+            strokeLine(cr, white, 3.5);
+        }
+    }
+    if (!on) {
+        cairo_move_to(cr, 16, 48);
+        cairo_line_to(cr, 48, 14);
+        strokeLine(cr, outlineColor(), 8);
+        cairo_move_to(cr, 16, 48);
+        cairo_line_to(cr, 48, 14);
+        strokeLine(cr, hex(0xe8513c), 4.5);
+    }
+    return canvas.take();
+}
+
 void makeMainPage(AssetSink& sink)
 {
     Atlas atlas("mainpage.png");
@@ -245,6 +358,10 @@ void makeMainPage(AssetSink& sink)
     atlas.add("mainpage/shopbtn.png", captionButton(250, 86, "Shop", kOrange, false, 40));
     atlas.add("mainpage/morebtn.png", captionButton(250, 86, "More games", kBlue, false, 34));
     atlas.add("mainpage/helpbtn.png", glyphButton(72, Glyph::Help, hex(0xb07ae8), false));
+    atlas.add("mainpage/soundon.png", switchButton(false, true));
+    atlas.add("mainpage/soundoff.png", switchButton(false, false));
+    atlas.add("mainpage/musicon.png", switchButton(true, true));
+    atlas.add("mainpage/musicoff.png", switchButton(true, false));
     sink.writeAtlas("mainpage.plist", atlas);
     sink.writeImage("logo.png", logo());
 }
@@ -258,8 +375,7 @@ void makeMainLayer(AssetSink& sink)
     }
     atlas.add("mainlayer/lock.png", padlockImage(56, 68));
     atlas.add("mainlayer/suo.png", padlockImage(96, 116));
-    Image back = sceneryImage(1, 896, 512, -1);
-    atlas.add("mainlayer/themebg.png", back);
+    atlas.add("mainlayer/themebg.png", selectorBackdrop());
     atlas.add("mainlayer/leftgungus.png", vine(false));
     atlas.add("mainlayer/rightgungus.png", vine(true));
     atlas.add("mainlayer/leftArrow.png", arrowButton(80, 96, false, false, kOrange));
@@ -298,63 +414,6 @@ void makeMapPreviews(AssetSink& sink, int theme)
     }
 }
 
-Image helpPage(const std::string& text, int picture)
-{
-    Canvas canvas(700, 330);
-    cairo_t* cr = canvas.cr();
-    drawBoard(cr, 0, 0, 700, 330, hex(0x8fd070), "");
-    drawLabel(cr, text, 28, 420, 165, hex(0xff9f2a), hex(0xe0513c), 2.5);
-    switch (picture) {
-    case 0: drawTurretPortrait(cr, 0, 130, 165, 140); break;
-    case 1:
-        drawTurretPortrait(cr, 5, 130, 175, 120);
-        paintImage(cr, glyphButton(60, Glyph::Plus, kGreen, false), 180, 100);
-        break;
-    case 2: paintImage(cr, enemyImage(1, 3, 0), 130, 165, 1.6); break;
-    case 3:
-        for (int prop = 1; prop <= kPropKinds; ++prop) {
-            drawPropIcon(cr, prop, 70 + ((prop - 1) % 3) * 70, 120 + ((prop - 1) / 3) * 80, 56);
-        }
-        break;
-    case 4: paintImage(cr, enemyImage(1, 1, 0), 130, 165, 1.8); break;
-    case 5: paintImage(cr, enemyImage(2, 9, 0), 130, 165, 1.5); break;
-    case 6: paintImage(cr, enemyImage(3, 13, 0), 130, 165, 1.2); break;
-    default: paintImage(cr, cropImage(3, 0), 130, 165, 1.7); break;
-    }
-    return canvas.take();
-}
-
-void makeHelp(AssetSink& sink)
-{
-    static const char* pages[] = {"Tap a free tile,\nthen a turret icon\nto build a turret",
-                                  "Tap a turret to\nupgrade it or sell it",
-                                  "Tap an enemy or an\nobstacle: every turret\nin reach aims at it",
-                                  "Props help in a pinch:\ndrag the tornado and\nthe bomb onto the road"};
-    for (int i = 0; i < 4; ++i)
-        sink.writeImage("help/helpintroduce" + std::to_string(i + 1) + ".png", helpPage(pages[i], i));
-    static const char* enemies[] = {"Enemies walk the road\ntowards your crop", "Big enemies are slow\nbut tough",
-                                    "The last enemy of a\nwave is the strongest",
-                                    "Every enemy that reaches\nthe crop takes a bite"};
-    for (int i = 0; i < 4; ++i) {
-        sink.writeImage("help/enemyintroduce" + std::to_string(i + 1) + ".png", helpPage(enemies[i], 4 + i));
-    }
-    // The help screen cuts each title as the 390 × 89 rectangle at the origin.
-    static const char* titles[] = {"How to play", "Enemies", "Turrets"};
-    for (int i = 0; i < 3; ++i) {
-        Canvas canvas(390, 89);
-        cairo_t* cr = canvas.cr();
-        roundRectPath(cr, 3, 6, 384, 78, 36);
-        fillShape(cr, hex(0xff9f6a), hex(0xe0513c), 6, 84, 3);
-        drawLabel(cr, titles[i], 40, 195, 45, hex(0xffffff), hex(0xfff2a0), 3);
-        sink.writeImage("help/titlepanel" + std::to_string(i + 1) + ".png", canvas.take());
-    }
-    sink.writeImage("help/titlebtnbg.png", captionButton(112, 52, "", kOrange, false, 1));
-    sink.writeImage("help/helpbackbtn1.png", captionButton(100, 60, "Back", kBlue, false, 26));
-    sink.writeImage("help/helpbackbtn2.png", captionButton(100, 60, "Back", kBlue, true, 26));
-    sink.writeImage("help/homeBtn.png", glyphButton(64, Glyph::Home, kBlue, false));
-    sink.writeImage("help/homeBtnPressed.png", glyphButton(64, Glyph::Home, kBlue, true));
-}
-
 }  // namespace
 
 void addMenuJobs(std::vector<Job>& jobs)
@@ -365,7 +424,6 @@ void addMenuJobs(std::vector<Job>& jobs)
     for (int theme = kThemeCount + 1; theme <= kPlayableThemes; ++theme) {
         jobs.push_back(Job{"map previews", [theme](AssetSink& s) { makeMapPreviews(s, theme); }});
     }
-    jobs.push_back(Job{"help pages", makeHelp});
 }
 
 }  // namespace assetgen

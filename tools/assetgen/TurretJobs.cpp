@@ -1,5 +1,5 @@
 // One atlas per turret, "turret/<name>.plist": bases, tops with attack frames, icons, bullets and
-// effects; plus the turret icons of the map select and the pictures of the help page.
+// effects; plus the turret icons of the map select (the help's turret cards are HelpJobs').
 #include "BulletArt.h"
 #include "EffectArt.h"
 #include "FrameCheck.h"
@@ -44,17 +44,6 @@ void makeTurretAtlas(AssetSink& sink, int type)
     sink.writeImage("turretIcon/" + name + ".png", icon);
 }
 
-void makeHelpAtlas(AssetSink& sink)
-{
-    Atlas atlas("turretHelp.png");
-    for (int type = 0; type < kTurretTypeCount; ++type) {
-        Canvas canvas(96, 96);
-        drawTurretPortrait(canvas.cr(), type, 48, 48, 80);
-        atlas.add(std::to_string(type + 1) + ".png", canvas.take());
-    }
-    sink.writeAtlas("turret/turretHelp.plist", atlas);
-}
-
 }  // namespace
 
 void addTurretJobs(std::vector<Job>& jobs)
@@ -63,7 +52,6 @@ void addTurretJobs(std::vector<Job>& jobs)
         jobs.push_back(
             Job{std::string("turret ") + kTurretTypeNames[type], [type](AssetSink& s) { makeTurretAtlas(s, type); }});
     }
-    jobs.push_back(Job{"turret help", makeHelpAtlas});
     jobs.push_back(Job{"electronic ball beam",
                        [](AssetSink& s) { s.writeImage("turret/electonicBallbg.png", lightningBeam(29, 150, 77)); }});
 }

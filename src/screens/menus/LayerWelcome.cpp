@@ -1,0 +1,151 @@
+// Building the title screen and what its buttons and keys do.
+#include "screens/menus/LayerWelcome.h"
+
+#include "data/GameGlobal.h"
+#include "framework/TivAudioManager.h"
+#include "platform/base/Ref.h"
+#include "platform/input/KeypadDispatcher.h"
+#include "platform/scene/Director.h"
+#include "platform/sprites/Sprite.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItemSprite.h"
+#include "presentation/MusicManager.h"
+#include "screens/menus/MenuKit.h"
+#include "screens/menus/MenuScenes.h"
+
+using namespace platform;
+
+LayerWelcome* LayerWelcome::create() { return makeAutoreleased<LayerWelcome>(); }
+
+Scene* LayerWelcome::scene() { return menus::sceneHolding(create()); }
+
+bool LayerWelcome::init()
+{
+    if (!TivBaseLayer::init()) return false;
+    const Vec2 o = visibleOrigin;
+    // The right-hand buttons keep their distance from the visible right edge (56 on the design
+    // width), so a screen that crops the sides still shows them.
+    const float right = o.x + visibleSize.width;
+
+    Sprite* background = menus::frameSprite("mainpage/mainmenubg.png");
+    background->setPosition(visibleCenter);
+    addChild(background, 0);
+
+    struct Button {
+        const char* frame;
+        Vec2 position;
+        int z;
+        void (LayerWelcome::*handler)(Node*);
+    };
+    const Button buttons[] = {
+        {"mainpage/playbtn.png", {o.x + 187, o.y + 282}, 5, &LayerWelcome::menuStart},
+        {"mainpage/shopbtn.png", {o.x + 187, o.y + 180}, 10, &LayerWelcome::menuShop},
+        {"mainpage/morebtn.png", {o.x + 187, o.y + 79}, 11, &LayerWelcome::menuMore},
+        {"mainpage/helpbtn.png", {right - 56, o.y + 50}, 11, &LayerWelcome::menuHelp},
+    };
+    for (const Button& button : buttons) {
+        auto handler = button.handler;
+        MenuItemSprite* item =
+            menus::frameButton(button.frame, "", [this, handler](Node* sender) { (this->*handler)(sender); });
+        addChild(menus::menuWith(item, button.position), button.z);
+    }
+
+    // The two switches sit left of the help button, the sound's before the music's.
+    soundItem = menus::frameButton("mainpage/soundon.png", "", [this](Node* sender) { menuSound(sender); });
+    musicItem = menus::frameButton("mainpage/musicon.png", "", [this](Node* sender) { menuMusic(sender); });
+    addChild(menus::menuWith(soundItem, {right - 206, o.y + 50}), 11);
+    addChild(menus::menuWith(musicItem, {right - 131, o.y + 50}), 11);
+    showSwitches();
+    return true;
+}
+
+void LayerWelcome::showSwitches()
+{
+    korvanel::TivAudioManager* audio = korvanel::TivAudioManager::sharedTivAudioManager();
+    auto show = [](MenuItemSprite* item, const std::string& frame) {
+        Sprite* normal = menus::frameSprite(frame);
+        Sprite* pressed = menus::frameSprite(frame);
+        pressed->setColor({200, 200, 200});
+        item->setNormalImage(normal);
+        item->setSelectedImage(pressed);
+    };
+    show(soundItem, audio->isSoundMuted() ? "mainpage/soundoff.png" : "mainpage/soundon.png");
+    show(musicItem, audio->isBGSoundMuted() ? "mainpage/musicoff.png" : "mainpage/musicon.png");
+}
+
+void LayerWelcome::menuStart(Node*)
+{
+    menus::playSelectSound();
+    // The current level stays: theme 1's map select then opens on it.
+    GameGlobal::sharedGlobal().setCurrentTheme(1);
+    menus::replaceSceneWithFade(menus::createThemeSelectScene());
+}
+
+void LayerWelcome::menuShop(Node*)
+{
+    menus::playSelectSound();
+    createShopLayerItem();
+}
+
+void LayerWelcome::createShopLayerItem() { Trace::write(TraceEvent("shop-requested").add("mode", 1)); }
+
+void LayerWelcome::menuMore(Node*)
+{
+    menus::playSelectSound();
+    // The list of other games belongs to the host's services; the desktop has none to show.
+    Trace::write(TraceEvent("more-games-requested"));
+}
+
+void LayerWelcome::menuHelp(Node*)
+{
+    menus::playSelectSound();
+    menus::replaceSceneWithFade(menus::createHelpScene(1));
+}
+
+void LayerWelcome::menuSound(Node*)
+{
+    menus::playSelectSound();
+    korvanel::TivAudioManager* audio = korvanel::TivAudioManager::sharedTivAudioManager();
+    if (audio->isSoundMuted())
+        audio->enableSound();
+    else
+        audio->disableSound();
+    showSwitches();
+    Trace::write(TraceEvent("sound-switch").add("sound", !audio->isSoundMuted()));
+}
+
+void LayerWelcome::menuMusic(Node*)
+{
+    menus::playSelectSound();
+    korvanel::TivAudioManager* audio = korvanel::TivAudioManager::sharedTivAudioManager();
+    if (audio->isBGSoundMuted()) {
+        audio->enableBGSoundWithoutPlay();
+        MusicManager::sharedMusic()->playMainBgMusic();
+    } else {
+        audio->disableBGSound();
+    }
+    showSwitches();
+    Trace::write(TraceEvent("music-switch").add("music", !audio->isBGSoundMuted()));
+}
+
+void LayerWelcome::onEnter()
+{
+    TivBaseLayer::onEnter();
+    MusicManager::sharedMusic()->playMainBgMusic();
+    Director::getInstance()->getKeypadDispatcher().addHandler(this);
+}
+
+void LayerWelcome::onExit()
+{
+    Director::getInstance()->getKeypadDispatcher().removeHandler(this);
+    TivBaseLayer::onExit();
+}
+
+void LayerWelcome::keyBackClicked()
+{
+    // Leaving the game is the host's to do; the desktop window closes by its own button.
+    Trace::write(TraceEvent("exit-requested"));
+}
+
+void LayerWelcome::keyMenuClicked() {}

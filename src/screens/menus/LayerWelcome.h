@@ -1,0 +1,45 @@
+// The title screen: play, shop, more games and help, and the sound and music switches. The prop
+// shop and the sell shop open over it.
+#pragma once
+
+#include "framework/TivBaseLayer.h"
+#include "platform/input/KeypadDispatcher.h"
+
+namespace platform {
+class MenuItemSprite;
+class Node;
+class Scene;
+}  // namespace platform
+
+class LayerWelcome : public korvanel::TivBaseLayer, public platform::KeypadHandler {
+public:
+    static LayerWelcome* create();
+    // A new scene holding a new main menu.
+    static platform::Scene* scene();
+    bool init() override;
+
+    // The buttons; each plays the select sound first.
+    void menuStart(platform::Node* sender);
+    void menuShop(platform::Node* sender);
+    void menuMore(platform::Node* sender);
+    void menuHelp(platform::Node* sender);
+    void menuSound(platform::Node* sender);
+    void menuMusic(platform::Node* sender);
+
+    // Opens the prop shop over the menu. The shops are not in the game yet: today this only
+    // traces that the shop was asked for. The shop screen's developer builds the overlay here
+    // (blocker, prop shop, sell shop) and the operations that move between them.
+    void createShopLayerItem();
+
+    void onEnter() override;
+    void onExit() override;
+    void keyBackClicked() override;
+    void keyMenuClicked() override;
+
+private:
+    // Each switch shows the state it is in.
+    void showSwitches();
+
+    platform::MenuItemSprite* soundItem = nullptr;
+    platform::MenuItemSprite* musicItem = nullptr;
+};

@@ -1,0 +1,26 @@
+// Where each menu scene comes from.
+#include "screens/menus/MenuScenes.h"
+
+#include "battle/BattlePreviewScene.h"
+#include "screens/menus/LayerHelp.h"
+#include "screens/menus/LayerLoading.h"
+#include "screens/menus/LayerMapSelect.h"
+#include "screens/menus/LayerThemeSelect.h"
+#include "screens/menus/LayerWelcome.h"
+#include "screens/menus/MenuKit.h"
+
+namespace menus {
+
+platform::Scene* createLoadingScene() { return LayerLoading::scene(); }
+
+platform::Scene* createWelcomeScene() { return LayerWelcome::scene(); }
+
+platform::Scene* createThemeSelectScene() { return sceneHolding(LayerThemeSelect::create()); }
+
+platform::Scene* createMapSelectScene() { return sceneHolding(LayerMapSelect::create()); }
+
+platform::Scene* createHelpScene(int mode) { return sceneHolding(LayerHelp::create(mode)); }
+
+platform::Scene* createBattleScene(int theme, int level) { return BattlePreviewScene::create(theme, level); }
+
+}  // namespace menus

@@ -1,0 +1,21 @@
+// The scenes the menus lead to, one function each, so that a screen names where it goes without
+// knowing how the next screen is built.
+#pragma once
+
+namespace platform {
+class Scene;
+}
+
+namespace menus {
+
+platform::Scene* createLoadingScene();
+platform::Scene* createWelcomeScene();
+platform::Scene* createThemeSelectScene();
+platform::Scene* createMapSelectScene();
+// Mode 1: the help as a scene of its own, whose home button leads to the main menu.
+platform::Scene* createHelpScene(int mode);
+// The scene of a battle on theme `theme`, map `level`. Until the battle screen is in, it is the
+// battle preview; the battle screen replaces this one function.
+platform::Scene* createBattleScene(int theme, int level);
+
+}  // namespace menus

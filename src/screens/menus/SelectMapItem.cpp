@@ -1,0 +1,55 @@
+// Building a map card from the current theme's progression.
+#include "screens/menus/SelectMapItem.h"
+
+#include "data/GameGlobal.h"
+#include "platform/base/Ref.h"
+#include "platform/sprites/Sprite.h"
+#include "screens/menus/MenuKit.h"
+
+using namespace platform;
+
+SelectMapItem* SelectMapItem::create(int map) { return makeAutoreleased<SelectMapItem>(map); }
+
+const char* SelectMapItem::medalFrame(int grade)
+{
+    switch (grade) {
+    case 1: return "mainlayer/coppermedal.png";
+    case 2: return "mainlayer/silvermedal.png";
+    case 3: return "mainlayer/goldmedal.png";
+    default: return "";
+    }
+}
+
+bool SelectMapItem::init(int map)
+{
+    if (!Node::init()) return false;
+    const GameGlobal& global = GameGlobal::sharedGlobal();
+    const std::string preview = "subject/subject" + std::to_string(global.getCurrentTheme()) + "/selectmap/selectmap" +
+                                std::to_string(map) + ".png";
+    Sprite* picture = menus::fileSprite(GameGlobal::crossPlatformString(preview));
+    picture->setAnchorPoint({0, 0});
+    picture->setPosition(0, 0);
+    addChild(picture, 0);
+    setContentSize(picture->getContentSize());
+    setAnchorPoint({0.5f, 0.5f});
+
+    if (global.isPassLevel(map)) {
+        const std::string medal = medalFrame(global.getMedalByMapIdx(map));
+        if (!medal.empty()) {
+            Sprite* sprite = menus::frameSprite(medal);
+            sprite->setPosition(95, 78);
+            addChild(sprite, 1);
+        }
+        if (global.getHarvestByMapIdx(map) == 1) {
+            Sprite* harvest = menus::frameSprite("mainlayer/harvestmedal.png");
+            harvest->setPosition(280, 78);
+            addChild(harvest, 1);
+        }
+    } else if (global.isNormalMap(map)) {
+        Sprite* lock = menus::frameSprite("mainlayer/suo.png");
+        const Size size = getContentSize();
+        lock->setPosition(size.width / 2, size.height / 2);
+        addChild(lock, 1, kLockTag);
+    }
+    return true;
+}
