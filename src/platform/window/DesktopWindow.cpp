@@ -8,6 +8,7 @@
 #include "platform/window/FramePacer.h"
 #include "platform/window/ScreenFit.h"
 #include "platform/window/WindowInput.h"
+#include "platform/window/WindowManagerCheck.h"
 
 #include <SDL.h>
 
@@ -47,8 +48,8 @@ bool DesktopWindow::open(const WindowOptions& options)
                    "' video driver works here); run with --headless to play without one");
         return false;
     }
+    // Full screen comes after the window is open: only then can it be told who carries it out.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(options.width, 1), std::max(options.height, 1), flags);
     if (!window_) {
@@ -63,6 +64,7 @@ bool DesktopWindow::open(const WindowOptions& options)
         return false;
     }
     drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    if (options.fullscreen) setFullscreen(true);
     applySize();
     return true;
 }
@@ -76,11 +78,53 @@ Size DesktopWindow::pixelSize() const
 
 void DesktopWindow::applySize() { applyScreenSize(*Director::getInstance(), pixelSize()); }
 
-void DesktopWindow::toggleFullscreen()
+bool DesktopWindow::isFullscreen() const
 {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return coversScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void DesktopWindow::toggleFullscreen() { setFullscreen(!isFullscreen()); }
+
+void DesktopWindow::setFullscreen(bool fullscreen)
+{
+    if (fullscreen == isFullscreen()) return;
+    if (!fullscreen) {
+        if (coversScreen_)
+            uncoverScreen();
+        else
+            SDL_SetWindowFullscreen(window_, 0);
+    } else if (!windowManagerShowsFullScreen(window_)) {
+        // Nobody would act on SDL's request: SDL would report the screen's size while the window
+        // kept its own, and the picture laid out for the screen would be cut to the window.
+        coverScreen();
+    } else if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        logWarning(std::string("cannot switch to full screen: ") + SDL_GetError());
+    }
     applySize();
+}
+
+void DesktopWindow::coverScreen()
+{
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) != 0) {
+        logWarning(std::string("cannot switch to full screen: ") + SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    SDL_RaiseWindow(window_);
+    coversScreen_ = true;
+}
+
+void DesktopWindow::uncoverScreen()
+{
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    coversScreen_ = false;
 }
 
 void DesktopWindow::drawFrame()

@@ -49,6 +49,10 @@ public:
     // Runs frames until the window closes or `maxFrames` have run; returns the frames run.
     long long run(const WindowOptions& options, const WindowCallbacks& callbacks);
     void toggleFullscreen();
+    // Full screen through the window manager where one carries it out; where none does (a bare X
+    // server), the window itself covers the screen. Either way the director gets the new size.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
 
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -65,12 +69,18 @@ public:
 
 private:
     void applySize();
+    void coverScreen();
+    void uncoverScreen();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
     bool accelerated_ = false;
     bool videoStarted_ = false;
+    // Full screen without a window manager to carry it out: the window itself covers the screen,
+    // and goes back to this place and size when it leaves full screen.
+    bool coversScreen_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
 };
 
 // Opens the window and runs it; 0 when it closed or ran its frames, 1 after one clear line when
