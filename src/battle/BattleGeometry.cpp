@@ -6,16 +6,20 @@
 
 bool isRoundIntersectRotatedRectangle(platform::Vec2 centre, float radius, const platform::Rect& rect, float rotation)
 {
-    // Turn the circle's centre into the rectangle's own frame (undoing a clockwise turn is a
-    // counter-clockwise one), then take the nearest point of the unturned rectangle.
-    const float midX = rect.getMidX(), midY = rect.getMidY();
-    const float radians = rotation * static_cast<float>(M_PI) / 180.0f;
-    const float dx = centre.x - midX, dy = centre.y - midY;
-    const float localX = dx * std::cos(radians) - dy * std::sin(radians);
-    const float localY = dx * std::sin(radians) + dy * std::cos(radians);
-    const float halfW = rect.size.width / 2, halfH = rect.size.height / 2;
-    const float nearestX = std::clamp(localX, -halfW, halfW);
-    const float nearestY = std::clamp(localY, -halfH, halfH);
-    const float ex = localX - nearestX, ey = localY - nearestY;
+    // Undo the turn: rotate the circle's centre about the rectangle's origin (its pivot), then take
+    // the nearest point of the unturned box, which spans origin.x ± width/2 and origin.y upwards.
+    float a = -rotation;
+    if (a >= 180)
+        a -= 360;
+    else if (a <= -180)
+        a += 360;
+    a *= 0.017453292f;
+    const platform::Vec2 o = rect.origin;
+    const float dx = centre.x - o.x, dy = centre.y - o.y;
+    const float turnedX = std::cos(a) * dx - std::sin(a) * dy + o.x;
+    const float turnedY = std::sin(a) * dx + std::cos(a) * dy + o.y;
+    const float nearestX = std::clamp(turnedX, o.x - rect.size.width / 2, o.x + rect.size.width / 2);
+    const float nearestY = std::clamp(turnedY, o.y, o.y + rect.size.height);
+    const float ex = turnedX - nearestX, ey = turnedY - nearestY;
     return ex * ex + ey * ey <= radius * radius;
 }

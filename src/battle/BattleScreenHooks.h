@@ -23,4 +23,7 @@ public:
     virtual void focusFire(float delay) { (void)delay; }
     virtual void focusFireForObstacle() {}
     virtual void createPropHelp() {}
+    // Focus fire was used; a tap landed on an obstacle tile.
+    virtual void removeFocusFireThings() {}
+    virtual void removeSecondWavePauseGameThings() {}
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 class Enemy;
+class Obstacle;
 class TivTMXTiledMap;
 
 namespace battletrace {
@@ -20,5 +21,16 @@ void battleWon(int medal, int cropHealth, int totalWaves);
 void battleLost(int wave, int totalWaves);
 void collectItemDropped();
 void harvest();
+
+// Turrets, hits, obstacles and focus fire (BattleTrace_Turrets.cpp). `kind` names the bullet class,
+// or "area", "beam", "splash" for damage no bullet carries.
+void shotFired(int turretType, int level, const char* bullet);
+void enemyHit(const Enemy& enemy, int turretType, const char* kind, float damage);
+void obstacleHit(const Obstacle& obstacle, int turretType, const char* kind, float damage);
+void obstacleDestroyed(const Obstacle& obstacle, int coins);
+// `bonus` is "turret", "prop" or "collection"; `detail` the prop kind (0 for the others).
+void obstacleBonus(const Obstacle& obstacle, const char* bonus, int detail);
+void focusSet(const char* target, int number);
+void focusCleared(const char* target, int number);
 
 }  // namespace battletrace

@@ -3,6 +3,7 @@
 
 #include "battle/BattleTrace.h"
 #include "battle/bullets/BulletBase.h"
+#include "battle/turrets/TurretBase.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Obstacle.h"
 #include "data/GameGlobal.h"
@@ -103,22 +104,30 @@ void TivTMXTiledMap::setFocusEnemy(Enemy* enemy)
 {
     focusObstacle = nullptr;
     focusEnemy = enemy;
+    if (enemy) battletrace::focusSet("enemy", enemy->getSpawnNumber());
 }
 
 void TivTMXTiledMap::setFocusObstacle(Obstacle* obstacle)
 {
     focusEnemy = nullptr;
     focusObstacle = obstacle;
+    if (obstacle) battletrace::focusSet("obstacle", static_cast<int>(obstacleArray.indexOf(obstacle)));
 }
 
 void TivTMXTiledMap::clearFocusEnemy()
 {
-    if (focusEnemy) focusEnemy->setConvergeVisible(false);
+    if (focusEnemy) {
+        battletrace::focusCleared("enemy", focusEnemy->getSpawnNumber());
+        focusEnemy->setConvergeVisible(false);
+    }
     focusEnemy = nullptr;
 }
 
 void TivTMXTiledMap::clearFocusObstacle()
 {
-    if (focusObstacle) focusObstacle->setConvergeVisible(false);
+    if (focusObstacle) {
+        battletrace::focusCleared("obstacle", static_cast<int>(obstacleArray.indexOf(focusObstacle)));
+        focusObstacle->setConvergeVisible(false);
+    }
     focusObstacle = nullptr;
 }

@@ -29,6 +29,7 @@ class BulletBase;
 class Enemy;
 class Gorvo;
 class Obstacle;
+class TurretBase;
 
 class TivTMXTiledMap : public platform::TMXTiledMap {
 public:
@@ -39,6 +40,9 @@ public:
     static constexpr int kMaxPresentTurrets = 10;
     static constexpr int kEnemyZOrder = 16;
     static constexpr int kObstacleZOrder = 12;
+    // Fired bullets sit here among the map's children; child cluster bombs far above.
+    static constexpr int kBulletZOrder = 20;
+    static constexpr int kChildBombZOrder = 600;
 
     // The coins of the running battle.
     static int _currentCoinNum;
@@ -149,6 +153,38 @@ public:
     // For the trace and tests: enemies made since the map was created.
     int getSpawnedCount() const { return spawnedCount; }
 
+    // Turrets on the map, focus taps, and what destroyed obstacles release
+    // (TivTMXTiledMap_Turrets.cpp, TivTMXTiledMap_Focus.cpp).
+    const platform::Vector<TurretBase>& getTurretArray() const { return turretArray; }
+    // Puts a new turret of `type` (a value above 17: a random kind of the level's list) at the centre
+    // of the tile of `p` and launches it; the tile becomes TILE_TURRET. Until the battle screen
+    // builds turrets, tests and the benchmark place them through this; null outside the grid or on
+    // a tile that is not free.
+    TurretBase* placeTurret(platform::Vec2 p, int type, TurretLevel level = TURRET_LV1);
+    // The free placement of a turret released by an obstacle or present from the start.
+    void initTurretAfterMapIsReady(platform::Vec2 p, int type);
+    // Raises the turret standing on the tile of `p` one level and takes its price; false (nothing
+    // changes) when no turret stands there, it is at level 3, the coins are short or the tile is
+    // not on the map.
+    bool upgradeTurretAt(platform::Vec2 p);
+    // The first turret within 30 points of `p` on both axes.
+    TurretBase* getTouchedTurret(platform::Vec2 p) const;
+    bool isUpgradeVisible() const { return upgradeShown; }
+    void setUpgradeVisible(bool shown) { upgradeShown = shown; }
+    bool isDoubleSpeed() const { return doubleSpeed; }
+    // The beam turrets' loop sounds play while one of their kind burns something.
+    void updateTurretLoopSounds();
+    // A destroyed obstacle's prop box; recorded for the battle screen.
+    void createProps(int kind, platform::Vec2 at);
+    int getDroppedPropCount() const { return droppedProps; }
+    int getLastDroppedProp() const { return lastDroppedProp; }
+    void handleTouchForRoad(platform::Vec2 p);
+    void handleTouchForObstacle(platform::Vec2 p);
+    Enemy* getConvergeEnemy(platform::Vec2 p) const;
+    Obstacle* getConvergOBSTACLE(platform::Vec2 p) const;
+    bool isFocusEnemy() const { return focusEnemy != nullptr; }
+    bool isFocusObstacle() const { return focusObstacle != nullptr; }
+
 private:
     bool initMap();
     void initBatchNodes();
@@ -224,4 +260,10 @@ private:
     unsigned long long startRandomState = 0;
     int coinsBefore = 0;
     bool ready = false;  // every creation step succeeded
+
+    platform::Vector<TurretBase> turretArray;
+    bool upgradeShown = false;
+    bool doubleSpeed = false;  // the map starts at normal speed; a second switch to the same speed does nothing
+    int droppedProps = 0;
+    int lastDroppedProp = 0;
 };

@@ -148,7 +148,9 @@ void TivTMXTiledMap::handleTouch(Vec2 p)
     }
     switch (tileStateByPos(p)) {
     case TILE_BLOCKED: showTileIndicatorNo(p); break;
-    default: break;  // road, obstacle, free and turret tiles are answered by focus fire and building
+    case TILE_ROAD: handleTouchForRoad(p); break;
+    case TILE_OBSTACLE: handleTouchForObstacle(p); break;
+    default: break;  // free and turret tiles are answered by building
     }
 }
 

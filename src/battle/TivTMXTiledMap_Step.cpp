@@ -5,6 +5,7 @@
 #include "battle/BattleScreenHooks.h"
 #include "battle/BattleTrace.h"
 #include "battle/bullets/BulletBase.h"
+#include "battle/turrets/TurretBase.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Gorvo.h"
 #include "battle/units/Obstacle.h"
@@ -37,8 +38,8 @@ void TivTMXTiledMap::update(float dt)
     updateDiedEnemy();
     updateDiedObstacle();
     updateCheckGamePassed();
-    // The tornado and bomb props and the beam turrets' loop sounds join the step with the props and
-    // the turrets.
+    // The tornado and bomb props join the step with the props.
+    updateTurretLoopSounds();
 }
 
 void TivTMXTiledMap::updateGorvo()
@@ -149,6 +150,7 @@ void TivTMXTiledMap::pauseMap()
     for (Enemy* enemy : enemyArray)
         if (enemy->getStatus() == STATUS_LIVE) enemy->pause();
     for (BulletBase* bullet : bulletArray) bullet->pauseBullet();
+    for (TurretBase* turret : turretArray) turret->pauseTurret();
 }
 
 void TivTMXTiledMap::resumeMap()
@@ -157,6 +159,7 @@ void TivTMXTiledMap::resumeMap()
     for (Enemy* enemy : enemyArray)
         if (enemy->getStatus() == STATUS_LIVE) enemy->resume();
     for (BulletBase* bullet : bulletArray) bullet->resumeBullet();
+    for (TurretBase* turret : turretArray) turret->resumeTurret();
 }
 
 void TivTMXTiledMap::searchTargetAndAttack(Vec2 center, int radius, float power, TurretType turretType,
@@ -170,13 +173,24 @@ void TivTMXTiledMap::searchTargetAndAttack(Vec2 center, int radius, float power,
     case TURRET_ROCKET: effect = EFFECT_ROCKET_SPLASH; break;
     default: return;
     }
-    // Obstacles take splashes once they can be hit at all, with the turrets.
-    if (toObstacles || radius <= 0) return;
+    if (radius <= 0) return;
+    if (toObstacles) {
+        // Obstacles are never slowed; one without a type ignores the splash itself.
+        const std::vector<Obstacle*> obstacles = obstacleArray.raw();
+        for (Obstacle* obstacle : obstacles) {
+            const float d = center.distance(obstacle->getPosition());
+            if (d <= 0 || d > static_cast<float>(radius)) continue;
+            const float damage = power * (static_cast<float>(radius) - d) / static_cast<float>(radius);
+            obstacle->showAttacked(damage, AnimationManager::getInstance()->createAnimationEffect(effect), turretType);
+        }
+        return;
+    }
     const std::vector<Enemy*> enemies = enemyArray.raw();  // a kill must not change the list walked
     for (Enemy* enemy : enemies) {
         const float d = center.distance(enemy->getPosition());
         if (enemy->getHP() <= 0 || d <= 0 || d > static_cast<float>(radius)) continue;
         const float damage = power * (static_cast<float>(radius) - d) / static_cast<float>(radius);
+        if (enemy->isAlive()) battletrace::enemyHit(*enemy, turretType, "splash", damage);
         enemy->showAttacked(damage, AnimationManager::getInstance()->createAnimationEffect(effect));
         if (turretType == TURRET_SNOWFLAKE && enemy->getHP() > 0 && bullet) {
             enemy->setSpeedCutCount(1, bullet->getCutSpeedTotalCount());

@@ -6,6 +6,7 @@
 #include "battle/BattleTrace.h"
 #include "battle/WaveFile.h"
 #include "battle/bullets/BulletBase.h"
+#include "battle/turrets/TurretBase.h"
 #include "battle/units/Enemy.h"
 #include "data/GameGlobal.h"
 #include "framework/TivAudioManager.h"
@@ -155,6 +156,9 @@ void TivTMXTiledMap::updateEnemy()
 
 void TivTMXTiledMap::changeToSpeed2x()
 {
+    if (doubleSpeed) return;  // applied twice, it would double every speed and damage again
+    doubleSpeed = true;
+    for (TurretBase* turret : turretArray) turret->changeToSpeed2x();
     spawnInterval = 30;
     if (!finalWave) waveGap = 90;
     for (Enemy* enemy : enemyArray)
@@ -164,6 +168,9 @@ void TivTMXTiledMap::changeToSpeed2x()
 
 void TivTMXTiledMap::changeToSpeed1x()
 {
+    if (!doubleSpeed) return;
+    doubleSpeed = false;
+    for (TurretBase* turret : turretArray) turret->changeToSpeed1x();
     spawnInterval = 60;
     if (!finalWave) waveGap = 180;
     for (Enemy* enemy : enemyArray)

@@ -46,6 +46,8 @@ public:
     virtual platform::Node* getAvoidTarget() const { return nullptr; }
     virtual void setAvoidTarget(platform::Node* target) { (void)target; }
     virtual void shootChildBullets(platform::Vec2 at) { (void)at; }
+    // The class's name, for the trace ("BulletArrow").
+    virtual const char* getKindName() const { return "BulletBase"; }
 
     TurretType getTurretType() const { return turretType; }
     TurretLevel getTurretLevel() const { return turretLevel; }

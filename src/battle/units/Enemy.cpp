@@ -40,6 +40,8 @@ constexpr char kBulletDying[] = "NOTI_BULLET_IS_DYING";
 
 Enemy* Enemy::create() { return platform::makeAutoreleased<Enemy>(); }
 
+int Enemy::hitEffectOf(TurretType type) { return type >= 0 && type < kTurretTypeCount ? kHitEffects[type] : 0; }
+
 Enemy::Enemy() { resetData(false); }
 
 Enemy::~Enemy() { platform::NotificationCenter::getInstance().removeAllObservers(this); }
@@ -112,6 +114,9 @@ void Enemy::resetData(bool reloadAnimations)
     freezeNumber = 0;
     lastHitTurret = -1;
     lastHitWay = "";
+    // A spare enemy must not walk into its next wave under the slow and poison marks of its last.
+    for (int tag : {kTagToxic, kTagBubbleSlow, kTagSnowflakeSlow, kTagSnowballSlow, kTagSkullStop})
+        removeChildByTag(tag);
     if (reloadAnimations) loadBulletBombAnimation();
 }
 

@@ -38,6 +38,8 @@ public:
     static platform::Vector<Enemy> enemyCacheArray;
 
     static Enemy* create();
+    // The hit animation (an EffectType) each turret kind plays on what it hits; obstacles share it.
+    static int hitEffectOf(TurretType type);
     Enemy();
     ~Enemy() override;
     bool init() override;

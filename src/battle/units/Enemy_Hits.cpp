@@ -95,6 +95,7 @@ void Enemy::showAttacked(BulletBase* bullet)
     }
     float damage = GameGlobal::sharedGlobal().getTurretHurt(type, bullet->getTurretLevel());
     if (type == TURRET_CLUSTER_BOMB && !bullet->isParentBomb()) damage *= 0.25f;
+    battletrace::enemyHit(*this, type, bullet->getKindName(), damage);
     lastHitTurret = type;
     lastHitWay = "bullet";
     if (damage >= hp) {

@@ -87,9 +87,14 @@ void Obstacle::initType(ObstacleType type)
         if (platform::Animate* marker = AnimationManager::getInstance()->createAnimate(ANIMATION_FOCUS_MARKER))
             convergeSign->runAction(platform::RepeatForever::create(marker));
     }
+    loadHitAnimations();
 }
 
-void Obstacle::launchObstacle() { hitRect = platform::Rect(getPosition(), bodySize); }
+void Obstacle::launchObstacle()
+{
+    hitRect = platform::Rect(getPosition(), bodySize);
+    if (hasType()) scheduleUpdate();  // one of no known type takes no part in the battle
+}
 
 platform::Rect Obstacle::getRect() const
 {
@@ -97,6 +102,8 @@ platform::Rect Obstacle::getRect() const
     return platform::Rect(p.x + 0.1f * bodySize.width, p.y + 0.1f * bodySize.height, 0.8f * bodySize.width,
                           0.8f * bodySize.height);
 }
+
+bool Obstacle::isConvergeVisible() const { return convergeSign && convergeSign->isVisible(); }
 
 void Obstacle::setConvergeVisible(bool visible)
 {

@@ -1,17 +1,25 @@
 // A destructible object lying on the battle map (a house, a stone, a cloud ...): it covers tiles,
 // carries its picture, health bar and focus marker, and may carry a bonus for whoever destroys it.
-// This is its set-up and look; how it is hit and destroyed comes with the turrets.
+// Its set-up and look are here; how it is hit, poisoned and destroyed, and what it pays, are in
+// Obstacle_Hits.cpp.
 #pragma once
 
 #include "battle/units/UnitTypes.h"
+#include "data/TurretType.h"
+#include "platform/base/Ref.h"
 #include "platform/scene/Node.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
+class Animate;
+class Animation;
+class Ref;
 class Sprite;
-}
+}  // namespace platform
 
+class BulletBase;
 class EnemyHPBar;
 
 // 0..36, one per obstacle picture.
@@ -33,6 +41,7 @@ ObstacleType obstacleTypeByName(const std::string& name);
 class Obstacle : public platform::Node {
 public:
     static Obstacle* create();
+    ~Obstacle() override;
     bool init() override;
 
     void initPos(platform::Vec2 point) { tilePosition = point; }
@@ -52,6 +61,40 @@ public:
     float getOriginalHP() const { return fullHP; }
     const platform::Vec2& getTilePosition() const { return tilePosition; }
     void setConvergeVisible(bool visible);
+    bool isConvergeVisible() const;
+
+    // Damage (Obstacle_Hits.cpp). Each ignores an obstacle already destroyed or of no known type.
+    void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
+    void updateVSBullet();
+    void updateCutHP();
+    void showAttacked(BulletBase* bullet);
+    void showAttacked(float damage, TurretType type);
+    // A splash; `turretType` only names the splash's kind in the trace.
+    void showAttacked(float damage, platform::Animation* animation, int turretType = -1);
+    void showAttackedAni(TurretType type);
+    void setCutHPValue(float perTick, int totalFrames);
+    void destroy();
+    void onBulletDying(platform::Ref* bullet);
+    bool isInAttackedBulletVec(BulletBase* bullet) const;
+    bool isAlive() const { return alive; }
+    bool isCutHPActive() const { return cutHPActive; }
+    int getCutHPTotalCount() const { return cutHPTotalCount; }
+    bool isHitAnimationPlaying(TurretType type) const { return bombPlaying[type]; }
+    std::size_t getAttackedBulletCount() const { return attackedBullets.size(); }
+    // What a destroyed obstacle pays: trunc(full health / 7.5).
+    int coinReward() const { return static_cast<int>(fullHP / 7.5f); }
+
+    // The bonuses of destruction.
+    void createRandTurret();
+    void createRandProps();
+    void createRandCollections();
+    // Every integer a..b equally likely.
+    static int getRand(int a, int b);
+    // The prop a draw of getRand(0, 25) gives: 1 restore health, 2 freeze, 4 bomb, 5 attack speed,
+    // 3 tornado.
+    static int propKindForDraw(int r);
 
     // Bonuses, written by the map.
     bool givesProp = false;
@@ -72,4 +115,20 @@ private:
     StatusType status = STATUS_LIVE;
     platform::Sprite* convergeSign = nullptr;
     platform::Sprite* deathSprite = nullptr;
+
+    void loadHitAnimations();
+    void showHPBarForAWhile();
+    void resetHitAnimation(TurretType type);
+    void callbackAfterDestroy();
+
+    std::vector<BulletBase*> attackedBullets;  // not owned; left through the dying-bullet notice
+    platform::Sprite* bombSprites[kTurretTypeCount] = {};
+    platform::RefPtr<platform::Animate> bombAnimates[kTurretTypeCount];
+    bool bombPlaying[kTurretTypeCount] = {};
+    bool alive = true;
+    bool cutHPActive = false;
+    float cutHPValue = 0;
+    int cutHPTotalCount = 0;
+    int cutHPCount = 0;
+    TurretType poisonTurret = TURRET_TOXIC;
 };

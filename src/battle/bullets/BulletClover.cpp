@@ -1,0 +1,10 @@
+// BulletClover's numbers.
+#include "battle/bullets/BulletClover.h"
+
+namespace {
+const BulletLook kLook = {"BulletClover", TURRET_CLOVER, {111, 112, 113}, 20, true, false, false, {0, 0, 0}, {0, 0, 0}};
+}  // namespace
+
+BulletClover* BulletClover::create() { return platform::makeAutoreleased<BulletClover>(); }
+
+BulletClover::BulletClover() : FlyingBullet(kLook) {}

@@ -1,0 +1,10 @@
+// BulletGourd's numbers.
+#include "battle/bullets/BulletGourd.h"
+
+namespace {
+const BulletLook kLook = {"BulletGourd", TURRET_GOURD, {108, 109, 110}, 6, false, false, false, {0, 0, 0}, {0, 0, 0}};
+}  // namespace
+
+BulletGourd* BulletGourd::create() { return platform::makeAutoreleased<BulletGourd>(); }
+
+BulletGourd::BulletGourd() : FlyingBullet(kLook) {}

@@ -1,0 +1,33 @@
+// The direct shooters' shot.
+#include "battle/turrets/TurretDirectShooter.h"
+
+#include "battle/bullets/BulletBase.h"
+#include "platform/actions/Actions.h"
+
+TurretDirectShooter::TurretDirectShooter(TurretType type, float spin) : TurretBase(type), spinSeconds(spin) {}
+
+void TurretDirectShooter::launchTurret()
+{
+    TurretBase::launchTurret();
+    scheduleUpdate();
+}
+
+void TurretDirectShooter::attackEnemy()
+{
+    const platform::Vec2 target = getBulletTargetPos();
+    if (target.x == 0 || target.y == 0) {
+        searching = true;
+        return;
+    }
+    if (searching) {
+        searching = false;
+        frameCounter = 0;
+    }
+    playFireSound();
+    showAttackAni();
+    BulletBase* bullet = createBullet();
+    if (!bullet) return;
+    bullet->runAction(platform::RepeatForever::create(platform::RotateBy::create(spinSeconds, 360)));
+    fireBullet(target, bullet);
+    setBulletBombTypeAndFireFocusTarget(bullet);
+}

@@ -1,0 +1,33 @@
+// The area turrets (sunshine, mushroom, snowball): no bullet; when anything is in reach they burst
+// and hurt every enemy and obstacle in their circle at once, and two of them slow the enemies hit.
+#pragma once
+
+#include "battle/turrets/TurretBase.h"
+
+struct RangeSlow {
+    int slot;  // the enemy's slow slot; -1 for a turret that does not slow
+    float factors[kTurretLevelCount];
+    float frames[kTurretLevelCount];
+};
+
+class TurretRange : public TurretBase {
+public:
+    TurretRange(TurretType type, const int (&fireAnimations)[kTurretLevelCount], const RangeSlow& slow);
+
+    bool init() override;
+    void launchTurret() override { scheduleUpdate(); }
+    void update(float dt) override;
+
+    bool isInAttackRange() const;
+    void attack();
+    void showFireAni();
+    void fire();
+
+protected:
+    void attackStep() override { attack(); }
+
+    platform::RefPtr<platform::Animate> fireAnimates[kTurretLevelCount];
+    platform::Sprite* effectSprite = nullptr;
+    bool slows = false;
+    RangeSlow slow;
+};
