@@ -1,73 +1,171 @@
-// The enemy's walk as the validator plays it: turning within 4 points of a waypoint, reaching the
-// crop's rectangle, and the ways a road loses its walkers.
+// The walk on the game's own map and enemies: turning within 4 points of a waypoint as the battle
+// reads its position, reaching the crop's rectangle at every speed and both game speeds, and the
+// ways a road loses its walkers.
 #include "EnemyWalk.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
 namespace {
 
-using levels::WalkOutcome;
-using levels::WalkRoad;
-using platform::Vec2;
+struct Point {
+    const char* type;  // "start", "waypoint" or "end"
+    std::string x, y;  // as written in the file: Tiled's y counts down from the top of the 512-point map
+    int direction = 0;
+    int order = 0;
+};
 
-// Right along y = 160 from x = 32, up at (352, 160) to the crop at (352, 352).
-WalkRoad bend(Vec2 turnAt, int turnTo = 1)
+// Right along y = 160 (file y 352) from x = 32, a turn at (352, 160) to the crop at (352, 352).
+std::vector<Point> bend(const std::string& turnY = "352", int turnTo = 1, const std::string& endX = "352")
 {
-    WalkRoad road;
-    road.start = {32, 160};
-    road.startDirection = 2;
-    road.waypoints = {{turnAt, turnTo}};
-    road.crop = platform::Rect(352 - 20, 352 - 20, 40, 40);
-    road.mapPixels = {896, 512};
-    return road;
+    return {{"start", "32", "352", 2, 0}, {"waypoint", "352", turnY, turnTo, 1}, {"end", endX, "160", 0, 0}};
+}
+
+class EnemyWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("vantrobel-enemywalk-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    static void write(const fs::path& path, const std::string& text)
+    {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    // A level of plain ground with the road's points and a one-enemy wave; the walk of its theme.
+    levels::LevelWalk walk(const std::vector<Point>& points, int theme = 1)
+    {
+        const fs::path tmx = root / ("subject/subject" + std::to_string(theme)) / "tmx";
+        fs::create_directories(tmx);
+        fs::copy_file(VANTROBEL_FIXTURES "/levels/subject/subject1/tmx/tileset.tsx", tmx / "tileset.tsx",
+                      fs::copy_options::overwrite_existing);
+        std::string ground;
+        for (int tile = 0; tile < 14 * 8; ++tile) ground += tile + 1 < 14 * 8 ? "1," : "1";
+        std::string objects;
+        int id = 1;
+        for (const Point& p : points) {
+            objects += "  <object id=\"" + std::to_string(id++) + "\" name=\"points\" type=\"" + p.type + "\" x=\"" +
+                       p.x + "\" y=\"" + p.y +
+                       "\"><properties>\n   <property name=\"direction\" type=\"int\" value=\"" +
+                       std::to_string(p.direction) + "\"/>\n   <property name=\"order\" type=\"int\" value=\"" +
+                       std::to_string(p.order) + "\"/>\n  </properties><point/></object>\n";
+        }
+        write(tmx / "map1.tmx",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" "
+              "renderorder=\"right-down\" width=\"14\" height=\"8\" tilewidth=\"64\" tileheight=\"64\" "
+              "infinite=\"0\">\n <tileset firstgid=\"1\" source=\"tileset.tsx\"/>\n <layer id=\"1\" name=\"ground\" "
+              "width=\"14\" height=\"8\"><data encoding=\"csv\">" +
+                  ground + "</data></layer>\n <objectgroup id=\"2\" name=\"object\">\n" + objects +
+                  " </objectgroup>\n</map>\n");
+        const int first = 13 * (theme - 1) + 1;
+        write(root / ("data/subject" + std::to_string(theme)) / "map1.txt", "1\n1 " + std::to_string(first) + "\n");
+        return levels::walkLevel({root.string() + "/", theme, 1});
+    }
+
+    fs::path root;
+};
+
+std::string nameOf(const levels::WalkOutcome& w)
+{
+    return "type " + std::to_string(w.type) + (w.doubleSpeed ? " at double speed" : "");
 }
 
 }  // namespace
 
-TEST(EnemyWalkTest, EveryKindAtBothSpeedsTurnsAndReachesTheCrop)
+TEST_F(EnemyWalkTest, EveryKindAtBothSpeedsTurnsAndReachesTheCrop)
 {
-    for (float speed : {0.5f, 0.6f, 0.7f, 0.8f, 1.0f, 1.2f, 1.4f, 1.5f, 2.0f}) {
-        for (bool doubleSpeed : {false, true}) {
-            const WalkOutcome walk = levels::walkEnemy(bend({352, 160}), speed, doubleSpeed);
-            EXPECT_EQ(walk.waypointsTurned, 1) << speed << (doubleSpeed ? " double" : "");
-            EXPECT_TRUE(walk.reachedCrop) << speed << (doubleSpeed ? " double" : "");
+    // The first theme walks at 0.5 .. 1.5 points a frame, the others fly at 2.0.
+    for (int theme : {1, 2}) {
+        const levels::LevelWalk level = walk(bend(), theme);
+        ASSERT_TRUE(level.started) << level.refusal;
+        ASSERT_EQ(level.walks.size(), 26u);
+        for (const levels::WalkOutcome& w : level.walks) {
+            EXPECT_EQ(w.waypointsTurned, 1) << nameOf(w);
+            EXPECT_TRUE(w.reachedCrop) << nameOf(w);
+        }
+        // The double speed covers the same road in about half the frames.
+        for (std::size_t i = 0; i < 13; ++i) {
+            const levels::WalkOutcome& normal = level.walks[i];
+            const levels::WalkOutcome& fast = level.walks[i + 13];
+            EXPECT_FALSE(normal.doubleSpeed);
+            EXPECT_TRUE(fast.doubleSpeed);
+            EXPECT_EQ(normal.type, fast.type);
+            EXPECT_NEAR(fast.frames * 2, normal.frames, 6) << nameOf(normal);
         }
     }
 }
 
-TEST(EnemyWalkTest, AWaypointBesideTheLineIsTurnedAtOnlyWithinFourPoints)
+TEST_F(EnemyWalkTest, AWaypointBesideTheLineIsTurnedAtOnlyWithinFourPointsAsTheBattleReadsIt)
 {
     struct Case {
-        float offset;  // of the waypoint across the line the enemy walks
+        const char* fileY;  // the waypoint's y in the file; the enemy walks along file y 352
         bool turns;
     };
-    const Case cases[] = {{0, true}, {3.9f, true}, {-3.9f, true}, {4.0f, false}, {-4.0f, false}, {10, false}};
+    // The battle cuts positions to whole points: 3.9 points up from the line (file y 348.1, the
+    // battle's 163.9) is read as 163, 3 points off; 3.9 points down (file y 355.9, 156.1) as 156, 4 off.
+    const Case cases[] = {{"352", true},  {"349", true},    {"355", true},  {"348.1", true},
+                          {"348", false}, {"355.9", false}, {"356", false}, {"342", false}};
     for (const Case& c : cases) {
-        WalkRoad road = bend({352, 160 + c.offset});
-        road.crop = platform::Rect(352 - 20, 352 + c.offset - 20, 40, 40);
-        const WalkOutcome walk = levels::walkEnemy(road, 1.4f, false);
-        EXPECT_EQ(walk.waypointsTurned == 1, c.turns) << c.offset;
-        EXPECT_EQ(walk.reachedCrop, c.turns) << c.offset;
+        const levels::LevelWalk level = walk(bend(c.fileY));
+        ASSERT_TRUE(level.started) << level.refusal;
+        for (const levels::WalkOutcome& w : level.walks) {
+            EXPECT_EQ(w.waypointsTurned == 1, c.turns) << c.fileY << ", " << nameOf(w);
+            EXPECT_EQ(w.reachedCrop, c.turns) << c.fileY << ", " << nameOf(w);
+        }
     }
 }
 
-TEST(EnemyWalkTest, AnEnemyIsNotSetOntoTheWaypointItTurnsAt)
+TEST_F(EnemyWalkTest, AnEnemyIsNotSetOntoTheWaypointItTurnsAt)
 {
-    // At 0.8 a frame from x = 32 the enemy first stands within 4 points of x = 352 at about 348,
-    // turns there and keeps that x all the way up.
-    const WalkOutcome walk = levels::walkEnemy(bend({352, 160}), 0.8f, false);
-    ASSERT_TRUE(walk.reachedCrop);
-    EXPECT_GT(walk.lastPosition.x, 347.9f);
-    EXPECT_LT(walk.lastPosition.x, 349.0f);
+    // At 0.8 a frame (type 10) from x = 32 the enemy first stands within 4 points of x = 352 at
+    // about 348.8, turns there and keeps that x all the way up.
+    const levels::LevelWalk level = walk(bend());
+    ASSERT_TRUE(level.started) << level.refusal;
+    const levels::WalkOutcome& slow = level.walks[9];
+    ASSERT_EQ(slow.type, 10);
+    ASSERT_TRUE(slow.reachedCrop);
+    EXPECT_GT(slow.lastPosition.x, 347.9f);
+    EXPECT_LT(slow.lastPosition.x, 349.0f);
 }
 
-TEST(EnemyWalkTest, AWrongTurnOrACropOffTheRoadIsNeverReached)
+TEST_F(EnemyWalkTest, AWrongTurnOrACropOffTheRoadIsNeverReached)
 {
-    const WalkOutcome down = levels::walkEnemy(bend({352, 160}, 3), 1.4f, false);  // turns away from the crop
-    EXPECT_EQ(down.waypointsTurned, 1);
-    EXPECT_FALSE(down.reachedCrop);
+    struct Case {
+        const char* what;
+        std::vector<Point> road;
+    };
+    const Case cases[] = {
+        {"a turn away from the crop", bend("352", 3)},
+        {"a crop off the road", bend("352", 1, "620")},
+    };
+    for (const Case& c : cases) {
+        const levels::LevelWalk level = walk(c.road);
+        ASSERT_TRUE(level.started) << level.refusal;
+        for (const levels::WalkOutcome& w : level.walks) {
+            EXPECT_EQ(w.waypointsTurned, 1) << c.what << ", " << nameOf(w);
+            EXPECT_FALSE(w.reachedCrop) << c.what << ", " << nameOf(w);
+            // The walk ends once the enemy has left the map, long before the frame limit.
+            EXPECT_TRUE(w.lastPosition.y < -64 || w.lastPosition.y > 512 + 64) << c.what << ", " << nameOf(w);
+        }
+    }
+}
 
-    WalkRoad farCrop = bend({352, 160});
-    farCrop.crop = platform::Rect(600, 332, 40, 40);
-    EXPECT_FALSE(levels::walkEnemy(farCrop, 2.0f, true).reachedCrop);
+TEST_F(EnemyWalkTest, ALevelTheBattleRefusesIsNotWalkedAndSaysWhy)
+{
+    std::vector<Point> road = bend();
+    road.front().direction = 7;
+    const levels::LevelWalk level = walk(road);
+    EXPECT_FALSE(level.started);
+    EXPECT_TRUE(level.walks.empty());
+    EXPECT_NE(level.refusal.find("map1.tmx: the start direction is 7"), std::string::npos) << level.refusal;
 }

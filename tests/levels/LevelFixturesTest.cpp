@@ -46,7 +46,19 @@ TEST(LevelFixturesTest, EachBrokenLevelFailsNamingItsFileAndFault)
          "the road from waypoint 2 (object 3) to end (object 4) is not axis-aligned"},
         {3, "subject/subject1/tmx/map3.tmx", "the end (object 4) is never reached"},
         {4, "subject/subject1/tmx/map4.tmx", "obstacle 'stump' (object 7) stands on road tile 7,5"},
-        {5, "data/subject1/map5.txt", "wave 2 is empty"},
+        {5, "data/subject1/map5.txt", "wave 2 has no enemies"},
+        {5, "subject/subject1/tmx/map5.tmx",
+         "the battle does not start the level, so no enemy walks its road: data/subject1/map5.txt: wave 2 has no "
+         "enemies"},
+        // Waypoint 2 four points right of its tile's centre: the enemies coming down from waypoint
+        // 1 pass it too far off to turn.
+        {6, "subject/subject1/tmx/map6.tmx",
+         "waypoint 2 (object 3) is never turned at (every enemy type of the theme, at both speeds)"},
+        // Seven points left: most enemies still turn, but those whose steps end the first turn on
+        // x = 349 or 350 pass it exactly 4 points or more away.
+        {7, "subject/subject1/tmx/map7.tmx",
+         "waypoint 2 (object 3) is never turned at (enemy types 9, 7 at double speed, 9 at double speed, 13 at "
+         "double speed)"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> faults = faultsOf(c.map);

@@ -177,7 +177,7 @@ TEST_F(LevelRulesTest, EachRuleNamesTheFileAndTheFault)
         {"enemy of another theme", foreignEnemy, "data/subject1/map1.txt",
          "wave 1 names enemy type 14, not of theme 1"},
         {"more waves than multipliers", tooManyWaves, "data/subject1/map1.txt", "31 waves"},
-        {"a word in the waves", notANumber, "data/subject1/map1.txt", "'x' is not a whole number"},
+        {"a word in the waves", notANumber, "data/subject1/map1.txt", "'x' is not a number"},
         {"a wave cut short", shortWave, "data/subject1/map1.txt", "the file ends before"},
         {"no health", noHealth, "subject/subject1/txt/enemyHP1.txt", "its base health is 0"},
         {"health cut short", shortHealth, "subject/subject1/txt/enemyHP1.txt", "the file ends inside the record"},

@@ -1,57 +1,169 @@
-// The enemy's walk along the road, frame by frame.
+// The game's enemies on the game's map, frame by frame.
 #include "EnemyWalk.h"
 
+#include "battle/TivTMXTiledMap.h"
+#include "battle/units/Enemy.h"
+#include "data/GameGlobal.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/files/FileUtils.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "presentation/AnimationManager.h"
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace levels {
 
 namespace {
 
-constexpr float kTurnDistance = 4.0f;
-// Ten minutes at 60 frames per second: the slowest enemy crosses any 14 × 8 road in far less.
-constexpr int kFrameLimit = 60 * 60 * 10;
+constexpr long kSeed = 20261224;
+// An enemy this far outside the map has left the road for good.
+constexpr float kOffMapMargin = 64;
+// Frames beyond twice the road's length at the slowest step, for the turns.
+constexpr int kSpareFrames = 240;
 
-platform::Vec2 velocityFor(int direction, float speed)
+// The game keeps its saves in the writable folder and writes them again when the program ends; the
+// validator must never touch a player's saves, so it gives the game a scratch folder of its own.
+void keepSavesAside()
 {
-    switch (direction) {
-    case 1: return {0, speed};
-    case 2: return {speed, 0};
-    case 3: return {0, -speed};
-    case 4: return {-speed, 0};
-    default: return {0, 0};
+    static bool done = false;
+    if (done) return;
+    done = true;
+    platform::FileUtils::getInstance().setWritablePath(
+        (std::filesystem::temp_directory_path() / "vantrobel-levels-saves").string());
+}
+
+// The last line of the captured log: the battle's reason for refusing the level.
+std::string lastLine(std::string text)
+{
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const std::size_t start = text.rfind('\n');
+    std::string line = start == std::string::npos ? text : text.substr(start + 1);
+    const std::string prefix = "vantrobel: ";
+    if (line.rfind(prefix, 0) == 0) line.erase(0, prefix.size());
+    return line.empty() ? "the battle gives no reason" : line;
+}
+
+// The length of the road from the start over the waypoints to the crop, in points.
+float roadLength(const TivTMXTiledMap& map)
+{
+    float length = 0;
+    platform::Vec2 from = map.getStartPoint();
+    for (const TivPoint& w : map.getWayPoints()) {
+        length += std::fabs(w.position.x - from.x) + std::fabs(w.position.y - from.y);
+        from = w.position;
+    }
+    return length + std::fabs(map.getEndPoint().x - from.x) + std::fabs(map.getEndPoint().y - from.y);
+}
+
+bool offMap(const TivTMXTiledMap& map, platform::Vec2 p)
+{
+    const platform::Size size = map.getContentSize();
+    return p.x < -kOffMapMargin || p.y < -kOffMapMargin || p.x > size.width + kOffMapMargin ||
+           p.y > size.height + kOffMapMargin;
+}
+
+// Every enemy type of the theme comes out on the start point as the map's spawn puts it there, and
+// walks until it reaches the crop, leaves the map or stands still.
+void walkTheme(TivTMXTiledMap& map, int theme, bool doubleSpeed, std::vector<WalkOutcome>& outcomes)
+{
+    GameGlobal::sharedGlobal().setSpeedable(doubleSpeed);
+    if (doubleSpeed)
+        map.changeToSpeed2x();
+    else
+        map.changeToSpeed1x();
+
+    struct Walker {
+        platform::RefPtr<Enemy> enemy;
+        WalkOutcome outcome;
+        bool walking = true;
+    };
+    std::vector<Walker> walkers;
+    float slowestStep = 1e9f;
+    const EnemyType first = kEnemyKindsPerGroup * (theme - 1) + 1;
+    for (EnemyType type = first; type < first + kEnemyKindsPerGroup; ++type) {
+        Enemy* enemy = map.enemyFactory(type);
+        enemy->setPosition(map.getStartPoint());
+        map.addChild(enemy, TivTMXTiledMap::kEnemyZOrder);
+        enemy->setFaceTo(map.getStartDirection());
+        enemy->initWayPoints(map.getWayPoints());
+        enemy->launchEnemy();
+        slowestStep = std::min(slowestStep, enemy->getVelocity().length());
+        walkers.push_back({platform::RefPtr<Enemy>(enemy), {type, doubleSpeed, 0, false, 0, enemy->getPosition()}});
+    }
+    const int frameLimit = static_cast<int>(2 * roadLength(map) / std::max(slowestStep, 0.1f)) + kSpareFrames;
+
+    platform::Director* director = platform::Director::getInstance();
+    int walking = static_cast<int>(walkers.size());
+    for (int frame = 1; frame <= frameLimit && walking > 0; ++frame) {
+        director->step();
+        for (Walker& walker : walkers) {
+            if (!walker.walking) continue;
+            Enemy& enemy = *walker.enemy;
+            WalkOutcome& outcome = walker.outcome;
+            outcome.frames = frame;
+            outcome.lastPosition = enemy.getPosition();
+            outcome.waypointsTurned = enemy.getWayPointIndex();
+            if (map.getGorvoRect().containsPoint(outcome.lastPosition)) {
+                outcome.reachedCrop = true;
+                enemy.stopForEatGorvo();  // as the crop takes it in
+            } else if (!offMap(map, outcome.lastPosition) && enemy.getVelocity().length() > 0) {
+                continue;
+            }
+            walker.walking = false;
+            --walking;
+        }
+    }
+    for (Walker& walker : walkers) {
+        outcomes.push_back(walker.outcome);
+        walker.enemy->removeFromParent(true);
     }
 }
 
 }  // namespace
 
-WalkOutcome walkEnemy(const WalkRoad& road, float speed, bool doubleSpeed)
+LevelWalk walkLevel(const LevelFiles& files)
 {
-    const float step = doubleSpeed ? speed * 2 : speed;
-    platform::Vec2 position = road.start;
-    platform::Vec2 velocity = velocityFor(road.startDirection, step);
-    WalkOutcome outcome;
-    const float margin = 64;
-    for (int frame = 1; frame <= kFrameLimit; ++frame) {
-        outcome.frames = frame;
-        if (outcome.waypointsTurned < static_cast<int>(road.waypoints.size())) {
-            const WalkPoint& next = road.waypoints[static_cast<std::size_t>(outcome.waypointsTurned)];
-            if (std::fabs(position.x - next.position.x) < kTurnDistance &&
-                std::fabs(position.y - next.position.y) < kTurnDistance) {
-                velocity = velocityFor(next.direction, step);
-                ++outcome.waypointsTurned;
-            }
+    LevelWalk result;
+    keepSavesAside();
+    platform::FileUtils& fileUtils = platform::FileUtils::getInstance();
+    const std::string previousRoot = fileUtils.getAssetRoot();
+    fileUtils.setAssetRoot(files.assetRoot);
+    {
+        // The map's notes about pictures a level root lacks are not the validator's business; a
+        // refusal is kept as the battle words it.
+        platform::LogCapture log;
+        AnimationManager::getInstance();  // it holds the key the map's pictures are read with
+        GameGlobal& global = GameGlobal::sharedGlobal();
+        global.setCurrentTheme(files.theme);
+        global.setCurrentLevel(files.map);
+        global.setSpeedable(false);
+        platform::seedRandom(kSeed);
+
+        platform::Director* director = platform::Director::getInstance();
+        director->runWithScene(platform::Scene::create());
+        director->step();
+        if (TivTMXTiledMap* map = TivTMXTiledMap::create(files.tmx())) {
+            platform::RefPtr<TivTMXTiledMap> keep(map);
+            director->getRunningScene()->addChild(map);
+            map->pauseMap();  // none of the level's own waves comes out; only the walkers move
+            result.started = true;
+            result.waypoints = static_cast<int>(map->getWayPoints().size());
+            for (bool doubleSpeed : {false, true}) walkTheme(*map, files.theme, doubleSpeed, result.walks);
+            map->removeFromParent(true);
+        } else {
+            result.refusal = lastLine(log.text());
         }
-        position = position + velocity;
-        outcome.lastPosition = position;
-        if (road.crop.containsPoint(position)) {
-            outcome.reachedCrop = true;
-            return outcome;
-        }
-        if (position.x < -margin || position.y < -margin || position.x > road.mapPixels.width + margin ||
-            position.y > road.mapPixels.height + margin || (velocity.x == 0 && velocity.y == 0))
-            return outcome;
+        global.setSpeedable(false);
+        platform::Director::reset();
+        platform::AutoreleasePool::shared().drain();
     }
-    return outcome;
+    fileUtils.setAssetRoot(previousRoot);
+    return result;
 }
 
 }  // namespace levels

@@ -1,42 +1,40 @@
-// How an enemy walks a level's road, for the validator: from the start it moves its speed every
-// frame in its direction; on a frame that begins less than 4 points from the next waypoint in both
-// axes it takes that waypoint's direction (without being set onto the point); it has reached the
-// crop once its position lies in the crop's 40 × 40 rectangle.
+// How the game's own enemies walk a level's road, for the validator: the level's map is loaded
+// headless as the battle loads it, each enemy type of the theme is put on the start point as the
+// map spawns it, first at normal and then at double game speed, and frames are stepped until every
+// enemy has reached the crop's rectangle, left the map or run out of frames.
 //
-// This is the validator's own copy of the enemy's movement rule. It sits alone in this file so
-// that it can be switched to the battle's Enemy (battle/units) once that is built with the tools:
-// walkEnemy is the one call the checks make.
+// This file is the validator's only way into the battle's map and Enemy: walkLevel is the one call
+// the checks make.
 #pragma once
 
+#include "LevelCheck.h"
+
+#include "battle/units/UnitTypes.h"
 #include "platform/base/Geometry.h"
 
+#include <string>
 #include <vector>
 
 namespace levels {
 
-struct WalkPoint {
-    platform::Vec2 position;
-    int direction = 0;
-};
-
-struct WalkRoad {
-    platform::Vec2 start;
-    int startDirection = 0;
-    std::vector<WalkPoint> waypoints;  // in walking order
-    platform::Rect crop;               // where an enemy counts as having reached the crop
-    platform::Size mapPixels;
-};
-
 struct WalkOutcome {
-    int waypointsTurned = 0;  // waypoints turned at, in order, before the walk ended
+    EnemyType type = 0;
+    bool doubleSpeed = false;
+    int waypointsTurned = 0;  // waypoints turned at, in the road's order, before the walk ended
     bool reachedCrop = false;
     int frames = 0;
     platform::Vec2 lastPosition;
 };
 
-// Walks one enemy of `speed` points per frame; at double game speed every step is twice as long.
-// The walk ends at the crop, when the enemy has left the map by more than a tile, or after a limit
-// far beyond any road's length.
-WalkOutcome walkEnemy(const WalkRoad& road, float speed, bool doubleSpeed);
+struct LevelWalk {
+    bool started = false;
+    std::string refusal;             // the battle's own line, when it does not start the level
+    int waypoints = 0;               // as the battle reads the road
+    std::vector<WalkOutcome> walks;  // the theme's 13 enemy types at normal speed, then at double
+};
+
+// Walks the level of `files` with the asset root of `files`. Deterministic: the game's random
+// numbers are seeded, and the walk of an enemy is bounded by its road's length.
+LevelWalk walkLevel(const LevelFiles& files);
 
 }  // namespace levels

@@ -4,6 +4,9 @@
 #include "LevelKinds.h"
 #include "LevelMap.h"
 
+#include "battle/units/Obstacle.h"
+#include "battle/units/UnitTypes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -40,31 +43,37 @@ bool onMap(GlTile t) { return t.column >= 0 && t.column < kColumns && t.row >= 0
 
 int directionBetween(GlTile from, GlTile to)
 {
-    if (to.column > from.column) return RIGHT;
-    if (to.column < from.column) return LEFT;
-    return to.row > from.row ? UP : DOWN;
+    if (to.column > from.column) return DIRECTION_RIGHT;
+    if (to.column < from.column) return DIRECTION_LEFT;
+    return to.row > from.row ? DIRECTION_UP : DIRECTION_DOWN;
 }
 
 const char* directionName(int d)
 {
     switch (d) {
-    case UP: return "up";
-    case RIGHT: return "right";
-    case DOWN: return "down";
-    case LEFT: return "left";
+    case DIRECTION_UP: return "up";
+    case DIRECTION_RIGHT: return "right";
+    case DIRECTION_DOWN: return "down";
+    case DIRECTION_LEFT: return "left";
     default: return "nowhere";
     }
 }
 
 void addArm(RoadArms& arms, int direction)
 {
-    if (direction == UP) arms.up = true;
-    if (direction == DOWN) arms.down = true;
-    if (direction == LEFT) arms.left = true;
-    if (direction == RIGHT) arms.right = true;
+    if (direction == DIRECTION_UP) arms.up = true;
+    if (direction == DIRECTION_DOWN) arms.down = true;
+    if (direction == DIRECTION_LEFT) arms.left = true;
+    if (direction == DIRECTION_RIGHT) arms.right = true;
 }
 
-int opposite(int d) { return d == UP ? DOWN : d == DOWN ? UP : d == LEFT ? RIGHT : LEFT; }
+int opposite(int d)
+{
+    return d == DIRECTION_UP     ? DIRECTION_DOWN
+           : d == DIRECTION_DOWN ? DIRECTION_UP
+           : d == DIRECTION_LEFT ? DIRECTION_RIGHT
+                                 : DIRECTION_LEFT;
+}
 
 std::string armsText(const RoadArms& a)
 {
@@ -143,11 +152,11 @@ TileStates tileStatesOf(const LevelMap& map, int theme, int level)
     for (GlTile t : roadTilesOf(corners))
         if (onMap(t)) states[t.column][t.row] = kRoad;
     for (const MapObstacle& o : map.obstacles) {
-        const ObstacleKind* kind = obstacleKindByName(o.type);
+        const ObstacleKind* kind = obstacleKind(obstacleTypeByName(o.type));
         if (!kind) continue;
         const GlTile first = tileOf(o.rect.origin);
-        for (int c = first.column; c < first.column + kind->tilesWide; ++c)
-            for (int r = first.row; r < first.row + kind->tilesHigh; ++r)
+        for (int c = first.column; c < first.column + kind->tileWidth; ++c)
+            for (int r = first.row; r < first.row + kind->tileHeight; ++r)
                 if (onMap({c, r})) states[c][r] = kObstacle;
     }
     if (auto open = bottomRowOpenColumns(theme, level))
@@ -202,7 +211,7 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, int level)
                   std::to_string(static_cast<int>(p.y)) + ") is not at the centre of its " + tileName(t));
         if (i + 1 == points.size()) break;
         const int direction = points[i]->direction;
-        if (direction < UP || direction > LEFT)
+        if (!isDirection(direction))
             fault(cornerName(i) + " has direction " + std::to_string(direction) + ", not 1..4");
         const GlTile next = tileOf(points[i + 1]->position);
         if (next == t) {
@@ -230,10 +239,10 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, int level)
             if (i == 0) addArm(arms[cell], opposite(d));  // the road comes in over the start tile's far edge
             while (!(cell == b)) {
                 addArm(arms[cell], d);
-                cell = d == UP     ? GlTile{cell.column, cell.row + 1}
-                       : d == DOWN ? GlTile{cell.column, cell.row - 1}
-                       : d == LEFT ? GlTile{cell.column - 1, cell.row}
-                                   : GlTile{cell.column + 1, cell.row};
+                cell = d == DIRECTION_UP     ? GlTile{cell.column, cell.row + 1}
+                       : d == DIRECTION_DOWN ? GlTile{cell.column, cell.row - 1}
+                       : d == DIRECTION_LEFT ? GlTile{cell.column - 1, cell.row}
+                                             : GlTile{cell.column + 1, cell.row};
                 addArm(arms[cell], opposite(d));
             }
             if (i + 2 == points.size()) addArm(arms[b], d);  // and runs on under the crop
@@ -276,7 +285,7 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, int level)
     std::map<GlTile, std::string> covered;
     for (const MapObstacle& o : map.obstacles) {
         const std::string name = "obstacle '" + o.type + "' (object " + o.id + ")";
-        const ObstacleKind* kind = obstacleKindByName(o.type);
+        const ObstacleKind* kind = obstacleKind(obstacleTypeByName(o.type));
         if (!kind) {
             fault(name + " is of no known type");
             continue;
@@ -286,14 +295,14 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, int level)
                   std::to_string(theme));
         if (static_cast<int>(o.rect.origin.x) % kTile != 0 || static_cast<int>(o.rect.origin.y) % kTile != 0)
             fault(name + " does not stand on whole tiles");
-        if (std::lround(o.rect.size.width) != kind->tilesWide * kTile ||
-            std::lround(o.rect.size.height) != kind->tilesHigh * kTile)
+        if (std::lround(o.rect.size.width) != kind->tileWidth * kTile ||
+            std::lround(o.rect.size.height) != kind->tileHeight * kTile)
             fault(name + " is drawn " + std::to_string(std::lround(o.rect.size.width)) + " x " +
-                  std::to_string(std::lround(o.rect.size.height)) + " but covers " + std::to_string(kind->tilesWide) +
-                  " x " + std::to_string(kind->tilesHigh) + " tiles");
+                  std::to_string(std::lround(o.rect.size.height)) + " but covers " + std::to_string(kind->tileWidth) +
+                  " x " + std::to_string(kind->tileHeight) + " tiles");
         const GlTile first = tileOf(o.rect.origin);
-        for (int c = first.column; c < first.column + kind->tilesWide; ++c) {
-            for (int r = first.row; r < first.row + kind->tilesHigh; ++r) {
+        for (int c = first.column; c < first.column + kind->tileWidth; ++c) {
+            for (int r = first.row; r < first.row + kind->tileHeight; ++r) {
                 const GlTile t{c, r};
                 if (c < 1 || c > kColumns - 2 || r < 1 || r > kRows - 2) {
                     fault(name + " reaches " + tileName(t) + ", outside the playing field");

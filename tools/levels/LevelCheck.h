@@ -26,7 +26,8 @@ std::vector<std::string> checkLevel(const LevelFiles& files);
 // The parts, for the tests and for each other.
 struct LevelMap;
 std::vector<std::string> checkMap(const LevelMap& map, int theme, int level);
-std::vector<std::string> checkWalks(const LevelMap& map, int theme);
+// The walk of the theme's enemies over the level's road, on the game's own map (EnemyWalk.h).
+std::vector<std::string> checkWalks(const LevelMap& map, const LevelFiles& files);
 std::vector<std::string> checkLevelData(const LevelFiles& files);
 
 // The battle's tile-state table for a map, [column][row] with row 0 at the bottom: 0 road,

@@ -2,6 +2,9 @@
 #include "LevelCheck.h"
 #include "LevelKinds.h"
 
+#include "battle/WaveFile.h"
+#include "battle/units/UnitTypes.h"
+
 #include "platform/files/FileUtils.h"
 
 #include <cmath>
@@ -46,52 +49,32 @@ std::optional<std::string> readText(const std::string& path)
 std::vector<std::string> checkLevelData(const LevelFiles& files)
 {
     std::vector<std::string> faults;
-    const int first = firstEnemyTypeOfTheme(files.theme), last = first + kEnemyKinds - 1;
+    const int first = kEnemyKindsPerGroup * (files.theme - 1) + 1, last = first + kEnemyKindsPerGroup - 1;
 
-    // Waves: N, then per wave its count and that many enemy types of the theme's group.
+    // Waves, read as the battle reads them; beyond what the battle refuses, a level keeps to its
+    // theme's enemies and to the 30 waves its health file has multipliers for.
     std::set<int> kindsUsed;
     int waveCount = 0;
     const std::string wavePath = files.waves();
     if (auto text = readText(wavePath)) {
-        Numbers numbers(*text);
-        std::string word;
         auto fault = [&](const std::string& what) { faults.push_back(wavePath + ": " + what); };
-        auto whole = [&](const std::string& what) -> std::optional<int> {
-            auto v = numbers.next(word);
-            if (!v || !isWhole(*v)) {
-                fault(word.empty() ? "the file ends before " + what
-                                   : "'" + word + "' is not a whole number (" + what + ")");
-                return std::nullopt;
-            }
-            return static_cast<int>(*v);
-        };
-        if (auto n = whole("the number of waves")) {
-            waveCount = *n;
-            if (waveCount < 1) fault("it lists no waves");
+        WaveList list;
+        std::string error;
+        if (!parseWaveFile(*text, list, error)) {
+            fault(error);
+        } else {
+            waveCount = static_cast<int>(list.waves.size());
             if (waveCount > kMaxWaves)
                 fault(std::to_string(waveCount) + " waves; the health file holds multipliers for 30");
-            for (int wave = 1; wave <= waveCount && wave <= kMaxWaves; ++wave) {
-                auto count = whole("the enemy count of wave " + std::to_string(wave));
-                if (!count) break;
-                if (*count < 1) {
-                    fault("wave " + std::to_string(wave) + " is empty: a wave without enemies never ends");
-                    break;
-                }
-                bool ok = true;
-                for (int i = 0; i < *count && ok; ++i) {
-                    auto type = whole("enemy " + std::to_string(i + 1) + " of wave " + std::to_string(wave));
-                    if (!type) {
-                        ok = false;
-                        break;
-                    }
-                    if (*type < first || *type > last)
-                        fault("wave " + std::to_string(wave) + " names enemy type " + std::to_string(*type) +
+            for (const auto& [wave, types] : list.waves) {
+                for (int type : types) {
+                    if (type < first || type > last)
+                        fault("wave " + std::to_string(wave) + " names enemy type " + std::to_string(type) +
                               ", not of theme " + std::to_string(files.theme) + "'s group " + std::to_string(first) +
                               ".." + std::to_string(last));
                     else
-                        kindsUsed.insert(*type - first + 1);
+                        kindsUsed.insert(baseEnemyKind(type));
                 }
-                if (!ok) break;
             }
         }
     } else {

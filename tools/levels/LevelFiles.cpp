@@ -37,7 +37,7 @@ std::vector<std::string> checkLevel(const LevelFiles& files)
     std::vector<std::string> faults;
     if (auto map = readLevelMap(files.tmx(), error)) {
         faults = checkMap(*map, files.theme, files.map);
-        for (std::string& f : checkWalks(*map, files.theme)) faults.push_back(std::move(f));
+        for (std::string& f : checkWalks(*map, files)) faults.push_back(std::move(f));
     } else {
         faults.push_back(files.tmx() + ": the map does not load: " + error);
     }

@@ -1,6 +1,5 @@
-// What a level file may hold, as the battle reads it: the obstacle kinds with their sizes and the
-// theme whose maps use them, the enemy kinds with their speeds, the bottom-row decoration rule and
-// the names of the tileset's tiles.
+// What a level file may hold beyond the battle's own tables (obstacles and enemies are in
+// battle/units): the map's size, the bottom-row decoration rule and the names of the tileset's tiles.
 #pragma once
 
 #include <optional>
@@ -19,30 +18,10 @@ inline constexpr int kMaxPresentTurrets = 10;
 inline constexpr int kTurretTypes = 18;
 // A wave's health multiplier is picked by the wave's number, and the health file holds 30.
 inline constexpr int kMaxWaves = 30;
-inline constexpr int kEnemyKinds = 13;
-
-struct ObstacleKind {
-    const char* name;
-    int value;  // the battle's ObstacleType
-    int tilesWide, tilesHigh;
-    int theme;  // the theme whose maps stand it on their ground
-};
-
-// Null for a type string the battle does not know.
-const ObstacleKind* obstacleKindByName(const std::string& name);
-std::vector<const ObstacleKind*> obstacleKindsOfTheme(int theme);
-
-// The enemy type numbers of a theme's group: 13 (theme - 1) + 1 .. 13 theme.
-int firstEnemyTypeOfTheme(int theme);
-// Points per frame at normal speed of an enemy type number 1..52.
-float enemySpeed(int type);
 
 // The columns of the bottom row that stay buildable on a map whose bottom row is decoration, or
 // nothing when the map's bottom row follows the border rule alone.
 std::optional<std::set<int>> bottomRowOpenColumns(int theme, int map);
-
-// Directions of the road: 1 up (+y, toward the top of the screen), 2 right, 3 down, 4 left.
-enum Direction { UP = 1, RIGHT = 2, DOWN = 3, LEFT = 4 };
 
 // Local tile ids of the theme tilesets (named in the tileset's "name" property).
 enum TileId {

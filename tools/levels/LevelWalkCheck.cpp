@@ -1,8 +1,7 @@
-// Every enemy of the theme, at both game speeds, walks the road: it must turn at every waypoint in
-// order and then reach the crop.
+// Every enemy of the theme, at both game speeds, walks the road on the game's own map: it must turn
+// at every waypoint in order and then reach the crop.
 #include "EnemyWalk.h"
 #include "LevelCheck.h"
-#include "LevelKinds.h"
 #include "LevelMap.h"
 
 #include <algorithm>
@@ -10,48 +9,47 @@
 
 namespace levels {
 
-std::vector<std::string> checkWalks(const LevelMap& map, int theme)
+std::vector<std::string> checkWalks(const LevelMap& map, const LevelFiles& files)
 {
     std::vector<std::string> faults;
+    // Without one start and one end there is no road to walk; the map's checks say so.
     if (map.starts.size() != 1 || map.ends.size() != 1) return faults;
-    WalkRoad road;
-    road.start = map.starts.front().position;
-    road.startDirection = map.starts.front().direction;
+    const LevelWalk walk = walkLevel(files);
+    if (!walk.started) {
+        faults.push_back(map.file +
+                         ": the battle does not start the level, so no enemy walks its road: " + walk.refusal);
+        return faults;
+    }
+    // The battle orders the waypoints as the map's checks do, so the n-th it turns at is the n-th here.
     std::vector<const RoadPoint*> ordered;
     for (const RoadPoint& w : map.waypoints) ordered.push_back(&w);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const RoadPoint* a, const RoadPoint* b) { return a->order < b->order; });
-    for (const RoadPoint* w : ordered) road.waypoints.push_back({w->position, w->direction});
-    const platform::Vec2 end = map.ends.front().position;
-    road.crop = platform::Rect(end.x - 20, end.y - 20, 40, 40);
-    road.mapPixels =
-        platform::Size(static_cast<float>(map.columns * map.tileWidth), static_cast<float>(map.rows * map.tileHeight));
 
     // One line per way of failing, naming every enemy type and speed that fails so.
     std::map<std::string, std::vector<std::string>> walkers;
     std::vector<std::string> order;
-    const int first = firstEnemyTypeOfTheme(theme);
-    for (int type = first; type < first + kEnemyKinds; ++type) {
-        for (bool doubleSpeed : {false, true}) {
-            const WalkOutcome walk = walkEnemy(road, enemySpeed(type), doubleSpeed);
-            std::string what;
-            const int turned = walk.waypointsTurned;
-            if (turned < static_cast<int>(ordered.size())) {
-                const RoadPoint& missed = *ordered[static_cast<std::size_t>(turned)];
-                what = "waypoint " + std::to_string(missed.order) + " (object " + missed.id + ") is " +
-                       (walk.reachedCrop ? "still ahead when the crop is reached" : "never turned at");
-            } else if (!walk.reachedCrop) {
-                what = "the end (object " + map.ends.front().id + ") is never reached: enemies walk on past the crop";
-            }
-            if (what.empty()) continue;
-            if (!walkers.count(what)) order.push_back(what);
-            walkers[what].push_back(std::to_string(type) + (doubleSpeed ? " at double speed" : ""));
+    for (const WalkOutcome& enemy : walk.walks) {
+        std::string what;
+        const int turned = enemy.waypointsTurned;
+        if (turned < walk.waypoints) {
+            const std::string missed = turned < static_cast<int>(ordered.size())
+                                           ? "waypoint " +
+                                                 std::to_string(ordered[static_cast<std::size_t>(turned)]->order) +
+                                                 " (object " + ordered[static_cast<std::size_t>(turned)]->id + ")"
+                                           : "waypoint number " + std::to_string(turned + 1) + " of the road";
+            what = missed + " is " + (enemy.reachedCrop ? "still ahead when the crop is reached" : "never turned at");
+        } else if (!enemy.reachedCrop) {
+            what = "the end (object " + map.ends.front().id + ") is never reached: enemies walk on past the crop";
         }
+        if (what.empty()) continue;
+        if (!walkers.count(what)) order.push_back(what);
+        walkers[what].push_back(std::to_string(enemy.type) + (enemy.doubleSpeed ? " at double speed" : ""));
     }
     for (const std::string& what : order) {
         const std::vector<std::string>& who = walkers[what];
         std::string list;
-        if (who.size() == 2 * kEnemyKinds) {
+        if (who.size() == walk.walks.size()) {
             list = "every enemy type of the theme, at both speeds";
         } else {
             for (const std::string& w : who) list += (list.empty() ? "enemy types " : ", ") + w;

@@ -3,6 +3,9 @@
 
 #include "LevelKinds.h"
 
+#include "battle/units/Obstacle.h"
+#include "battle/units/UnitTypes.h"
+
 #include <array>
 #include <cstdint>
 #include <sstream>
@@ -27,24 +30,27 @@ bool onMap(TileSpot s) { return s.column >= 0 && s.column < kColumns && s.row >=
 
 int directionBetween(TileSpot from, TileSpot to)
 {
-    if (to.column > from.column) return RIGHT;
-    if (to.column < from.column) return LEFT;
-    return to.row < from.row ? UP : DOWN;
+    if (to.column > from.column) return DIRECTION_RIGHT;
+    if (to.column < from.column) return DIRECTION_LEFT;
+    return to.row < from.row ? DIRECTION_UP : DIRECTION_DOWN;
 }
 
 void addArm(RoadArms& arms, int direction)
 {
     switch (direction) {
-    case UP: arms.up = true; break;
-    case DOWN: arms.down = true; break;
-    case LEFT: arms.left = true; break;
+    case DIRECTION_UP: arms.up = true; break;
+    case DIRECTION_DOWN: arms.down = true; break;
+    case DIRECTION_LEFT: arms.left = true; break;
     default: arms.right = true; break;
     }
 }
 
 int opposite(int direction)
 {
-    return direction == UP ? DOWN : direction == DOWN ? UP : direction == LEFT ? RIGHT : LEFT;
+    return direction == DIRECTION_UP     ? DIRECTION_DOWN
+           : direction == DIRECTION_DOWN ? DIRECTION_UP
+           : direction == DIRECTION_LEFT ? DIRECTION_RIGHT
+                                         : DIRECTION_LEFT;
 }
 
 int roadTile(const RoadArms& a)
@@ -132,9 +138,9 @@ std::string writeTmx(const MapPlan& plan, std::string& error)
             addArm(arms[cell.row][cell.column], direction);
             road[cell.row][cell.column] = true;
             switch (direction) {
-            case UP: --cell.row; break;
-            case DOWN: ++cell.row; break;
-            case LEFT: --cell.column; break;
+            case DIRECTION_UP: --cell.row; break;
+            case DIRECTION_DOWN: ++cell.row; break;
+            case DIRECTION_LEFT: --cell.column; break;
             default: ++cell.column; break;
             }
             addArm(arms[cell.row][cell.column], opposite(direction));
@@ -196,11 +202,11 @@ std::string writeTmx(const MapPlan& plan, std::string& error)
     objects << "  <object id=\"" << nextObject++ << "\" name=\"points\" type=\"end\" " << centre(end) << ">\n"
             << "   <point/>\n  </object>\n";
     for (const PlannedObstacle& obstacle : plan.obstacles) {
-        const ObstacleKind* kind = obstacleKindByName(obstacle.type);
+        const ObstacleKind* kind = obstacleKind(obstacleTypeByName(obstacle.type));
         if (!kind) return fail("no obstacle is called '" + obstacle.type + "'");
         objects << "  <object id=\"" << nextObject++ << "\" name=\"obstacle\" type=\"" << obstacle.type << "\" x=\""
                 << obstacle.topLeft.column * kTile << "\" y=\"" << obstacle.topLeft.row * kTile << "\" width=\""
-                << kind->tilesWide * kTile << "\" height=\"" << kind->tilesHigh * kTile << "\"";
+                << kind->tileWidth * kTile << "\" height=\"" << kind->tileHeight * kTile << "\"";
         if (obstacle.givesTurret)
             objects << ">\n   <properties>\n" << intProperty("turretObj", 1) << "   </properties>\n  </object>\n";
         else

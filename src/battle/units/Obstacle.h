@@ -31,6 +31,7 @@ struct ObstacleKind {
     int tileWidth;
     int tileHeight;
     float health;
+    int theme;  // 1..4: the theme whose maps stand it on their ground
 };
 
 // The row of a type; null outside 0..36.
