@@ -12,6 +12,8 @@
 #include "platform/scene/Node.h"
 #include "platform/sprites/SpriteFrame.h"
 
+#include <optional>
+
 namespace platform {
 class Animate;
 class Sprite;
@@ -62,6 +64,9 @@ public:
     void updateUpgradable();
     // The point to shoot at, (0, 0) for none; records the target enemy and whether it is the focus.
     platform::Vec2 getBulletTargetPos();
+    // The point to shoot at this frame, or nothing (and the turret goes back to searching); a turret
+    // that finds a target again after searching starts its frame count anew.
+    std::optional<platform::Vec2> aimOrSearch();
     // The nearest live enemy within the range + 35 (the earlier one on a tie), or null.
     Enemy* getTargetEnemy() const;
     // Degrees clockwise from straight up to `target`, in (-180, 180].

@@ -46,6 +46,20 @@ bool TurretBase::isFocusObstacleInRange() const
            isRoundIntersectRectangle(getPosition(), battle->getFocusObstacle()->getRect());
 }
 
+std::optional<Vec2> TurretBase::aimOrSearch()
+{
+    const Vec2 target = getBulletTargetPos();
+    if (target.x == 0 || target.y == 0) {
+        searching = true;
+        return std::nullopt;
+    }
+    if (searching) {
+        searching = false;
+        frameCounter = 0;
+    }
+    return target;
+}
+
 Vec2 TurretBase::getBulletTargetPos()
 {
     TivTMXTiledMap* battle = map();

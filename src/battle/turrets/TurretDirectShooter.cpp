@@ -14,15 +14,9 @@ void TurretDirectShooter::launchTurret()
 
 void TurretDirectShooter::attackEnemy()
 {
-    const platform::Vec2 target = getBulletTargetPos();
-    if (target.x == 0 || target.y == 0) {
-        searching = true;
-        return;
-    }
-    if (searching) {
-        searching = false;
-        frameCounter = 0;
-    }
+    const std::optional<platform::Vec2> aim = aimOrSearch();
+    if (!aim) return;
+    const platform::Vec2 target = *aim;
     playFireSound();
     showAttackAni();
     BulletBase* bullet = createBullet();

@@ -17,15 +17,7 @@ void TurretOctopus::launchTurret()
 
 void TurretOctopus::attack()
 {
-    const platform::Vec2 target = getBulletTargetPos();
-    if (target.x == 0 || target.y == 0) {
-        searching = true;
-        return;
-    }
-    if (searching) {
-        searching = false;
-        frameCounter = 0;
-    }
+    if (!aimOrSearch()) return;
     showAttackAni();
     fire();
 }

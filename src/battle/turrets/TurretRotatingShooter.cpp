@@ -19,15 +19,9 @@ void TurretRotatingShooter::launchTurret()
 
 void TurretRotatingShooter::attackEnemy()
 {
-    const Vec2 target = getBulletTargetPos();
-    if (target.x == 0 || target.y == 0) {
-        searching = true;
-        return;
-    }
-    if (searching) {
-        searching = false;
-        frameCounter = 0;
-    }
+    const std::optional<platform::Vec2> aim = aimOrSearch();
+    if (!aim) return;
+    const platform::Vec2 target = *aim;
     const float angle = getRotateAngle(target);
     if (std::fabs(angle - topSprite->getRotation()) < kFacingTolerance) {
         rotateTo(target);
