@@ -2,6 +2,7 @@
 #include "platform/files/FileUtils.h"
 
 #include "platform/base/Log.h"
+#include "platform/files/DurableWrites.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -238,6 +239,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::span<const std
         ::close(folderFd);
     }
     removeStaleTemporaries(targetPath);
+    notifyDurableWrite();
     return true;
 }
 

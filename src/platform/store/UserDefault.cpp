@@ -3,6 +3,7 @@
 #include "platform/store/UserDefault.h"
 
 #include "platform/base/Log.h"
+#include "platform/files/DurableWrites.h"
 #include "platform/files/FileUtils.h"
 
 #include <sqlite3.h>
@@ -231,7 +232,9 @@ void UserDefault::flush()
     if (!db_->exec("COMMIT")) {
         logWarning("cannot save the store " + path_ + ": " + db_->lastError());
         db_->exec("ROLLBACK");
+        return;
     }
+    notifyDurableWrite();
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue)

@@ -21,6 +21,14 @@ namespace {
 double secondsNow() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 }  // namespace
 
+struct DesktopWindow::Loop {
+    WindowInput input;
+    FramePacer pacer;
+    long long framesRun = 0;
+    bool inBackground = false;
+    bool restartPacer = false;  // after a rest in the background, the schedule starts anew
+};
+
 DesktopWindow::DesktopWindow() = default;
 
 DesktopWindow::~DesktopWindow()
@@ -157,64 +165,89 @@ std::shared_ptr<PixelImage> DesktopWindow::captureFrame()
     return image;
 }
 
-long long DesktopWindow::run(const WindowOptions& options, const WindowCallbacks& callbacks)
+void DesktopWindow::startLoop(const WindowCallbacks& callbacks)
+{
+    // The loop draws once after the frames it ran, not once per frame.
+    Director::getInstance()->setFrameDrawer({});
+    if (callbacks.didOpenWindow) callbacks.didOpenWindow();
+    loop_ = std::make_unique<Loop>();
+    loop_->pacer.restart(secondsNow());
+}
+
+long long DesktopWindow::framesRun() const { return loop_ ? loop_->framesRun : 0; }
+
+DesktopWindow::Turn DesktopWindow::runTurn(const WindowOptions& options, const WindowCallbacks& callbacks)
 {
     Director* director = Director::getInstance();
-    // The loop draws once after the frames it ran, not once per frame.
-    director->setFrameDrawer({});
-    if (callbacks.didOpenWindow) callbacks.didOpenWindow();
-    WindowInput input;
-    FramePacer pacer;
-    pacer.restart(secondsNow());
-    long long framesRun = 0;
-    bool inBackground = false;
-    bool quit = false;
-    while (!quit && (options.maxFrames < 0 || framesRun < options.maxFrames)) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            int windowWidth = 1, windowHeight = 1;
-            SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-            Size pixels = pixelSize();
-            Vec2 pixelsPerPoint{pixels.width / std::max(windowWidth, 1), pixels.height / std::max(windowHeight, 1)};
-            switch (input.handle(event, *director, pixelsPerPoint)) {
-            case WindowInput::Request::QUIT: quit = true; break;
-            case WindowInput::Request::TOGGLE_FULLSCREEN: toggleFullscreen(); break;
-            case WindowInput::Request::RESIZED: applySize(); break;
-            case WindowInput::Request::FOCUS_LOST:
-                if (!inBackground && callbacks.didEnterBackground) callbacks.didEnterBackground();
-                inBackground = true;
-                break;
-            case WindowInput::Request::FOCUS_GAINED:
-                if (inBackground && callbacks.willEnterForeground) callbacks.willEnterForeground();
-                inBackground = false;
-                break;
-            case WindowInput::Request::RELOAD:
-                if (callbacks.reloadAsked) callbacks.reloadAsked();
-                break;
-            case WindowInput::Request::NONE: break;
-            }
-        }
-        if (quit) break;
-        if (!director->isAnimating()) {
-            // In the background: keep the last picture and wait for the window to come back.
-            SDL_WaitEventTimeout(nullptr, 100);
-            pacer.restart(secondsNow());
-            continue;
-        }
-        int due = pacer.framesDue(secondsNow());
-        if (due == 0) {
-            SDL_Delay(static_cast<Uint32>(pacer.secondsUntilNextFrame(secondsNow()) * 1000));
-            continue;
-        }
-        for (int i = 0; i < due && (options.maxFrames < 0 || framesRun < options.maxFrames); ++i) {
-            if (callbacks.beforeFrame) callbacks.beforeFrame(director->getFrameCount() + 1);
-            director->step();
-            ++framesRun;
-            if (!director->isAnimating()) break;
-        }
-        drawFrame();
+    Loop& loop = *loop_;
+    auto allRun = [&] { return options.maxFrames >= 0 && loop.framesRun >= options.maxFrames; };
+    Turn turn;
+    if (allRun()) {
+        turn.running = false;
+        return turn;
     }
-    return framesRun;
+    if (loop.restartPacer) {
+        loop.pacer.restart(secondsNow());
+        loop.restartPacer = false;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        int windowWidth = 1, windowHeight = 1;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        Size pixels = pixelSize();
+        Vec2 pixelsPerPoint{pixels.width / std::max(windowWidth, 1), pixels.height / std::max(windowHeight, 1)};
+        switch (loop.input.handle(event, *director, pixelsPerPoint)) {
+        case WindowInput::Request::QUIT: turn.running = false; break;
+        case WindowInput::Request::TOGGLE_FULLSCREEN: toggleFullscreen(); break;
+        case WindowInput::Request::RESIZED: applySize(); break;
+        case WindowInput::Request::FOCUS_LOST:
+            if (!loop.inBackground && callbacks.didEnterBackground) callbacks.didEnterBackground();
+            loop.inBackground = true;
+            break;
+        case WindowInput::Request::FOCUS_GAINED:
+            if (loop.inBackground && callbacks.willEnterForeground) callbacks.willEnterForeground();
+            loop.inBackground = false;
+            break;
+        case WindowInput::Request::RELOAD:
+            if (callbacks.reloadAsked) callbacks.reloadAsked();
+            break;
+        case WindowInput::Request::NONE: break;
+        }
+    }
+    if (!turn.running) return turn;
+    if (!director->isAnimating()) {
+        // In the background: keep the last picture and wait for the window to come back.
+        loop.restartPacer = true;
+        turn.waitSeconds = 0.1;
+        turn.waitForEvents = true;
+        return turn;
+    }
+    int due = loop.pacer.framesDue(secondsNow());
+    if (due == 0) {
+        turn.waitSeconds = loop.pacer.secondsUntilNextFrame(secondsNow());
+        return turn;
+    }
+    for (int i = 0; i < due && !allRun(); ++i) {
+        if (callbacks.beforeFrame) callbacks.beforeFrame(director->getFrameCount() + 1);
+        director->step();
+        ++loop.framesRun;
+        if (!director->isAnimating()) break;
+    }
+    drawFrame();
+    turn.running = !allRun();
+    return turn;
+}
+
+long long DesktopWindow::run(const WindowOptions& options, const WindowCallbacks& callbacks)
+{
+    startLoop(callbacks);
+    for (Turn turn = runTurn(options, callbacks); turn.running; turn = runTurn(options, callbacks)) {
+        if (turn.waitForEvents)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(turn.waitSeconds * 1000));
+        else if (turn.waitSeconds > 0)
+            SDL_Delay(static_cast<Uint32>(turn.waitSeconds * 1000));
+    }
+    return loop_->framesRun;
 }
 
 int runWindowed(const WindowOptions& options, const WindowCallbacks& callbacks)

@@ -48,6 +48,18 @@ public:
     bool open(const WindowOptions& options);
     // Runs frames until the window closes or `maxFrames` have run; returns the frames run.
     long long run(const WindowOptions& options, const WindowCallbacks& callbacks);
+
+    // The same loop in turns, for a host whose loop belongs to someone else (a browser calls one
+    // turn per displayed frame): startLoop once, then runTurn until it says the loop is over.
+    struct Turn {
+        bool running = true;         // false once the window closed or its frames have run
+        double waitSeconds = 0;      // how long the loop may rest before the next turn
+        bool waitForEvents = false;  // in the background: rest until an event comes, or the wait ends
+    };
+    void startLoop(const WindowCallbacks& callbacks);
+    // Handles the waiting events, runs the frames that are due by the wall clock and draws them.
+    Turn runTurn(const WindowOptions& options, const WindowCallbacks& callbacks);
+    long long framesRun() const;
     void toggleFullscreen();
     // Full screen through the window manager where one carries it out; where none does (a bare X
     // server), the window itself covers the screen. Either way the director gets the new size.
@@ -81,6 +93,8 @@ private:
     // and goes back to this place and size when it leaves full screen.
     bool coversScreen_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
+    struct Loop;
+    std::unique_ptr<Loop> loop_;
 };
 
 // Opens the window and runs it; 0 when it closed or ran its frames, 1 after one clear line when

@@ -1,0 +1,222 @@
+// The web host: the page's query parameters are the desktop host's options, the game runs in the
+// page's one canvas with the frame loop handed to the browser one turn per displayed frame, and
+// the data directory lives in the browser's storage. Only wiring is here; the game is unchanged.
+#include "app/GameApp.h"
+#include "app/desktop/HostOptions.h"
+#include "app/desktop/InputScript.h"
+#include "app/web/WebPage.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/SdlAudioPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/files/DurableWrites.h"
+#include "platform/files/FileUtils.h"
+#include "platform/scene/Director.h"
+#include "platform/store/UserDefault.h"
+#include "platform/trace/Trace.h"
+#include "platform/window/DesktopWindow.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+// How long the turns took, for the page to report.
+struct Timings {
+    long long turns = 0;
+    double busyMs = 0;     // inside the game's turns, in all
+    double slowestMs = 0;  // the longest turn
+    double stepMs = 0;     // --bench: stepping the frames
+    double drawMs = 0;     // --bench: drawing them
+    long long draws = 0;   // --bench: how often they were drawn
+};
+
+struct WebRun {
+    host::HostOptions options;
+    host::InputScript script;
+    bool bench = false;  // unpaced, with the steps and the drawing timed apart
+    app::GameApp game;
+    platform::DesktopWindow window;
+    platform::WindowOptions windowOptions;
+    platform::WindowCallbacks callbacks;
+    bool launched = true;
+    bool shown = false;
+    Timings timings;
+};
+
+// The run lives as long as the page; the browser owns the loop that calls into it.
+WebRun* theRun = nullptr;
+
+void finish(const char* why)
+{
+    emscripten_cancel_main_loop();
+    platform::UserDefault::getInstance().flush();
+    if (why) web::showFault(why);
+    web::runFinished(theRun->window.framesRun());
+}
+
+// The browser's clock ticks in tenths of a millisecond, too coarse for one frame of a step: the
+// bench steps a batch of frames a turn and times the batch, then draws once.
+constexpr int kBenchFramesPerTurn = 30;
+
+bool benchTurn(WebRun& run)
+{
+    platform::Director* director = platform::Director::getInstance();
+    auto allRun = [&] {
+        return run.options.frames >= 0 && static_cast<long long>(director->getFrameCount()) >= run.options.frames;
+    };
+    if (allRun()) return false;
+    const double begin = emscripten_get_now();
+    for (int i = 0; i < kBenchFramesPerTurn && !allRun(); ++i) {
+        run.callbacks.beforeFrame(director->getFrameCount() + 1);
+        director->step();
+    }
+    const double stepped = emscripten_get_now();
+    run.window.drawFrame();
+    const double drawn = emscripten_get_now();
+    run.timings.stepMs += stepped - begin;
+    run.timings.drawMs += drawn - stepped;
+    ++run.timings.draws;
+    return true;
+}
+
+void turn()
+{
+    WebRun& run = *theRun;
+    const double begin = emscripten_get_now();
+    bool running = false;
+    if (run.bench)
+        running = benchTurn(run);
+    else
+        running = run.window.runTurn(run.windowOptions, run.callbacks).running;
+    const double took = emscripten_get_now() - begin;
+    ++run.timings.turns;
+    run.timings.busyMs += took;
+    run.timings.slowestMs = std::max(run.timings.slowestMs, took);
+    if (!run.shown && platform::Director::getInstance()->getFrameCount() > 0) {
+        run.shown = true;
+        web::firstFrameShown();
+    }
+    if (!running) finish(nullptr);
+}
+
+// Takes the web host's own options out of the arguments.
+bool takeFlag(std::vector<std::string>& arguments, const std::string& flag)
+{
+    auto found = std::find(arguments.begin(), arguments.end(), flag);
+    if (found == arguments.end()) return false;
+    arguments.erase(found);
+    return true;
+}
+
+int refuse(const std::string& line)
+{
+    std::fprintf(stderr, "vantrobel: %s\n", line.c_str());
+    web::showFault(line);
+    return 2;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The trace of the run so far, one JSON object a line (empty without the `trace` parameter).
+EMSCRIPTEN_KEEPALIVE const char* vantrobel_trace()
+{
+    static std::string text;
+    text.clear();
+    for (const std::string& line : platform::Trace::memoryLines()) text += line + "\n";
+    return text.c_str();
+}
+
+// The frames run and how long their turns took, as one JSON object.
+EMSCRIPTEN_KEEPALIVE const char* vantrobel_timings()
+{
+    static char text[320];
+    const Timings& t = theRun ? theRun->timings : Timings{};
+    const long long frames = static_cast<long long>(platform::Director::getInstance()->getFrameCount());
+    std::snprintf(text, sizeof text,
+                  "{\"frames\":%lld,\"turns\":%lld,\"busyMs\":%.3f,\"slowestTurnMs\":%.3f,\"stepMs\":%.3f,"
+                  "\"drawMs\":%.3f,\"draws\":%lld}",
+                  frames, t.turns, t.busyMs, t.slowestMs, t.stepMs, t.drawMs, t.draws);
+    return text;
+}
+
+// A value of the game's key-value store, and a way to set one (saved at once), for the page's checks.
+EMSCRIPTEN_KEEPALIVE const char* vantrobel_store_get(const char* key)
+{
+    static std::string value;
+    value = platform::UserDefault::getInstance().getStringForKey(key, "");
+    return value.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void vantrobel_store_set(const char* key, const char* value)
+{
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    store.setStringForKey(key, value);
+    store.flush();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    theRun = new WebRun;
+    WebRun& run = *theRun;
+    run.bench = takeFlag(arguments, "--bench");
+    host::ParseResult parsed = host::parseHostOptions(arguments);
+    if (!parsed.options) return refuse(parsed.error);
+    run.options = *parsed.options;
+    const host::HostOptions& options = run.options;
+
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    if (!options.scriptFile.empty()) {
+        std::string error;
+        auto text = files.getStringFromFile(options.scriptFile);
+        if (!text) return refuse("cannot read the script " + options.scriptFile);
+        auto script = host::parseInputScript(*text, options.scriptFile, error);
+        if (!script) return refuse(error);
+        run.script = std::move(*script);
+    }
+    files.setAssetRoot(web::kAssetRoot);
+    files.setWritablePath(std::string(web::kStorageFolder) + "/vantrobel");
+    // Every save and every committed store is copied out to the browser's storage.
+    platform::setDurableWriteListener([] { web::persistStorage(); });
+    // In the page the trace stays in memory, where vantrobel_trace() reads it.
+    if (!options.traceFile.empty()) platform::Trace::openMemory();
+
+    run.windowOptions.width = options.windowWidth;
+    run.windowOptions.height = options.windowHeight;
+    run.windowOptions.maxFrames = options.frames;
+    if (!run.window.open(run.windowOptions)) return refuse("cannot draw in this page (no canvas)");
+
+    run.callbacks.didOpenWindow = [&run] {
+        // Browsers keep the sound device silent until the first tap; the page resumes it then.
+        if (!run.options.mute)
+            if (auto player = platform::SdlAudioPlayer::create()) platform::AudioPlayer::install(std::move(player));
+        app::GameApp::Launch launch;
+        launch.screenPixels = run.window.pixelSize();
+        launch.seed = run.options.seed ? *run.options.seed : static_cast<long>(std::time(nullptr));
+        launch.start = run.options.start;
+        run.launched = run.game.applicationDidFinishLaunching(launch);
+    };
+    run.callbacks.beforeFrame = [&run](std::uint64_t nextFrame) {
+        run.script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
+    };
+    // A hidden tab is the page's background; a scripted run goes on regardless, as on the desktop.
+    if (options.frames < 0) {
+        run.callbacks.didEnterBackground = [&run] { run.game.applicationDidEnterBackground(); };
+        run.callbacks.willEnterForeground = [&run] { run.game.applicationWillEnterForeground(); };
+    }
+    run.window.startLoop(run.callbacks);
+    if (!run.launched) return refuse("the game could not start");
+    // 0 frames a second: the browser's own display rate (requestAnimationFrame); the pacer inside
+    // each turn keeps the game at 60 frames of 1/60 s whatever that rate is.
+    emscripten_set_main_loop(turn, 0, false);
+    return 0;
+}
