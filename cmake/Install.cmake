@@ -1,7 +1,6 @@
 # What `cmake --install` puts where: the game under bin/, its asset root under share/vantrobel/, and the
 # launcher entry, the AppStream metadata and the icons where desktops look for them. Nothing installed
 # names the build tree: the game finds its asset root from its own location (src/app/desktop/AssetRootLocation).
-include(GNUInstallDirs)
 
 set(VANTROBEL_VERSION 0.1.0)
 set(VANTROBEL_RELEASE_DATE 2026-12-24)
@@ -9,16 +8,6 @@ set(VANTROBEL_APP_ID "com.brunvik.vantrobel" CACHE STRING
     "Reverse-domain id of the game in the launcher entry, the AppStream metadata and the icon names")
 set(VANTROBEL_SCREENSHOT_URL "https://example.org/vantrobel/screenshots" CACHE STRING
     "Web folder where the screenshots in build/screenshots/ are published; the AppStream metadata links them")
-
-set(VANTROBEL_INSTALLED_ASSET_ROOT ${CMAKE_INSTALL_DATADIR}/vantrobel/assets)
-# Only the way from bin/ to the asset root goes into the game, so the whole prefix can move.
-file(RELATIVE_PATH VANTROBEL_ASSETS_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/vantrobel/assets)
-if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
-  message(WARNING "CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_DATADIR are meant to be relative to the prefix; "
-                  "the installed game looks for its assets at ${VANTROBEL_ASSETS_FROM_BINDIR} from its bin folder")
-endif()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/InstallLayout.h.in ${CMAKE_BINARY_DIR}/generated/InstallLayout.h @ONLY)
 
 install(TARGETS vantrobel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The map validator is the one tool meant for players (who make maps); it is installed once it is built.
