@@ -1,7 +1,10 @@
-// The walk on the game's own map and enemies: turning within 4 points of a waypoint as the battle
-// reads its position, reaching the crop's rectangle at every speed and both game speeds, and the
-// ways a road loses its walkers.
+// The level on the game's own map and enemies: the battle's tile table as the validator reads it,
+// turning within 4 points of a waypoint as the battle reads its position, reaching the crop's
+// rectangle at every speed and both game speeds, and the ways a road loses its walkers.
 #include "EnemyWalk.h"
+#include "support/GameLevelList.h"
+
+#include "battle/TileState.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,7 @@ protected:
     {
         root = fs::temp_directory_path() / ("vantrobel-enemywalk-" + std::to_string(::getpid()));
         fs::remove_all(root);
+        levelstest::lendGameLevelList(root);
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -42,8 +46,8 @@ protected:
         std::ofstream(path) << text;
     }
 
-    // A level of plain ground with the road's points and a one-enemy wave; the walk of its theme.
-    levels::LevelWalk walk(const std::vector<Point>& points, int theme = 1)
+    // A level of plain ground with the road's points and a one-enemy wave, as the battle loads it.
+    levels::LevelInBattle walk(const std::vector<Point>& points, int theme = 1)
     {
         const fs::path tmx = root / ("subject/subject" + std::to_string(theme)) / "tmx";
         fs::create_directories(tmx);
@@ -69,7 +73,7 @@ protected:
                   " </objectgroup>\n</map>\n");
         const int first = 13 * (theme - 1) + 1;
         write(root / ("data/subject" + std::to_string(theme)) / "map1.txt", "1\n1 " + std::to_string(first) + "\n");
-        return levels::walkLevel({root.string() + "/", theme, 1});
+        return levels::loadInBattle({root.string() + "/", theme, 1});
     }
 
     fs::path root;
@@ -86,7 +90,7 @@ TEST_F(EnemyWalkTest, EveryKindAtBothSpeedsTurnsAndReachesTheCrop)
 {
     // The first theme walks at 0.5 .. 1.5 points a frame, the others fly at 2.0.
     for (int theme : {1, 2}) {
-        const levels::LevelWalk level = walk(bend(), theme);
+        const levels::LevelInBattle level = walk(bend(), theme);
         ASSERT_TRUE(level.started) << level.refusal;
         ASSERT_EQ(level.walks.size(), 26u);
         for (const levels::WalkOutcome& w : level.walks) {
@@ -116,7 +120,7 @@ TEST_F(EnemyWalkTest, AWaypointBesideTheLineIsTurnedAtOnlyWithinFourPointsAsTheB
     const Case cases[] = {{"352", true},  {"349", true},    {"355", true},  {"348.1", true},
                           {"348", false}, {"355.9", false}, {"356", false}, {"342", false}};
     for (const Case& c : cases) {
-        const levels::LevelWalk level = walk(bend(c.fileY));
+        const levels::LevelInBattle level = walk(bend(c.fileY));
         ASSERT_TRUE(level.started) << level.refusal;
         for (const levels::WalkOutcome& w : level.walks) {
             EXPECT_EQ(w.waypointsTurned == 1, c.turns) << c.fileY << ", " << nameOf(w);
@@ -129,7 +133,7 @@ TEST_F(EnemyWalkTest, AnEnemyIsNotSetOntoTheWaypointItTurnsAt)
 {
     // At 0.8 a frame (type 10) from x = 32 the enemy first stands within 4 points of x = 352 at
     // about 348.8, turns there and keeps that x all the way up.
-    const levels::LevelWalk level = walk(bend());
+    const levels::LevelInBattle level = walk(bend());
     ASSERT_TRUE(level.started) << level.refusal;
     const levels::WalkOutcome& slow = level.walks[9];
     ASSERT_EQ(slow.type, 10);
@@ -149,7 +153,7 @@ TEST_F(EnemyWalkTest, AWrongTurnOrACropOffTheRoadIsNeverReached)
         {"a crop off the road", bend("352", 1, "620")},
     };
     for (const Case& c : cases) {
-        const levels::LevelWalk level = walk(c.road);
+        const levels::LevelInBattle level = walk(c.road);
         ASSERT_TRUE(level.started) << level.refusal;
         for (const levels::WalkOutcome& w : level.walks) {
             EXPECT_EQ(w.waypointsTurned, 1) << c.what << ", " << nameOf(w);
@@ -160,12 +164,58 @@ TEST_F(EnemyWalkTest, AWrongTurnOrACropOffTheRoadIsNeverReached)
     }
 }
 
+TEST_F(EnemyWalkTest, TheBattlesTileTableIsReadAsTheLevelStarts)
+{
+    // The bend's road: row 2 (from the bottom) from the border column 0 to column 5, then column 5
+    // up to the crop on row 5, whose health display stands right of it on column 6. The second
+    // theme's first map keeps columns 0, 6, 7 and 13 of its decorated bottom row buildable.
+    struct Case {
+        int theme, column, row;
+        int state;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1, 0, 2, TILE_ROAD, "the start on the border"},
+        {1, 3, 2, TILE_ROAD, "the road between start and turn"},
+        {1, 5, 4, TILE_ROAD, "the road between turn and crop"},
+        {1, 6, 5, TILE_BLOCKED, "the crop's health display"},
+        {1, 3, 3, TILE_TOUCHABLE, "a free tile beside the road"},
+        {1, 13, 3, TILE_BLOCKED, "the right border"},
+        {1, 3, 7, TILE_BLOCKED, "the top row"},
+        {1, 6, 0, TILE_BLOCKED, "the bottom row of a map without decorated row"},
+        {2, 6, 0, TILE_TOUCHABLE, "an open column of the decorated bottom row"},
+        {2, 0, 0, TILE_TOUCHABLE, "an open column on the border"},
+        {2, 5, 0, TILE_BLOCKED, "a decorated column"},
+    };
+    for (int theme : {1, 2}) {
+        const levels::LevelInBattle level = walk(bend(), theme);
+        ASSERT_TRUE(level.started) << level.refusal;
+        for (const Case& c : cases) {
+            if (c.theme != theme) continue;
+            EXPECT_EQ(level.tiles[c.column][c.row], c.state)
+                << "theme " << theme << ", " << c.what << " (" << c.column << ", " << c.row << ")";
+        }
+    }
+}
+
 TEST_F(EnemyWalkTest, ALevelTheBattleRefusesIsNotWalkedAndSaysWhy)
 {
-    std::vector<Point> road = bend();
-    road.front().direction = 7;
-    const levels::LevelWalk level = walk(road);
-    EXPECT_FALSE(level.started);
-    EXPECT_TRUE(level.walks.empty());
-    EXPECT_NE(level.refusal.find("map1.tmx: the start direction is 7"), std::string::npos) << level.refusal;
+    struct Case {
+        const char* what;
+        int theme, startDirection;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a start direction outside 1..4", 1, 7, "map1.tmx: the start direction is 7"},
+        {"a theme the game does not list", 5, 2,
+         "the game's list of levels, data/subject.txt, has no map 1 of theme 5"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Point> road = bend();
+        road.front().direction = c.startDirection;
+        const levels::LevelInBattle level = walk(road, c.theme);
+        EXPECT_FALSE(level.started) << c.what;
+        EXPECT_TRUE(level.walks.empty()) << c.what;
+        EXPECT_NE(level.refusal.find(c.refusal), std::string::npos) << c.what << ": " << level.refusal;
+    }
 }

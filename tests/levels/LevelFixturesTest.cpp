@@ -1,17 +1,36 @@
 // The validator on small broken levels: each fails with a line naming its file and its fault, and
 // the level they were broken from passes.
 #include "LevelCheck.h"
+#include "support/GameLevelList.h"
 
 #include "platform/base/AutoreleasePool.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+namespace fs = std::filesystem;
+
 namespace {
 
-const std::string kRoot = VANTROBEL_FIXTURES "/levels/";
+// The fixture levels, in a root of their own beside the game's level list.
+const std::string kRoot =
+    (fs::temp_directory_path() / ("vantrobel-levelfixtures-" + std::to_string(::getpid()))).string() + "/";
+
+class FixtureRoot : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        fs::remove_all(kRoot);
+        fs::copy(VANTROBEL_FIXTURES "/levels", kRoot, fs::copy_options::recursive);
+        levelstest::lendGameLevelList(kRoot);
+    }
+    void TearDown() override { fs::remove_all(kRoot); }
+};
+const auto* const kFixtureRoot = ::testing::AddGlobalTestEnvironment(new FixtureRoot);
 
 std::vector<std::string> faultsOf(int map)
 {
@@ -48,8 +67,8 @@ TEST(LevelFixturesTest, EachBrokenLevelFailsNamingItsFileAndFault)
         {4, "subject/subject1/tmx/map4.tmx", "obstacle 'stump' (object 7) stands on road tile 7,5"},
         {5, "data/subject1/map5.txt", "wave 2 has no enemies"},
         {5, "subject/subject1/tmx/map5.tmx",
-         "the battle does not start the level, so no enemy walks its road: data/subject1/map5.txt: wave 2 has no "
-         "enemies"},
+         "the battle does not start the level, so its road is not walked and what stands on its tiles is not "
+         "checked: data/subject1/map5.txt: wave 2 has no enemies"},
         // Waypoint 2 four points right of its tile's centre: the enemies coming down from waypoint
         // 1 pass it too far off to turn.
         {6, "subject/subject1/tmx/map6.tmx",
@@ -59,6 +78,8 @@ TEST(LevelFixturesTest, EachBrokenLevelFailsNamingItsFileAndFault)
         {7, "subject/subject1/tmx/map7.tmx",
          "waypoint 2 (object 3) is never turned at (enemy types 9, 7 at double speed, 9 at double speed, 13 at "
          "double speed)"},
+        // A turret standing from the start on the road, found through the battle's own tiles.
+        {8, "subject/subject1/tmx/map8.tmx", "turret (object 9) stands on tile 3,2, where nothing can be built"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> faults = faultsOf(c.map);

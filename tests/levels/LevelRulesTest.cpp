@@ -3,6 +3,7 @@
 #include "LevelCheck.h"
 #include "MapSource.h"
 #include "TmxWriter.h"
+#include "support/GameLevelList.h"
 
 #include "platform/base/AutoreleasePool.h"
 
@@ -50,6 +51,7 @@ protected:
         fs::create_directories(root / "subject/subject1/tmx");
         fs::copy_file(VANTROBEL_FIXTURES "/levels/subject/subject1/tmx/tileset.tsx",
                       root / "subject/subject1/tmx/tileset.tsx");
+        levelstest::lendGameLevelList(root);
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -193,4 +195,22 @@ TEST_F(LevelRulesTest, EachRuleNamesTheFileAndTheFault)
             found = found || (line.rfind(wanted, 0) == 0 && line.find(c.fault) != std::string::npos);
         EXPECT_TRUE(found) << c.rule << ": wanted " << wanted << "..." << c.fault << "\ngot:\n" << joined(faults);
     }
+}
+
+TEST_F(LevelRulesTest, ALevelTheBattleRefusesKeepsTheChecksOfItsFilesAndSaysWhyTheRestAreLeftOut)
+{
+    // A turret on the road and an obstacle of another theme, in a level whose wave file the battle
+    // refuses: the obstacle is still named, the turret is not looked at without the battle's tiles.
+    Level level;
+    level.source += "present 3,2\nobstacle bigIce 11,1\n";
+    level.waves = "2\n3 1 1 2\n0\n";
+    const std::string text = joined(faultsOf(level));
+    const std::string map = root.string() + "/subject/subject1/tmx/map1.tmx: ";
+    EXPECT_NE(text.find(map + "obstacle 'bigIce' (object 7) belongs to the maps of theme 2"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(map + "the battle does not start the level, so its road is not walked and what stands on "
+                              "its tiles is not checked: data/subject1/map1.txt: wave 2 has no enemies"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("where nothing can be built"), std::string::npos) << text;
 }

@@ -12,8 +12,10 @@
 #include "platform/scene/Scene.h"
 #include "presentation/AnimationManager.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace levels {
@@ -27,14 +29,23 @@ constexpr float kOffMapMargin = 64;
 constexpr int kSpareFrames = 240;
 
 // The game keeps its saves in the writable folder and writes them again when the program ends; the
-// validator must never touch a player's saves, so it gives the game a scratch folder of its own.
+// validator must never touch a player's saves, so it gives the game an empty scratch folder of this
+// process's own, and the game reads its level list from the level root alone. The folder goes when
+// the program ends, after the game has written its saves (the game is made after this).
 void keepSavesAside()
 {
+    static const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("vantrobel-levels-saves-" + std::to_string(::getpid()));
     static bool done = false;
     if (done) return;
     done = true;
-    platform::FileUtils::getInstance().setWritablePath(
-        (std::filesystem::temp_directory_path() / "vantrobel-levels-saves").string());
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    platform::FileUtils::getInstance().setWritablePath(scratch.string());
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    });
 }
 
 // The last line of the captured log: the battle's reason for refusing the level.
@@ -126,9 +137,9 @@ void walkTheme(TivTMXTiledMap& map, int theme, bool doubleSpeed, std::vector<Wal
 
 }  // namespace
 
-LevelWalk walkLevel(const LevelFiles& files)
+LevelInBattle loadInBattle(const LevelFiles& files)
 {
-    LevelWalk result;
+    LevelInBattle result;
     keepSavesAside();
     platform::FileUtils& fileUtils = platform::FileUtils::getInstance();
     const std::string previousRoot = fileUtils.getAssetRoot();
@@ -147,14 +158,23 @@ LevelWalk walkLevel(const LevelFiles& files)
         platform::Director* director = platform::Director::getInstance();
         director->runWithScene(platform::Scene::create());
         director->step();
-        if (TivTMXTiledMap* map = TivTMXTiledMap::create(files.tmx())) {
+        // The battle reads the level's waves and its bottom-row rule by the game's current level,
+        // which the game keeps to the levels of its list.
+        const bool listed = global.getCurrentTheme() == files.theme && global.getCurrentLevel() == files.map;
+        TivTMXTiledMap* map = listed ? TivTMXTiledMap::create(files.tmx()) : nullptr;
+        if (map) {
             platform::RefPtr<TivTMXTiledMap> keep(map);
             director->getRunningScene()->addChild(map);
             map->pauseMap();  // none of the level's own waves comes out; only the walkers move
             result.started = true;
+            for (int c = 0; c < kColumns; ++c)
+                for (int r = 0; r < kRows; ++r) result.tiles[c][r] = map->getTileState(c, r);
             result.waypoints = static_cast<int>(map->getWayPoints().size());
             for (bool doubleSpeed : {false, true}) walkTheme(*map, files.theme, doubleSpeed, result.walks);
             map->removeFromParent(true);
+        } else if (!listed) {
+            result.refusal = "the game's list of levels, data/subject.txt, has no map " + std::to_string(files.map) +
+                             " of theme " + std::to_string(files.theme);
         } else {
             result.refusal = lastLine(log.text());
         }

@@ -1,10 +1,11 @@
-// How the game's own enemies walk a level's road, for the validator: the level's map is loaded
-// headless as the battle loads it, each enemy type of the theme is put on the start point as the
-// map spawns it, first at normal and then at double game speed, and frames are stepped until every
-// enemy has reached the crop's rectangle, left the map or run out of frames.
+// A level as the game's own battle loads it, for the validator: the level's map is loaded headless
+// as the battle loads it, its tile-state table is read as the map starts, then each enemy type of
+// the theme is put on the start point as the map spawns it, first at normal and then at double
+// game speed, and frames are stepped until every enemy has reached the crop's rectangle, left the
+// map or run out of frames.
 //
-// This file is the validator's only way into the battle's map and Enemy: walkLevel is the one call
-// the checks make.
+// This file is the validator's only way into the battle's map and Enemy: loadInBattle is the one
+// call the checks make, once per level.
 #pragma once
 
 #include "LevelCheck.h"
@@ -26,15 +27,17 @@ struct WalkOutcome {
     platform::Vec2 lastPosition;
 };
 
-struct LevelWalk {
+struct LevelInBattle {
     bool started = false;
     std::string refusal;             // the battle's own line, when it does not start the level
+    TileStates tiles{};              // the battle's table as the map starts, when it started
     int waypoints = 0;               // as the battle reads the road
     std::vector<WalkOutcome> walks;  // the theme's 13 enemy types at normal speed, then at double
 };
 
-// Walks the level of `files` with the asset root of `files`. Deterministic: the game's random
-// numbers are seeded, and the walk of an enemy is bounded by its road's length.
-LevelWalk walkLevel(const LevelFiles& files);
+// Loads the level of `files` with the asset root of `files` and walks it. The game itself only
+// starts the levels its level list (data/subject.txt) names; another is refused so. Deterministic:
+// the game's random numbers are seeded, and the walk of an enemy is bounded by its road's length.
+LevelInBattle loadInBattle(const LevelFiles& files);
 
 }  // namespace levels

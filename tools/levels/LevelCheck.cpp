@@ -4,6 +4,7 @@
 #include "LevelKinds.h"
 #include "LevelMap.h"
 
+#include "battle/TileState.h"
 #include "battle/units/Obstacle.h"
 #include "battle/units/UnitTypes.h"
 
@@ -17,7 +18,6 @@ namespace levels {
 
 namespace {
 
-constexpr int kRoad = 0, kObstacle = 1, kBuildable = 2, kBlocked = 4;
 // Fewer free tiles than this beside the road leave a player too little choice of where to build.
 constexpr int kMinBuildableBesideRoad = 10;
 
@@ -107,8 +107,9 @@ Corners cornersOf(const LevelMap& map)
     return corners;
 }
 
-// The tiles the battle marks as road: every corner's tile, and the tiles between two corners in
-// the column they share, or else along the row of the first.
+// The tiles enemies walk: every corner's tile, and the tiles between two corners in the column they
+// share, or else along the row of the first. The road's own tiles, whatever covers them, for the
+// checks of how it is drawn and what stands on it; the battle's table keeps only the uncovered ones.
 std::set<GlTile> roadTilesOf(const Corners& corners)
 {
     std::set<GlTile> road;
@@ -142,41 +143,16 @@ std::string nameAt(const TileLayer& layer, GlTile t)
 
 }  // namespace
 
-TileStates tileStatesOf(const LevelMap& map, int theme, int level)
-{
-    TileStates states(kColumns, std::vector<int>(kRows, kBuildable));
-    for (int c = 0; c < kColumns; ++c)
-        for (int r = 0; r < kRows; ++r)
-            if (c == 0 || c == kColumns - 1 || r == 0 || r == kRows - 1) states[c][r] = kBlocked;
-    const Corners corners = cornersOf(map);
-    for (GlTile t : roadTilesOf(corners))
-        if (onMap(t)) states[t.column][t.row] = kRoad;
-    for (const MapObstacle& o : map.obstacles) {
-        const ObstacleKind* kind = obstacleKind(obstacleTypeByName(o.type));
-        if (!kind) continue;
-        const GlTile first = tileOf(o.rect.origin);
-        for (int c = first.column; c < first.column + kind->tileWidth; ++c)
-            for (int r = first.row; r < first.row + kind->tileHeight; ++r)
-                if (onMap({c, r})) states[c][r] = kObstacle;
-    }
-    if (auto open = bottomRowOpenColumns(theme, level))
-        for (int c = 0; c < kColumns; ++c) states[c][0] = open->count(c) ? kBuildable : kBlocked;
-    if (!map.ends.empty()) {
-        const GlTile health = tileOf(map.ends.front().position + platform::Vec2(70, 0));
-        if (onMap(health)) states[health.column][health.row] = kBlocked;
-    }
-    return states;
-}
-
-std::vector<std::string> checkMap(const LevelMap& map, int theme, int level)
+std::vector<std::string> checkMap(const LevelMap& map, int theme, const TileStates* tiles)
 {
     std::vector<std::string> faults;
     auto fault = [&](const std::string& what) { faults.push_back(map.file + ": " + what); };
 
     if (map.columns != kColumns || map.rows != kRows || map.tileWidth != kTile || map.tileHeight != kTile) {
         fault("the map is " + std::to_string(map.columns) + " x " + std::to_string(map.rows) + " tiles of " +
-              std::to_string(map.tileWidth) + " x " + std::to_string(map.tileHeight) +
-              " pixels; levels are 14 x 8 tiles of 64 x 64");
+              std::to_string(map.tileWidth) + " x " + std::to_string(map.tileHeight) + " pixels; levels are " +
+              std::to_string(kColumns) + " x " + std::to_string(kRows) + " tiles of " + std::to_string(kTile) + " x " +
+              std::to_string(kTile));
         return faults;
     }
     if (!map.hasObjectGroup) {
@@ -316,9 +292,11 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, int level)
         }
     }
 
-    const TileStates states = tileStatesOf(map, theme, level);
+    // What stands on the tiles, against the battle's own table of them.
+    auto buildable = [tiles](GlTile t) { return (*tiles)[t.column][t.row] == TILE_TOUCHABLE; };
     if (map.presents.size() > static_cast<std::size_t>(kMaxPresentTurrets))
-        fault(std::to_string(map.presents.size()) + " turrets stand from the start; the battle takes at most 10");
+        fault(std::to_string(map.presents.size()) + " turrets stand from the start; the battle takes at most " +
+              std::to_string(kMaxPresentTurrets));
     std::set<GlTile> turretTiles;
     for (const MapTurret& turret : map.presents) {
         const std::string name = "turret (object " + turret.id + ")";
@@ -328,18 +306,20 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, int level)
             continue;
         }
         if (turret.type < -1 || turret.type >= kTurretTypes)
-            fault(name + " has turretType " + std::to_string(turret.type) + ", not -1 or 0..17");
-        if (states[t.column][t.row] != kBuildable)
-            fault(name + " stands on " + tileName(t) + ", where nothing can be built");
+            fault(name + " has turretType " + std::to_string(turret.type) + ", not -1 or 0.." +
+                  std::to_string(kTurretTypes - 1));
+        if (tiles && !buildable(t)) fault(name + " stands on " + tileName(t) + ", where nothing can be built");
         if (!turretTiles.insert(t).second) fault(name + " shares " + tileName(t) + " with another turret");
     }
+
+    if (!tiles) return faults;  // the caller gives the battle's reason
 
     // Decorations stand only where nothing can be built, so that every free-looking tile is free.
     if (const TileLayer* decoration = layerNamed(map, "decoration")) {
         for (int c = 0; c < kColumns; ++c)
             for (int r = 0; r < kRows; ++r) {
                 const std::string drawn = nameAt(*decoration, {c, r});
-                if (!drawn.empty() && states[c][r] == kBuildable)
+                if (!drawn.empty() && buildable({c, r}))
                     fault("decoration '" + drawn + "' stands on " + tileName({c, r}) + ", where turrets can be built");
             }
     }
@@ -347,7 +327,7 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, int level)
     int besideRoad = 0;
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r) {
-            if (states[c][r] != kBuildable || turretTiles.count({c, r})) continue;
+            if (!buildable({c, r}) || turretTiles.count({c, r})) continue;
             bool near = false;
             for (int dc = -1; dc <= 1 && !near; ++dc)
                 for (int dr = -1; dr <= 1 && !near; ++dr) near = road.count({c + dc, r + dr}) > 0;

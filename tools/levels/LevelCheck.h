@@ -2,6 +2,9 @@
 // list), one line each, naming the file, the object or tile and what is wrong.
 #pragma once
 
+#include "LevelKinds.h"
+
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,19 +23,23 @@ struct LevelFiles {
 // before "subject/"; false when the path has another shape.
 bool levelFilesOfPath(const std::string& tmxPath, LevelFiles& files);
 
-// Every fault of the level; empty when it is fine.
+// Every fault of the level; empty when it is fine. The level is loaded once as the battle loads
+// it (EnemyWalk.h); when the battle refuses it, one line gives the battle's reason, and the checks
+// that need the battle's tiles or its walk are left out for that level.
 std::vector<std::string> checkLevel(const LevelFiles& files);
+
+// The battle's tile-state table of a level as its map starts (battle/TileState.h), read from the
+// battle's map: [column][row] with row 0 at the bottom.
+using TileStates = std::array<std::array<int, kRows>, kColumns>;
 
 // The parts, for the tests and for each other.
 struct LevelMap;
-std::vector<std::string> checkMap(const LevelMap& map, int theme, int level);
-// The walk of the theme's enemies over the level's road, on the game's own map (EnemyWalk.h).
-std::vector<std::string> checkWalks(const LevelMap& map, const LevelFiles& files);
+struct LevelInBattle;
+// The map's own checks; those of what stands on its tiles take the battle's table, and are left
+// out when `tiles` is null (the battle did not start the level).
+std::vector<std::string> checkMap(const LevelMap& map, int theme, const TileStates* tiles);
+// The walk of the theme's enemies over the level's road, on the game's own map; `battle` started.
+std::vector<std::string> checkWalks(const LevelMap& map, const LevelInBattle& battle);
 std::vector<std::string> checkLevelData(const LevelFiles& files);
-
-// The battle's tile-state table for a map, [column][row] with row 0 at the bottom: 0 road,
-// 1 obstacle, 2 buildable, 4 blocked (border, crop's health display, decorated bottom row).
-using TileStates = std::vector<std::vector<int>>;
-TileStates tileStatesOf(const LevelMap& map, int theme, int level);
 
 }  // namespace levels

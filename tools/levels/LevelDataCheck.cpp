@@ -65,7 +65,8 @@ std::vector<std::string> checkLevelData(const LevelFiles& files)
         } else {
             waveCount = static_cast<int>(list.waves.size());
             if (waveCount > kMaxWaves)
-                fault(std::to_string(waveCount) + " waves; the health file holds multipliers for 30");
+                fault(std::to_string(waveCount) + " waves; the health file holds multipliers for " +
+                      std::to_string(kMaxWaves));
             for (const auto& [wave, types] : list.waves) {
                 for (int type : types) {
                     if (type < first || type > last)
@@ -163,7 +164,7 @@ std::vector<std::string> checkLevelData(const LevelFiles& files)
             for (int type : list)
                 if (type < 0 || type >= kTurretTypes)
                     faults.push_back(listPath + ": " + level + " offers turret type " + std::to_string(type) +
-                                     ", not 0..17");
+                                     ", not 0.." + std::to_string(kTurretTypes - 1));
         }
     }
     if (!found) faults.push_back(listPath + ": there is no turret list for " + level);

@@ -1,4 +1,5 @@
 // Where a level's files lie, and the whole check of one level.
+#include "EnemyWalk.h"
 #include "LevelCheck.h"
 #include "LevelMap.h"
 
@@ -36,8 +37,18 @@ std::vector<std::string> checkLevel(const LevelFiles& files)
     std::string error;
     std::vector<std::string> faults;
     if (auto map = readLevelMap(files.tmx(), error)) {
-        faults = checkMap(*map, files.theme, files.map);
-        for (std::string& f : checkWalks(*map, files)) faults.push_back(std::move(f));
+        // Without one start and one end there is no road to walk nor tiles to look at; the map's
+        // checks say so.
+        const bool hasRoad = map->starts.size() == 1 && map->ends.size() == 1;
+        const LevelInBattle battle = hasRoad ? loadInBattle(files) : LevelInBattle{};
+        faults = checkMap(*map, files.theme, battle.started ? &battle.tiles : nullptr);
+        if (battle.started) {
+            for (std::string& f : checkWalks(*map, battle)) faults.push_back(std::move(f));
+        } else if (hasRoad) {
+            faults.push_back(map->file +
+                             ": the battle does not start the level, so its road is not walked and what stands " +
+                             "on its tiles is not checked: " + battle.refusal);
+        }
     } else {
         faults.push_back(files.tmx() + ": the map does not load: " + error);
     }

@@ -2,6 +2,10 @@
 // battle/units): the map's size, the bottom-row decoration rule and the names of the tileset's tiles.
 #pragma once
 
+#include "battle/TivTMXTiledMap.h"
+#include "data/DataFileParser.h"
+#include "data/TurretType.h"
+
 #include <optional>
 #include <set>
 #include <string>
@@ -9,18 +13,23 @@
 
 namespace levels {
 
-inline constexpr int kColumns = 14;
-inline constexpr int kRows = 8;
+// The battle's own limits.
+inline constexpr int kColumns = TivTMXTiledMap::kGridColumns;
+inline constexpr int kRows = TivTMXTiledMap::kGridRows;
+inline constexpr int kMaxPresentTurrets = TivTMXTiledMap::kMaxPresentTurrets;
+inline constexpr int kTurretTypes = kTurretTypeCount;
+// A wave's health multiplier is picked by the wave's number, and the health file holds this many.
+inline constexpr int kMaxWaves = DataFileParser::kEnhanceRatesPerKind;
+
+// The shipped levels' own format: the battle takes the tile size a map declares, the levels all
+// declare this one, and the game ships this many themes of this many maps.
 inline constexpr int kTile = 64;
 inline constexpr int kThemes = 4;
 inline constexpr int kMapsPerTheme = 20;
-inline constexpr int kMaxPresentTurrets = 10;
-inline constexpr int kTurretTypes = 18;
-// A wave's health multiplier is picked by the wave's number, and the health file holds 30.
-inline constexpr int kMaxWaves = 30;
 
 // The columns of the bottom row that stay buildable on a map whose bottom row is decoration, or
-// nothing when the map's bottom row follows the border rule alone.
+// nothing when the map's bottom row follows the border rule alone. The map writer draws the
+// decorated row from this; the checks read what the battle made of it from the battle's own table.
 std::optional<std::set<int>> bottomRowOpenColumns(int theme, int map);
 
 // Local tile ids of the theme tilesets (named in the tileset's "name" property).

@@ -9,17 +9,9 @@
 
 namespace levels {
 
-std::vector<std::string> checkWalks(const LevelMap& map, const LevelFiles& files)
+std::vector<std::string> checkWalks(const LevelMap& map, const LevelInBattle& battle)
 {
     std::vector<std::string> faults;
-    // Without one start and one end there is no road to walk; the map's checks say so.
-    if (map.starts.size() != 1 || map.ends.size() != 1) return faults;
-    const LevelWalk walk = walkLevel(files);
-    if (!walk.started) {
-        faults.push_back(map.file +
-                         ": the battle does not start the level, so no enemy walks its road: " + walk.refusal);
-        return faults;
-    }
     // The battle orders the waypoints as the map's checks do, so the n-th it turns at is the n-th here.
     std::vector<const RoadPoint*> ordered;
     for (const RoadPoint& w : map.waypoints) ordered.push_back(&w);
@@ -29,10 +21,10 @@ std::vector<std::string> checkWalks(const LevelMap& map, const LevelFiles& files
     // One line per way of failing, naming every enemy type and speed that fails so.
     std::map<std::string, std::vector<std::string>> walkers;
     std::vector<std::string> order;
-    for (const WalkOutcome& enemy : walk.walks) {
+    for (const WalkOutcome& enemy : battle.walks) {
         std::string what;
         const int turned = enemy.waypointsTurned;
-        if (turned < walk.waypoints) {
+        if (turned < battle.waypoints) {
             const std::string missed = turned < static_cast<int>(ordered.size())
                                            ? "waypoint " +
                                                  std::to_string(ordered[static_cast<std::size_t>(turned)]->order) +
@@ -49,7 +41,7 @@ std::vector<std::string> checkWalks(const LevelMap& map, const LevelFiles& files
     for (const std::string& what : order) {
         const std::vector<std::string>& who = walkers[what];
         std::string list;
-        if (who.size() == walk.walks.size()) {
+        if (who.size() == battle.walks.size()) {
             list = "every enemy type of the theme, at both speeds";
         } else {
             for (const std::string& w : who) list += (list.empty() ? "enemy types " : ", ") + w;
