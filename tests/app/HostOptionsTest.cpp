@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"5\n", "s.txt:1: an event is missing after the frame number"},
                       BadScript{"5 swipe 1 2\n", "s.txt:1: unknown event 'swipe' (tap, down, move, up or key)"},
                       BadScript{"5 tap 1\n", "s.txt:1: tap needs two coordinates X Y"},
-                      BadScript{"5 key home\n", "s.txt:1: key must be 'back' or 'menu', not 'home'"},
+                      BadScript{"5 key home\n", "s.txt:1: key must be 'back', 'menu', 'space' or 'd', not 'home'"},
                       BadScript{"5 up 1 2 3\n", "s.txt:1: unexpected '3' at the end of the line"}));
 
 }  // namespace

@@ -21,17 +21,19 @@ Image winBoard()
 {
     Canvas canvas(560, 400);
     cairo_t* cr = canvas.cr();
-    drawBoard(cr, 0, 0, 560, 400, kBoard, "You win!", 40);
+    // The harvest banner the dialog lays over the top edge carries the title.
+    drawBoard(cr, 0, 0, 560, 400, kBoard, "", 40);
     auto at = [](double x, double y, double* px, double* py) {
         *px = x - kWinLeft;
         *py = kWinTop - y;
     };
     double x = 0, y = 0;
-    at(478, 300, &x, &y);
-    drawLabel(cr, "Gold", 24, x - 80, y, hex(0xffd23a), hex(0xff8a2a), 2.5);
-    at(430, 253, &x, &y);
+    // The numbers stand on their y, 22 and 27 high: the labels are centred on their middles.
+    at(478, 311, &x, &y);
+    drawLabel(cr, "Gold", 24, x - 50, y, hex(0xffd23a), hex(0xff8a2a), 2.5);
+    at(430, 266, &x, &y);
     drawLabel(cr, "Waves", 24, x - 120, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
-    drawLabel(cr, "/", 24, x + 11, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
+    drawLabel(cr, "/", 24, x + 17, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
     at(395, 190, &x, &y);
     drawLabel(cr, "No obstacles left", 16, x, y, hex(0xffffff), hex(0xe8f0d8), 2);
     at(612, 190, &x, &y);
@@ -44,7 +46,12 @@ Image failBoard()
     Canvas canvas(560, 340);
     cairo_t* cr = canvas.cr();
     drawBoard(cr, 0, 0, 560, 340, hex(0xc8a0e8), "Try again", 40);
-    drawLabel(cr, "The crop was eaten!", 28, 280, 150, hex(0xffffff), hex(0xf0e0ff), 2.5);
+    // The board spans 168..728 × 86..426 on screen; the dialog writes the wave reached from
+    // x 425 (418 for two digits) and the total from x 450, digits 27 high standing on y 236.
+    constexpr double left = 168, top = 426;
+    drawLabel(cr, "The crop was eaten!", 28, 280, top - 300, hex(0xffffff), hex(0xf0e0ff), 2.5);
+    drawLabel(cr, "Wave", 24, 390 - left, top - 249, hex(0xffffff), hex(0xf0e0ff), 2.5);
+    drawLabel(cr, "/", 20, 447.5 - left, top - 249, hex(0xffffff), hex(0xf0e0ff), 2);
     return canvas.take();
 }
 
@@ -70,11 +77,12 @@ Image harvestBanner(bool got)
 {
     Canvas canvas(260, 76);
     cairo_t* cr = canvas.cr();
-    const Color base = got ? hex(0xffc84a) : hex(0xb0aab8);
+    const Color base = got ? hex(0xffc84a) : hex(0xff8f5a);
     roundRectPath(cr, 3, 8, 254, 62, 30);
     fillShape(cr, lighter(base, 0.35), darker(base, 0.15), 8, 70, 3);
-    drawLabel(cr, got ? "Harvest!" : "No harvest", 30, 130, 39, hex(0xffffff), got ? hex(0xfff2a0) : hex(0xe0e0e8),
-              2.5);
+    // The win dialog's title: the battle is won, with or without the map's harvest.
+    drawLabel(cr, got ? "You win! Harvest!" : "You win!", got ? 24 : 30, 130, 39, hex(0xffffff),
+              got ? hex(0xfff2a0) : hex(0xfff0d8), 2.5);
     return canvas.take();
 }
 

@@ -20,17 +20,18 @@ constexpr int kSellPrices[4][5] = {{3, 2, 3, 1, 1}, {1, 1, 2, 1, 1}, {1, 2, 1, 1
 constexpr int kShopProps[5] = {1, 5, 2, 3, 4};
 constexpr int kPropGold[5] = {10, 25, 35, 50, 60};
 
-Image header(int w, int h, const std::string& title, double coinX)
+// `numberX`: where the panel's gold display starts, in the header's pixels; the coin stands left
+// of it and the dark pill behind it.
+Image header(int w, int h, const std::string& title, double numberX)
 {
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     roundRectPath(cr, 3, 3, w - 6, h - 6, 26);
     fillShape(cr, hex(0xffa86a), hex(0xe0613c), 3, h - 3, 3);
     drawLabel(cr, title, 40, w / 2.0, h / 2.0, hex(0xffffff), hex(0xfff2a0), 3.5);
-    ball(cr, coinX, h / 2.0, 15, 15, hex(0xffc928));
-    // The gold count sits right of the coin.
-    roundRectPath(cr, coinX + 20, h / 2.0 - 16, 110, 32, 16);
+    roundRectPath(cr, numberX - 10, h / 2.0 - 16, 100, 32, 16);
     fillFlat(cr, withAlpha(hex(0x3a281c), 0.45));
+    ball(cr, numberX - 22, h / 2.0, 15, 15, hex(0xffc928));
     return canvas.take();
 }
 
@@ -103,7 +104,7 @@ Image itemPage(int page)
 
 void makePropShop(AssetSink& sink)
 {
-    sink.writeImage("shop/shopBg0.png", header(800, 84, "Shop", 62));
+    sink.writeImage("shop/shopBg0.png", header(800, 84, "Shop", 110 - 48));
     sink.writeImage("shop/shopBg1.png", boardImage(760, 400, hex(0x8fd070), ""));
     sink.writeImage("shop/lightSprite.png", highlight(124));
     static const char* names[] = {"Blood", "AttackSpeed", "Freeze", "Tornado", "Bomb"};
@@ -121,14 +122,14 @@ void makePropShop(AssetSink& sink)
     }
     sink.writeImage("shop/shopCloseBtn1.png", glyphButton(60, Glyph::Close, hex(0xe8513c), false));
     sink.writeImage("shop/shopCloseBtn2.png", glyphButton(60, Glyph::Close, hex(0xe8513c), true));
-    sink.writeImage("shop/sellbonusbtn1.png", captionButton(220, 64, "Sell items", kOrange, false, 28));
-    sink.writeImage("shop/sellbonusbtn2.png", captionButton(220, 64, "Sell items", kOrange, true, 28));
+    sink.writeImage("shop/sellbonusbtn1.png", captionButton(190, 64, "Sell items", kOrange, false, 26));
+    sink.writeImage("shop/sellbonusbtn2.png", captionButton(190, 64, "Sell items", kOrange, true, 26));
     sink.writeImage("shop/redYSprite.png", badge());
 }
 
 void makeSellShop(AssetSink& sink)
 {
-    sink.writeImage("shop/sellbg1.png", header(800, 80, "Sell items", 67));
+    sink.writeImage("shop/sellbg1.png", header(800, 80, "Sell items", 108 - 43));
     for (int page = 1; page <= 4; ++page) {
         sink.writeImage("shop/bonuspage" + std::to_string(page) + ".png", itemPage(page));
         for (int slot = 1; slot <= 5; ++slot) {

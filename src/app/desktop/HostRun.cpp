@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/NoticeScene.h"
 #include "app/desktop/AssetRootLocation.h"
+#include "app/desktop/DesktopKeys.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
 #include "platform/audio/AudioPlayer.h"
@@ -112,8 +113,11 @@ bool runHeadless(const HostOptions& options, const InputScript& script, app::Gam
     platform::Director* director = platform::Director::getInstance();
     const platform::Size screen{float(options.windowWidth), float(options.windowHeight)};
     if (!game.applicationDidFinishLaunching(launchFor(options, screen))) return false;
-    for (long long frame = 1; frame <= options.frames; ++frame) {
+    DesktopKeys keys;
+    for (long long frame = 1; frame <= options.frames && !isExitRequested(); ++frame) {
         script.queueFrame(frame, director->getInputQueue());
+        script.queueDesktopKeys(frame, keys);
+        keys.deliver();
         director->step();
     }
     if (options.screenshotFile.empty()) return true;
@@ -147,8 +151,12 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
     callbacks.reloadAsked = [&] {
         if (notice.empty() && launched) game.restartStartScene();
     };
+    DesktopKeys keys;
+    DesktopKeys::watchWindowKeys(&keys);
     callbacks.beforeFrame = [&](std::uint64_t nextFrame) {
         script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
+        script.queueDesktopKeys(static_cast<long long>(nextFrame), keys);
+        keys.deliver();
     };
     // Losing the focus is the desktop's way of going to the background. A run of a set number of
     // frames is a scripted one: it runs them whatever window has the focus, or another window
@@ -158,6 +166,7 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
         callbacks.willEnterForeground = [&] { game.applicationWillEnterForeground(); };
     }
     window.run(windowOptions, callbacks);
+    DesktopKeys::watchWindowKeys(nullptr);
     if (!launched) return 1;
     if (!notice.empty() || options.screenshotFile.empty()) return 0;
     // What the window showed last, at the window's own size and fit.
@@ -217,12 +226,14 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
 
     app::GameApp game;
     int status = 0;
+    installDesktopHostCalls(!options.headless);
     if (options.headless)
         status = runHeadless(options, *script, game) ? 0 : 1;
     else
         status = runInWindow(options, *script, game, {});
 
     platform::Director::reset();
+    clearExitRequest();
     platform::AudioPlayer::install(nullptr);
     platform::Trace::close();
     return status;

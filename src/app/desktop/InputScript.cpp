@@ -1,6 +1,8 @@
 // Parsing and playing input scripts.
 #include "app/desktop/InputScript.h"
 
+#include "app/desktop/DesktopKeys.h"
+
 #include "platform/input/InputQueue.h"
 
 #include <algorithm>
@@ -41,8 +43,12 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
                 event.kind = ScriptEvent::Kind::KEY_BACK;
             else if (key == "menu")
                 event.kind = ScriptEvent::Kind::KEY_MENU;
+            else if (key == "space")
+                event.kind = ScriptEvent::Kind::KEY_SPACE;
+            else if (key == "d")
+                event.kind = ScriptEvent::Kind::KEY_D;
             else
-                return fault("key must be 'back' or 'menu', not '" + key + "'");
+                return fault("key must be 'back', 'menu', 'space' or 'd', not '" + key + "'");
         } else {
             if (verb == "tap")
                 event.kind = ScriptEvent::Kind::TAP;
@@ -79,7 +85,19 @@ void InputScript::queueFrame(long long frame, platform::InputQueue& queue) const
         case ScriptEvent::Kind::UP: queue.touchUp(it->location); break;
         case ScriptEvent::Kind::KEY_BACK: queue.key(platform::Key::BACK); break;
         case ScriptEvent::Kind::KEY_MENU: queue.key(platform::Key::MENU); break;
+        case ScriptEvent::Kind::KEY_SPACE:
+        case ScriptEvent::Kind::KEY_D: break;  // the desktop's keys, below
         }
+    }
+}
+
+void InputScript::queueDesktopKeys(long long frame, DesktopKeys& keys) const
+{
+    auto first = std::lower_bound(events.begin(), events.end(), frame,
+                                  [](const ScriptEvent& e, long long f) { return e.frame < f; });
+    for (auto it = first; it != events.end() && it->frame == frame; ++it) {
+        if (it->kind == ScriptEvent::Kind::KEY_SPACE) keys.press(DesktopKey::PAUSE);
+        if (it->kind == ScriptEvent::Kind::KEY_D) keys.press(DesktopKey::SPEED);
     }
 }
 

@@ -6,6 +6,7 @@
 //   131 move 120 100
 //   132 up 140 100
 //   200 key back
+//   210 key space      (the desktop's pause key; "key d" its speed key)
 #pragma once
 
 #include "platform/base/Geometry.h"
@@ -20,8 +21,10 @@ class InputQueue;
 
 namespace host {
 
+class DesktopKeys;
+
 struct ScriptEvent {
-    enum class Kind { TAP, DOWN, MOVE, UP, KEY_BACK, KEY_MENU };
+    enum class Kind { TAP, DOWN, MOVE, UP, KEY_BACK, KEY_MENU, KEY_SPACE, KEY_D };
     long long frame = 0;
     Kind kind = Kind::TAP;
     platform::Vec2 location;
@@ -32,6 +35,8 @@ struct InputScript {
 
     // Queues the events of `frame`, to be delivered at the start of that frame.
     void queueFrame(long long frame, platform::InputQueue& queue) const;
+    // Presses the desktop keys of `frame`.
+    void queueDesktopKeys(long long frame, DesktopKeys& keys) const;
 };
 
 // Parses the script text; on a fault returns nothing and sets `error` to "FILE:LINE: what is wrong".

@@ -13,6 +13,13 @@
 #include "presentation/MusicManager.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
+#include "screens/shop/ShopOverlay.h"
+
+namespace {
+
+constexpr int kShopOverlayTag = 9900;
+
+}  // namespace
 
 using namespace platform;
 
@@ -88,7 +95,13 @@ void LayerWelcome::menuShop(Node*)
     createShopLayerItem();
 }
 
-void LayerWelcome::createShopLayerItem() { Trace::write(TraceEvent("shop-requested").add("mode", 1)); }
+void LayerWelcome::createShopLayerItem()
+{
+    // One shop at a time; the overlay takes the menu's taps until it has slid out.
+    if (getChildByTag(kShopOverlayTag)) return;
+    Trace::write(TraceEvent("shop-requested").add("mode", 1));
+    addChild(ShopOverlay::create(1, {}), 99, kShopOverlayTag);
+}
 
 void LayerWelcome::menuMore(Node*)
 {

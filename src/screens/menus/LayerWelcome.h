@@ -26,9 +26,8 @@ public:
     void menuSound(platform::Node* sender);
     void menuMusic(platform::Node* sender);
 
-    // Opens the prop shop over the menu. The shops are not in the game yet: today this only
-    // traces that the shop was asked for. The shop screen's developer builds the overlay here
-    // (blocker, prop shop, sell shop) and the operations that move between them.
+    // Opens the prop shop over the menu (with the sell shop waiting below it); the overlay
+    // moves between the two and closes itself.
     void createShopLayerItem();
 
     void onEnter() override;

@@ -1,7 +1,7 @@
 // Where each menu scene comes from.
 #include "screens/menus/MenuScenes.h"
 
-#include "battle/BattlePreviewScene.h"
+#include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/LayerHelp.h"
 #include "screens/menus/LayerLoading.h"
 #include "screens/menus/LayerMapSelect.h"
@@ -21,6 +21,6 @@ platform::Scene* createMapSelectScene() { return sceneHolding(LayerMapSelect::cr
 
 platform::Scene* createHelpScene(int mode) { return sceneHolding(LayerHelp::create(mode)); }
 
-platform::Scene* createBattleScene(int theme, int level) { return BattlePreviewScene::create(theme, level); }
+platform::Scene* createBattleScene(int theme, int level) { return LayerGamePlay::scene(theme, level); }
 
 }  // namespace menus

@@ -14,8 +14,7 @@ platform::Scene* createThemeSelectScene();
 platform::Scene* createMapSelectScene();
 // Mode 1: the help as a scene of its own, whose home button leads to the main menu.
 platform::Scene* createHelpScene(int mode);
-// The scene of a battle on theme `theme`, map `level`. Until the battle screen is in, it is the
-// battle preview; the battle screen replaces this one function.
+// The scene of a battle on theme `theme`, map `level`.
 platform::Scene* createBattleScene(int theme, int level);
 
 }  // namespace menus

@@ -1,0 +1,40 @@
+// The host calls of the bridge: traced, then handed to the host's handler when there is one.
+#include "framework/TivBridge.h"
+
+#include "platform/trace/Trace.h"
+
+namespace korvanel {
+
+namespace {
+
+TivBridge::HostHandler& hostHandler()
+{
+    static TivBridge::HostHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void TivBridge::setHostHandler(HostHandler handler) { hostHandler() = std::move(handler); }
+
+void TivBridge::call(const char* method, int argument)
+{
+    platform::Trace::write(platform::TraceEvent("host-call").add("method", method).add("argument", argument));
+    if (hostHandler()) hostHandler()(method, argument);
+}
+
+void TivBridge::init(const std::string& productId)
+{
+    platform::Trace::write(platform::TraceEvent("host-call").add("method", "init").add("product", productId));
+}
+
+void TivBridge::startBanner() { call("CPP_startBanner", 0); }
+void TivBridge::showBanner() { call("CPP_showBanner", 0); }
+void TivBridge::hideBanner() { call("CPP_hideBanner", 0); }
+void TivBridge::resetBannerPosition(int position) { call("CPP_resetBannerPosition", position); }
+void TivBridge::exit(int option) { call("CPP_exit", option); }
+void TivBridge::showMore() { call("CPP_showMore", 0); }
+void TivBridge::showOfferWall() { call("CPP_showOfferWall", 0); }
+void TivBridge::showCrossPromotion() { call("CPP_showCrossPromotion", 0); }
+
+}  // namespace korvanel

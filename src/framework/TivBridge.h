@@ -1,0 +1,33 @@
+// The game's door to the application host: the advertising banner, leaving the game and the list
+// of other games. Every call is written to the trace; a host that acts on a call installs a handler.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace korvanel {
+
+class TivBridge {
+public:
+    // What the host does with a call: its method name ("CPP_showBanner", ...) and the int argument
+    // (0 for the calls that take none). Without a handler a call is only traced.
+    using HostHandler = std::function<void(const std::string& method, int argument)>;
+    static void setHostHandler(HostHandler handler);
+
+    static void init(const std::string& productId);
+    static void startBanner();
+    static void showBanner();
+    static void hideBanner();
+    static void resetBannerPosition(int position);
+    // The host closes the application (or asks the player); the game keeps running until it acts.
+    static void exit(int option);
+    static void showMore();
+    // Advertising of the host; the desktop shows nothing for them.
+    static void showOfferWall();
+    static void showCrossPromotion();
+
+private:
+    static void call(const char* method, int argument);
+};
+
+}  // namespace korvanel

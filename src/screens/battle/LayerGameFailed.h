@@ -1,0 +1,30 @@
+// The fail dialog: the wave reached out of the total, and back to map select, replay and other
+// games.
+#pragma once
+
+#include "platform/scene/Layer.h"
+
+namespace platform {
+class Node;
+}
+
+class LayerGamePlay;
+class TivNumber2;
+
+class LayerGameFailed : public platform::Layer {
+public:
+    static LayerGameFailed* create(LayerGamePlay* screen, int level, int totalWaves, int currentWave);
+    using platform::Layer::init;
+    bool init(LayerGamePlay* screen, int level, int totalWaves, int currentWave);
+
+    void onSelectMenu(platform::Node* sender);
+    void onReStart(platform::Node* sender);
+    void onMore(platform::Node* sender);
+
+    TivNumber2* getWaveNumber() const { return waveNumber; }
+
+private:
+    LayerGamePlay* screen = nullptr;  // the parent
+    int level = 0;
+    TivNumber2* waveNumber = nullptr;
+};

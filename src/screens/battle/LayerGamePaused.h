@@ -1,0 +1,33 @@
+// The pause dialog of a battle: resume, restart and back to map select, with the sound and music
+// switches beside them.
+#pragma once
+
+#include "platform/scene/Layer.h"
+
+namespace platform {
+class MenuItemSprite;
+class Node;
+class Scene;
+}  // namespace platform
+
+class LayerGamePlay;
+
+class LayerGamePaused : public platform::Layer {
+public:
+    static LayerGamePaused* create(LayerGamePlay* screen, int kind);
+    using platform::Layer::init;
+    bool init(LayerGamePlay* screen, int kind);
+
+    void onResume(platform::Node* sender);
+    void onReStart(platform::Node* sender);
+    void onSelectMenu(platform::Node* sender);
+    void onSound(platform::Node* sender);
+    void onMusic(platform::Node* sender);
+
+private:
+    void showSwitches();
+
+    LayerGamePlay* screen = nullptr;  // the parent
+    platform::MenuItemSprite* soundItem = nullptr;
+    platform::MenuItemSprite* musicItem = nullptr;
+};

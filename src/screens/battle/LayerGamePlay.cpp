@@ -1,0 +1,563 @@
+// The battle screen's life: creation, touches and keys, pause and speed, the outcome dialogs,
+// restart and next level. The props are in LayerGamePlay_Props.cpp.
+#include "screens/battle/LayerGamePlay.h"
+
+#include "battle/StartingCoins.h"
+#include "battle/TivTMXTiledMap.h"
+#include "data/GameGlobal.h"
+#include "framework/TivAudioManager.h"
+#include "framework/TivBridge.h"
+#include "framework/TivUtility.h"
+#include "platform/actions/Actions.h"
+#include "platform/base/Log.h"
+#include "platform/base/Ref.h"
+#include "platform/input/KeypadDispatcher.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/sprites/Sprite.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Label.h"
+#include "presentation/AnimationManager.h"
+#include "presentation/MusicManager.h"
+#include "screens/battle/LayerCountdown.h"
+#include "screens/battle/LayerGameFailed.h"
+#include "screens/battle/LayerGamePaused.h"
+#include "screens/battle/LayerGameWin.h"
+#include "screens/battle/LayerTopMenu.h"
+#include "screens/menus/LayerHelp.h"
+#include "screens/menus/MenuKit.h"
+#include "screens/menus/MenuScenes.h"
+#include "screens/shop/ShopOverlay.h"
+
+#include <cstdio>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kMapZ = 1;
+constexpr int kTopMenuZ = 14;
+constexpr int kCountdownZ = 1000;
+constexpr int kDialogZ = 600;
+constexpr int kOverlayZ = 1000;
+constexpr int kShopZ = 298;
+constexpr float kSlide = 0.5f;
+
+LayerGamePlay* s_running = nullptr;
+
+void trace(const char* what) { Trace::write(TraceEvent("battle-screen").add("what", what)); }
+
+// The offer wall comes up about every second time a dialog opens.
+void maybeShowOfferWall()
+{
+    if (korvanel::TivUtility::randomNumber(0, 100) > 49) korvanel::TivBridge::showOfferWall();
+}
+
+}  // namespace
+
+bool LayerGamePlay::prepareBattle(int theme, int level)
+{
+    AnimationManager* animations = AnimationManager::getInstance();  // sets the texture key first
+    menus::loadSharedAtlases();
+    animations->initAnimationMap();
+    MusicManager::sharedMusic();  // preloads the battle's sounds on first use
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    global.setCurrentTheme(theme);
+    global.setCurrentLevel(level);
+    animations->loadThemeAnimal();
+    if (global.getCurrentTheme() != theme || global.getCurrentLevel() != level) {
+        logWarning("battle " + std::to_string(theme) + "-" + std::to_string(level) + ": the game has no such level");
+        return false;
+    }
+    return global.initEnemyHPandEnhance();
+}
+
+Scene* LayerGamePlay::scene(int theme, int level)
+{
+    LayerGamePlay* layer = prepareBattle(theme, level) ? create() : nullptr;
+    if (layer) return menus::sceneHolding(layer);
+    Scene* note = Scene::create();
+    const Size size = Director::getInstance()->getVisibleSize();
+    Label* label =
+        Label::create("Level " + std::to_string(theme) + "-" + std::to_string(level) + " cannot start", "Arial", 28);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(size.width / 2, size.height / 2);
+    note->addChild(label);
+    return note;
+}
+
+LayerGamePlay* LayerGamePlay::create() { return makeAutoreleased<LayerGamePlay>(); }
+
+LayerGamePlay* LayerGamePlay::runningBattle() { return s_running; }
+
+LayerGamePlay::~LayerGamePlay()
+{
+    if (s_running == this) s_running = nullptr;
+}
+
+bool LayerGamePlay::init()
+{
+    if (!TivBaseLayer::init()) return false;
+    topMenu = LayerTopMenu::create(this, 1);
+    topMenu->setPosition(0, 0);
+    addChild(topMenu, kTopMenuZ);
+    if (!createMap()) return false;
+    setBaseCoins();
+    showCoinNums();
+    showTotalWaves();
+    GameGlobal::sharedGlobal().setSpeedable(false);
+    createPropButtons();
+    gamestartPause();
+    addCountdown();
+    korvanel::TivBridge::hideBanner();
+    return true;
+}
+
+bool LayerGamePlay::createMap()
+{
+    const GameGlobal& global = GameGlobal::sharedGlobal();
+    char name[64];
+    std::snprintf(name, sizeof name, "subject/subject%d/tmx/map%d.tmx", global.getCurrentTheme(),
+                  global.getCurrentLevel());
+    map = TivTMXTiledMap::create(GameGlobal::crossPlatformString(name));
+    if (!map) return false;
+    map->initGameLayer(this);
+    addChild(map, kMapZ);
+    return true;
+}
+
+void LayerGamePlay::setBaseCoins()
+{
+    if (!map) return;
+    const GameGlobal& global = GameGlobal::sharedGlobal();
+    TivTMXTiledMap::_currentCoinNum = 0;
+    map->addCoinNums(startingCoins(global.getCurrentTheme(), global.getCurrentLevel()), "start");
+}
+
+void LayerGamePlay::gamestartPause()
+{
+    isHeld = true;
+    if (map) map->pauseMap();
+    showCoinNums();
+}
+
+void LayerGamePlay::holdMap()
+{
+    isHeld = true;
+    if (map) map->pauseMap();
+}
+
+void LayerGamePlay::releaseMap()
+{
+    isHeld = false;
+    if (map) map->resumeMap();
+}
+
+void LayerGamePlay::addCountdown()
+{
+    if (countdownLayer) countdownLayer->removeFromParent();
+    countdownLayer = LayerCountdown::create(this);
+    countdownLayer->setPosition(0, 0);
+    addChild(countdownLayer, kCountdownZ);
+}
+
+void LayerGamePlay::onEnter()
+{
+    TivBaseLayer::onEnter();
+    s_running = this;
+    Director* director = Director::getInstance();
+    director->getTouchDispatcher().addTargetedHandler(this, 0, false);
+    director->getKeypadDispatcher().addHandler(this);
+    korvanel::TivBridge::hideBanner();
+}
+
+void LayerGamePlay::onExit()
+{
+    Director* director = Director::getInstance();
+    director->getTouchDispatcher().removeHandler(this);
+    director->getKeypadDispatcher().removeHandler(this);
+    if (s_running == this) s_running = nullptr;
+    leaveBattle();
+    TivBaseLayer::onExit();
+}
+
+void LayerGamePlay::leaveBattle()
+{
+    stopPropTimers();
+    cancelPropDrag();
+    // The turrets' beam loops belong to the battle; none goes on playing over the menus.
+    korvanel::TivAudioManager::sharedTivAudioManager()->stopAllSounds();
+}
+
+// The map's calls.
+
+void LayerGamePlay::updateCurWave(int wave)
+{
+    if (topMenu) topMenu->setLabelCurWave(wave);
+}
+
+void LayerGamePlay::lastWarePrompt() { trace("last-wave"); }
+
+void LayerGamePlay::showCoinNums()
+{
+    if (topMenu) topMenu->setLabelTotalCoins(TivTMXTiledMap::_currentCoinNum);
+}
+
+void LayerGamePlay::showTotalWaves()
+{
+    if (topMenu && map) topMenu->setLabelTotalWaves(map->getTotalWaves());
+}
+
+void LayerGamePlay::showDialog(Node* dialog)
+{
+    cancelPropDrag();
+    mode = MODE_OUTCOME;
+    dialog->setPosition(0, visibleOrigin.y + 470);
+    addChild(dialog, kDialogZ);
+    dialog->runAction(
+        Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(MoveTo::create(kSlide, {0, visibleOrigin.y}))));
+    maybeShowOfferWall();
+    addOverlayHolder({0, 0}, true);
+}
+
+void LayerGamePlay::showForPass(int totalWaves, int medal)
+{
+    (void)medal;
+    korvanel::TivBridge::showBanner();
+    korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/win.mp3");
+    // The medal, the unlocks and the harvest are on disk before the player sees the result.
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    global.saveAllData();
+    const bool cropUntouched = map && map->getSugarHP() >= TivTMXTiledMap::kFullCropHealth;
+    const bool cleared = map && map->getObstacleArray().empty();
+    winDialog = LayerGameWin::create(this, global.getCurrentLevel(), totalWaves, map ? map->getCurrentWave() : 1,
+                                     cropUntouched, cleared);
+    showDialog(winDialog);
+}
+
+void LayerGamePlay::showForFail(int wave)
+{
+    korvanel::TivBridge::showBanner();
+    korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/lose.mp3");
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    global.saveAllData();
+    failDialog = LayerGameFailed::create(this, global.getCurrentLevel(), map ? map->getTotalWaves() : 1, wave);
+    showDialog(failDialog);
+}
+
+// Starting, pausing and speed.
+
+void LayerGamePlay::gameStart()
+{
+    releaseMap();
+    if (countdownLayer) {
+        // The countdown calls this from its own last action: it goes once that action is done,
+        // and takes no tap from now on.
+        countdownLayer->setVisible(false);
+        countdownLayer->runAction(RemoveSelf::create());
+        countdownLayer = nullptr;
+    }
+    mode = MODE_PLAYING;
+    trace("start");
+}
+
+void LayerGamePlay::addOverlayHolder(Vec2 at, bool withPromotion)
+{
+    if (overlayHolder) return;
+    overlayHolder = Layer::create();
+    overlayHolder->setPosition(at);
+    addChild(overlayHolder, kOverlayZ);
+    // The host's list of other games hangs here under a dialog; the desktop shows none.
+    if (withPromotion) korvanel::TivBridge::showCrossPromotion();
+}
+
+void LayerGamePlay::removeOverlayHolder()
+{
+    if (!overlayHolder) return;
+    overlayHolder->removeFromParent();
+    overlayHolder = nullptr;
+}
+
+bool LayerGamePlay::onPause()
+{
+    // Before play, behind an overlay or a dialog, the bar's pause means nothing.
+    if (mode == MODE_NOT_STARTED || mode == MODE_OVERLAY || mode == MODE_OUTCOME) return false;
+    if (!isHeld) {
+        addOverlayHolder(visibleCenter, false);
+        pauseOrigin = 3;
+        isPausedByButton = true;
+        holdMap();
+        trace("paused");
+    } else {
+        if (mode == MODE_PAUSE_DIALOG || mode == MODE_PAUSE_CLOSING) return false;
+        removeOverlayHolder();
+        isPausedByButton = false;
+        releaseMap();
+        trace("resumed");
+    }
+    return true;
+}
+
+bool LayerGamePlay::onSpeed(bool toNormal)
+{
+    if (mode == MODE_OVERLAY || mode == MODE_OUTCOME) return false;
+    GameGlobal::sharedGlobal().setSpeedable(!toNormal);
+    if (map) {
+        if (toNormal)
+            map->changeToSpeed1x();
+        else
+            map->changeToSpeed2x();
+    }
+    Trace::write(TraceEvent("battle-speed").add("double", !toNormal));
+    return true;
+}
+
+void LayerGamePlay::onPauseKey()
+{
+    if (topMenu) topMenu->onPauseButton(nullptr);
+}
+
+void LayerGamePlay::onSpeedKey()
+{
+    if (topMenu) topMenu->onSpeedButton(nullptr);
+}
+
+void LayerGamePlay::onMenu()
+{
+    if (mode != MODE_PLAYING) return;
+    menus::playSelectSound();
+    createGamePaused();
+    if (!isPausedByButton) holdMap();
+    pauseOrigin = 2;
+}
+
+void LayerGamePlay::createGamePaused()
+{
+    cancelPropDrag();
+    korvanel::TivBridge::showBanner();
+    mode = MODE_PAUSE_DIALOG;
+    pauseDialog = LayerGamePaused::create(this, 1);
+    pauseDialog->setPosition(0, visibleOrigin.y + 500);
+    addChild(pauseDialog, kDialogZ);
+    pauseDialog->runAction(EaseBackOut::create(MoveTo::create(kSlide, {0, 0})));
+    maybeShowOfferWall();
+    removeOverlayHolder();
+    addOverlayHolder({0, 0}, true);
+    trace("pause-dialog");
+}
+
+void LayerGamePlay::closePauseDialog(bool resume)
+{
+    if (!pauseDialog) return;
+    removeOverlayHolder();
+    if (isPausedByButton) addOverlayHolder(visibleCenter, false);
+    if (resume && !isPausedByButton) releaseMap();
+    mode = MODE_PAUSE_CLOSING;
+    LayerGamePaused* leaving = pauseDialog;
+    pauseDialog = nullptr;
+    leaving->runAction(Sequence::create(
+        EaseBackOut::create(MoveTo::create(kSlide, {visibleOrigin.x, visibleOrigin.y + 730})), CallFunc::create([this] {
+            if (mode == MODE_PAUSE_CLOSING) mode = MODE_PLAYING;
+            korvanel::TivBridge::hideBanner();
+        }),
+        RemoveSelf::create()));
+}
+
+void LayerGamePlay::onResume()
+{
+    if (mode != MODE_PAUSE_DIALOG) return;
+    closePauseDialog(true);
+    pauseOrigin = 3;
+    trace("resumed");
+}
+
+void LayerGamePlay::keyBackClicked()
+{
+    if (mode == MODE_NOT_STARTED || mode == MODE_OUTCOME || mode == MODE_PAUSE_CLOSING) return;
+    if (mode == MODE_OVERLAY) {
+        // The help over the battle closes by the back key as by its own button.
+        if (getChildByTag(kHelpTag)) removeHelpLayer();
+        return;
+    }
+    if (!isPausedByButton) {
+        if (mode == MODE_PLAYING && !isHeld) {
+            createGamePaused();
+            holdMap();
+            pauseOrigin = 2;
+        } else if (mode == MODE_PAUSE_DIALOG) {
+            closePauseDialog(true);
+        }
+        return;
+    }
+    if (mode == MODE_PLAYING && pauseOrigin == 3) {
+        createGamePaused();
+        pauseOrigin = 2;
+    } else if (mode == MODE_PAUSE_DIALOG && pauseOrigin == 2) {
+        closePauseDialog(false);
+        pauseOrigin = 3;
+    }
+}
+
+void LayerGamePlay::keyMenuClicked() { korvanel::TivBridge::showOfferWall(); }
+
+// The help over the battle.
+
+void LayerGamePlay::createHelpLayer()
+{
+    if (mode != MODE_PLAYING || getChildByTag(kHelpTag)) return;
+    cancelPropDrag();
+    holdMap();
+    mode = MODE_OVERLAY;
+    LayerHelp* help = LayerHelp::create(LayerHelp::kModeBattle);
+    help->setRemoveHelpLayer([this] { removeHelpLayer(); });
+    help->setPosition(0, 0);
+    addChild(help, 550, kHelpTag);
+    trace("help");
+}
+
+void LayerGamePlay::removeHelpLayer()
+{
+    Node* help = getChildByTag(kHelpTag);
+    if (!help) return;
+    // The help asks for this from its own button: it goes at the end of the frame.
+    help->setVisible(false);
+    help->runAction(RemoveSelf::create());
+    mode = MODE_PLAYING;
+    // A game paused by the button before the help stays paused.
+    if (!isPausedByButton) releaseMap();
+    trace("help-closed");
+}
+
+// Taps.
+
+void LayerGamePlay::tapMap(Vec2 p)
+{
+    if (!map) return;
+    const Size design = Director::getInstance()->getDesignSize();
+    if (p.x < 0 || p.y < 0 || p.x >= design.width || p.y >= design.height) return;
+    map->handleTouch(p);
+}
+
+bool LayerGamePlay::onTouchBegan(Touch& touch)
+{
+    if (mode == MODE_NOT_STARTED) return false;
+    lastTouch = touch.getLocation();
+    beginPropDrag(lastTouch);
+    return true;
+}
+
+void LayerGamePlay::onTouchMoved(Touch& touch)
+{
+    if (mode == MODE_NOT_STARTED || mode == MODE_OVERLAY) return;
+    lastTouch = touch.getLocation();
+    if (dragSprite) dragSprite->setPosition(lastTouch);
+}
+
+void LayerGamePlay::onTouchEnded(Touch& touch)
+{
+    if (mode == MODE_NOT_STARTED) return;
+    const Vec2 p = touch.getLocation();
+    if (isDragging()) {
+        endPropDrag(p);
+        return;
+    }
+    // Behind the help or a dialog the map hears nothing.
+    if (mode != MODE_PLAYING) return;
+    tapMap(p);
+}
+
+void LayerGamePlay::onTouchCancelled(Touch&) {}
+
+// Restart and next level.
+
+void LayerGamePlay::restart()
+{
+    stopPropTimers();
+    cancelPropDrag();
+    korvanel::TivAudioManager::sharedTivAudioManager()->stopAllSounds();
+    if (map) {
+        map->removeFromParent();
+        map = nullptr;
+    }
+    if (!createMap()) {
+        // The level's files went bad under the running game: back to map select rather than
+        // an empty field.
+        menus::replaceSceneWithFade(menus::createMapSelectScene());
+        return;
+    }
+    updateCurWave(1);
+    showTotalWaves();
+    GameGlobal::sharedGlobal().setSpeedable(false);
+    if (topMenu->isDoubleSpeed()) topMenu->onSpeedButton(nullptr);
+    map->changeToSpeed1x();
+    setBaseCoins();
+    showCoinNums();
+    korvanel::TivBridge::hideBanner();
+    addCountdown();
+    mode = MODE_NOT_STARTED;
+    gamestartPause();
+    removeGiftBox();
+    endCoolDownsAtNextTick();
+    refreshProps();
+    Trace::write(TraceEvent("battle-restart")
+                     .add("theme", GameGlobal::sharedGlobal().getCurrentTheme())
+                     .add("level", GameGlobal::sharedGlobal().getCurrentLevel()));
+}
+
+void LayerGamePlay::onReStart(int from)
+{
+    if (from == 1 && mode != MODE_PAUSE_DIALOG) return;
+    if (from == 2 && !failDialog) return;
+    menus::playSelectSound();
+    removeOverlayHolder();
+    restart();
+    isHeld = true;  // the new countdown holds the map until it ends
+    isPausedByButton = false;
+    topMenu->setSpeed();
+    if (from == 1 && pauseDialog) {
+        pauseDialog->removeFromParent();
+        pauseDialog = nullptr;
+    }
+    if (from == 2 && failDialog) {
+        failDialog->removeFromParent();
+        failDialog = nullptr;
+    }
+}
+
+void LayerGamePlay::onNextLevel()
+{
+    if (!winDialog) return;
+    removeOverlayHolder();
+    menus::playSelectSound();
+    winDialog->removeFromParent();
+    winDialog = nullptr;
+    // The won battle moved GameGlobal on to the next map, perhaps of the next theme.
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    if (!prepareBattle(global.getCurrentTheme(), global.getCurrentLevel())) {
+        menus::replaceSceneWithFade(menus::createMapSelectScene());
+        return;
+    }
+    restart();
+    isPausedByButton = false;
+    topMenu->setSpeed();
+}
+
+// The in-battle shop.
+
+void LayerGamePlay::createShopLayerItem()
+{
+    if (mode == MODE_OVERLAY || mode == MODE_OUTCOME || isShopOpen) return;
+    cancelPropDrag();
+    isShopOpen = true;
+    mode = MODE_NOT_STARTED;
+    gamestartPause();
+    shop = ShopOverlay::create(2, [this] {
+        shop = nullptr;
+        isShopOpen = false;
+        mode = MODE_PLAYING;
+        refreshProps();
+        if (!isPausedByButton) releaseMap();
+    });
+    addChild(shop, kShopZ);
+}

@@ -1,0 +1,224 @@
+// The battle screen: it hosts the battle map and draws around it the top bar, the prop buttons
+// and the countdown, and on demand the pause, win and fail dialogs and the in-battle shop. It
+// routes touches to the map, owns pause, speed and restart, and hears the map's outcome.
+#pragma once
+
+#include "battle/BattleScreenHooks.h"
+#include "framework/TivBaseLayer.h"
+#include "platform/base/Geometry.h"
+#include "platform/input/KeypadDispatcher.h"
+#include "platform/input/TouchDispatcher.h"
+
+#include <array>
+
+namespace platform {
+class Layer;
+class Menu;
+class MenuItemSprite;
+class Node;
+class Scene;
+class Sprite;
+}  // namespace platform
+
+class LayerCountdown;
+class LayerGameFailed;
+class LayerGamePaused;
+class LayerGameWin;
+class LayerTopMenu;
+class ProgressView;
+class ShopOverlay;
+class TivNumber2;
+class TivTMXTiledMap;
+
+class LayerGamePlay : public korvanel::TivBaseLayer,
+                      public BattleScreenHooks,
+                      public platform::TouchHandler,
+                      public platform::KeypadHandler {
+public:
+    // Screen states.
+    enum Mode {
+        MODE_NOT_STARTED = 0,
+        MODE_PLAYING = 1,
+        MODE_OUTCOME = 2,
+        MODE_PAUSE_DIALOG = 4,
+        MODE_PAUSE_CLOSING = 5,
+        MODE_OVERLAY = 6
+    };
+    // The five props by their kind number.
+    enum PropKind { PROP_HEAL = 1, PROP_FREEZE = 2, PROP_TORNADO = 3, PROP_BOMB = 4, PROP_ATTACK_SPEED = 5 };
+    static constexpr int kCoolDownFull = 100;
+    static constexpr int kHelpTag = 3210;
+
+    // Makes what a battle needs ready (atlases, animations, sounds, theme, level and enemy table)
+    // and answers whether the level exists.
+    static bool prepareBattle(int theme, int level);
+    // A scene holding a battle on theme `theme`, map `level`; when the level cannot start (its
+    // fault was logged) a scene that says so.
+    static platform::Scene* scene(int theme, int level);
+    // A battle on GameGlobal's current theme and level, or null when its map cannot be made.
+    static LayerGamePlay* create();
+    // The battle screen on stage, if any (the desktop's keys reach it here).
+    static LayerGamePlay* runningBattle();
+    bool init() override;
+    ~LayerGamePlay() override;
+
+    // What the map tells the screen.
+    void updateCurWave(int wave) override;
+    void lastWarePrompt() override;
+    void showForPass(int totalWaves, int medal) override;
+    void showForFail(int wave) override;
+    void showCoinNums() override;
+    void showTotalWaves();
+
+    // The top bar. False when the press is ignored (the bar then keeps its look).
+    bool onSpeed(bool toNormal);
+    bool onPause();
+    void onMenu();
+    void createHelpLayer();
+    void removeHelpLayer();
+
+    // The dialogs.
+    void onResume();
+    // 1 from the pause dialog, 2 from the fail dialog.
+    void onReStart(int from);
+    void onNextLevel();
+    // Everything of the battle that would outlive it stops before the scene is left.
+    void leaveBattle();
+
+    // The countdown's end.
+    void gameStart();
+
+    // The in-battle shop.
+    void createShopLayerItem();
+
+    // Desktop keys: Space as the pause button, D as the speed button.
+    void onPauseKey();
+    void onSpeedKey();
+
+    // Props (LayerGamePlay_Props.cpp). The three pressed props; the tornado and the bomb are
+    // dragged from their buttons (the touch handlers below).
+    void improveAttackSpeed(platform::Node* sender);
+    void addBlood(platform::Node* sender);
+    void propFreezeEnemy(platform::Node* sender);
+    void createPropCoolDownProgressView(int kind);
+    // A destroyed obstacle dropped a gift box of prop `kind` at `p`: it comes down from above
+    // and waits to be tapped (createPropByOpenBox), which gains one of that prop.
+    void createPropBox(int kind, platform::Vec2 p);
+    void createPropByOpenBox(platform::Node* sender);
+    // The bar toggle: slides both bars off the screen, and back.
+    void moveBottomMenu(platform::Node* sender);
+
+    static int getFreezeNumber();
+    static int getBloodNumber();
+    static int getAttackSpeedNumber();
+    static int getTornadoNumber();
+    static int getBombNumber();
+    static void saveFreezeNumber(int n);
+    static void saveBloodNumber(int n);
+    static void saveAttackSpeedNumber(int n);
+    static void saveToradoNumber(int n);
+    static void saveBombNumber(int n);
+    static int propCount(int kind);
+    static void savePropCount(int kind, int count);
+
+    // Touches and keys.
+    bool onTouchBegan(platform::Touch& touch) override;
+    void onTouchMoved(platform::Touch& touch) override;
+    void onTouchEnded(platform::Touch& touch) override;
+    void onTouchCancelled(platform::Touch& touch) override;
+    void keyBackClicked() override;
+    void keyMenuClicked() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // State, for the bar, the dialogs and tests.
+    int getMode() const { return mode; }
+    bool getIsHeld() const { return isHeld; }
+    bool getIsPausedByButton() const { return isPausedByButton; }
+    int getPauseOrigin() const { return pauseOrigin; }
+    bool getIsShopOpen() const { return isShopOpen; }
+    TivTMXTiledMap* getMap() const { return map; }
+    LayerTopMenu* getTopMenu() const { return topMenu; }
+    LayerCountdown* getCountdownLayer() const { return countdownLayer; }
+    LayerGamePaused* getPauseDialog() const { return pauseDialog; }
+    LayerGameWin* getWinDialog() const { return winDialog; }
+    LayerGameFailed* getFailDialog() const { return failDialog; }
+    ShopOverlay* getShop() const { return shop; }
+    int getCoolDown(int kind) const { return coolDown[kind]; }
+    int getFreezeTime() const { return freezeTime; }
+    bool isDragging() const { return isDraggingTornado || isDraggingBomb; }
+    TivNumber2* getPropCountNumber(int kind) const { return propCounts[kind]; }
+    platform::MenuItemSprite* getBuyButton(int kind) const { return buyButtons[kind]; }
+    ProgressView* getCoolDownView(int kind) const { return coolDownViews[kind]; }
+    platform::Menu* getGiftBox() const { return giftBox; }
+    bool isBottomMenuShifted() const { return bottomShifted; }
+    platform::Layer* getBottomMenu() const { return bottomMenu; }
+
+private:
+    bool createMap();
+    void setBaseCoins();
+    void gamestartPause();
+    void restart();
+    void createGamePaused();
+    void closePauseDialog(bool resumeMap);
+    void addOverlayHolder(platform::Vec2 at, bool withPromotion);
+    void removeOverlayHolder();
+    void showDialog(platform::Node* dialog);
+    void addCountdown();
+    void holdMap();
+    void releaseMap();
+    // A tap at the map's position: only inside the map itself (not in a letterbox bar).
+    void tapMap(platform::Vec2 p);
+
+    // Props (LayerGamePlay_Props.cpp).
+    void createPropButtons();
+    bool isPropReady(int kind) const;
+    void usedProp(int kind);
+    void showPropCount(int kind);
+    void updateBuyButton(int kind);
+    void refreshProps();
+    void coolDownTick(int kind);
+    void endCoolDownsAtNextTick();
+    void createFreezeBg();
+    bool beginPropDrag(platform::Vec2 p);
+    void endPropDrag(platform::Vec2 p);
+    void cancelPropDrag();
+    void stopPropTimers();
+    void removeGiftBox();
+    void removePropStatus(platform::Node* cloud);
+    void saveData(platform::Node* giftSprite, int kind);
+    static int dragKindAt(platform::Vec2 p);
+
+    TivTMXTiledMap* map = nullptr;  // children
+    LayerTopMenu* topMenu = nullptr;
+    LayerCountdown* countdownLayer = nullptr;
+    LayerGamePaused* pauseDialog = nullptr;
+    LayerGameWin* winDialog = nullptr;
+    LayerGameFailed* failDialog = nullptr;
+    platform::Layer* overlayHolder = nullptr;
+    ShopOverlay* shop = nullptr;
+    int mode = MODE_NOT_STARTED;
+    bool isHeld = false;
+    bool isPausedByButton = false;
+    int pauseOrigin = 1;
+    bool isShopOpen = false;
+
+    // Props, indexed by kind (0 unused).
+    std::array<int, 6> coolDown{0, kCoolDownFull, kCoolDownFull, kCoolDownFull, kCoolDownFull, kCoolDownFull};
+    std::array<ProgressView*, 6> coolDownViews{};
+    std::array<TivNumber2*, 6> propCounts{};
+    std::array<platform::MenuItemSprite*, 6> buyButtons{};
+    std::array<platform::Node*, 6> propButtons{};
+    int freezeTime = 0;
+    bool isDraggingTornado = false;
+    bool isDraggingBomb = false;
+    platform::Sprite* dragSprite = nullptr;
+    platform::Vec2 lastTouch;
+    bool attackSpeedBoosted = false;
+    int boxKind = 0;
+    platform::Vec2 boxPosition;
+    platform::Menu* giftBox = nullptr;      // a child while a box waits
+    platform::Layer* bottomMenu = nullptr;  // the prop buttons, counts, buy and shop buttons
+    platform::MenuItemSprite* bottomToggle = nullptr;
+    bool bottomShifted = false;
+};

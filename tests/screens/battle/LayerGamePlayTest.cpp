@@ -1,0 +1,266 @@
+// The battle screen: the countdown's hold, the pause button, the menu button and the back key,
+// double speed, restart, the outcome dialogs and their saves.
+#include "screens/battle/LayerGamePlay.h"
+
+#include "screens/support/BattleFixture.h"
+
+#include "battle/TivTMXTiledMap.h"
+#include "data/GameGlobal.h"
+#include "platform/files/FileUtils.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/MenuItemSprite.h"
+#include "presentation/TivNumber2.h"
+#include "screens/battle/LayerCountdown.h"
+#include "screens/battle/LayerGameFailed.h"
+#include "screens/battle/LayerGamePaused.h"
+#include "screens/battle/LayerGameWin.h"
+#include "screens/battle/LayerTopMenu.h"
+
+#include <filesystem>
+
+namespace {
+
+using testsupport::BattleFixture;
+using Screen = LayerGamePlay;
+
+class LayerGamePlayTest : public BattleFixture {
+protected:
+    bool mapPaused() const { return screen->getMap()->isPause(); }
+};
+
+TEST_F(LayerGamePlayTest, TheCountdownHoldsTheMapAndStartsPlayAfterThreePointFourSeconds)
+{
+    openBattle();
+    EXPECT_EQ(screen->getMode(), Screen::MODE_NOT_STARTED);
+    EXPECT_TRUE(mapPaused());
+    ASSERT_NE(screen->getCountdownLayer(), nullptr);
+    // A tap during the countdown reaches nothing: no pause, no map.
+    tap({700, 486});
+    tap({601, 487});
+    tap({300, 300});
+    EXPECT_EQ(screen->getMode(), Screen::MODE_NOT_STARTED);
+    EXPECT_TRUE(screen->getTopMenu()->isRunningLook());
+    EXPECT_FALSE(screen->getTopMenu()->isDoubleSpeed());
+    step(kCountdownFrames - 5);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_NOT_STARTED);
+    step(4);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+    EXPECT_FALSE(mapPaused());
+    EXPECT_EQ(screen->getCountdownLayer(), nullptr);
+    EXPECT_EQ(traced("battle-screen").size(), 1u);
+}
+
+TEST_F(LayerGamePlayTest, PauseButtonThenBackKeyKeepsTheGamePausedBehindTheDialog)
+{
+    startBattle();
+    tap({700, 486});  // the pause button
+    EXPECT_TRUE(screen->getIsPausedByButton());
+    EXPECT_TRUE(mapPaused());
+    EXPECT_FALSE(screen->getTopMenu()->isRunningLook());
+    pressBack();
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PAUSE_DIALOG);
+    EXPECT_NE(screen->getPauseDialog(), nullptr);
+    EXPECT_TRUE(mapPaused());
+    pressBack();
+    step(40);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+    EXPECT_EQ(screen->getPauseDialog(), nullptr);
+    EXPECT_TRUE(mapPaused()) << "still paused until the pause button is pressed again";
+    tap({700, 486});
+    EXPECT_FALSE(mapPaused());
+    EXPECT_TRUE(screen->getTopMenu()->isRunningLook());
+}
+
+TEST_F(LayerGamePlayTest, MenuButtonThenResumeRunsTheGameAgain)
+{
+    startBattle();
+    tap({755, 486});
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PAUSE_DIALOG);
+    EXPECT_TRUE(mapPaused());
+    step(40);  // the dialog has slid in
+    // Taps beside the dialog's buttons reach neither the map nor the screen.
+    tap({100, 100});
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PAUSE_DIALOG);
+    screen->getPauseDialog()->onResume(nullptr);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PAUSE_CLOSING);
+    EXPECT_FALSE(mapPaused());
+    step(40);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+    EXPECT_EQ(screen->getPauseDialog(), nullptr);
+}
+
+TEST_F(LayerGamePlayTest, BackKeyWhilePlayingOpensThePauseDialogAndAgainClosesIt)
+{
+    startBattle();
+    pressBack();
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PAUSE_DIALOG);
+    EXPECT_TRUE(mapPaused());
+    pressBack();
+    step(40);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+    EXPECT_FALSE(mapPaused());
+}
+
+TEST_F(LayerGamePlayTest, TwoTapsOnTheSpeedButtonReturnToNormalSpeed)
+{
+    startBattle();
+    LayerTopMenu* bar = screen->getTopMenu();
+    tap({601, 487});
+    EXPECT_TRUE(GameGlobal::sharedGlobal().isSpeedable());
+    EXPECT_EQ(screen->getMap()->getSpawnInterval(), 30);
+    EXPECT_EQ(bar->getDoubleSpeedButton()->getPosition(), platform::Vec2(601, 487));
+    tap({601, 487});
+    EXPECT_FALSE(GameGlobal::sharedGlobal().isSpeedable());
+    EXPECT_EQ(screen->getMap()->getSpawnInterval(), 60);
+    EXPECT_EQ(bar->getNormalSpeedButton()->getPosition(), platform::Vec2(601, 487));
+}
+
+TEST_F(LayerGamePlayTest, RestartFromThePauseDialogAtDoubleSpeedStartsANewBattleAtNormalSpeed)
+{
+    startBattle();
+    tap({601, 487});  // double speed
+    tap({700, 486});  // paused by the button
+    pressBack();      // and the dialog over it
+    screen->getPauseDialog()->onReStart(nullptr);
+    step();
+    EXPECT_EQ(traced("battle-restart").size(), 1u);
+    EXPECT_FALSE(GameGlobal::sharedGlobal().isSpeedable());
+    EXPECT_EQ(screen->getMap()->getSpawnInterval(), 60);
+    EXPECT_FALSE(screen->getTopMenu()->isDoubleSpeed());
+    EXPECT_TRUE(screen->getTopMenu()->isRunningLook());
+    EXPECT_FALSE(screen->getIsPausedByButton());
+    EXPECT_EQ(screen->getPauseDialog(), nullptr);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_NOT_STARTED);
+    ASSERT_NE(screen->getCountdownLayer(), nullptr);
+    EXPECT_EQ(TivTMXTiledMap::_currentCoinNum, 450);
+    step(kCountdownFrames);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+    EXPECT_FALSE(mapPaused());
+}
+
+TEST_F(LayerGamePlayTest, ALostBattleShowsTheFailDialogAndItsReplayStartsAgain)
+{
+    startBattle();
+    ASSERT_TRUE(stepUntil([&] { return screen->getFailDialog() != nullptr; }, 6000));
+    EXPECT_EQ(screen->getMode(), Screen::MODE_OUTCOME);
+    EXPECT_EQ(traced("fail-dialog").size(), 1u);
+    // The outcome is on disk when the dialog shows.
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(writable.path()) / "subject.txt"));
+    // A key or a prop now changes nothing.
+    pressBack();
+    EXPECT_EQ(screen->getMode(), Screen::MODE_OUTCOME);
+    step(60);
+    screen->getFailDialog()->onReStart(nullptr);
+    step();
+    EXPECT_EQ(screen->getFailDialog(), nullptr);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_NOT_STARTED);
+    EXPECT_EQ(screen->getMap()->getSugarHP(), TivTMXTiledMap::kFullCropHealth);
+    EXPECT_EQ(traced("battle-restart").size(), 1u);
+}
+
+TEST_F(LayerGamePlayTest, TheFailDialogMenuButtonLeadsToMapSelect)
+{
+    startBattle();
+    ASSERT_TRUE(stepUntil([&] { return screen->getFailDialog() != nullptr; }, 6000));
+    screen->getFailDialog()->onSelectMenu(nullptr);
+    EXPECT_EQ(runningSceneName(), "LayerMapSelect");
+}
+
+TEST_F(LayerGamePlayTest, TheFailDialogPlacesTheWaveReachedByItsDigits)
+{
+    struct Case {
+        int wave;
+        float x;
+    };
+    for (const Case c : {Case{9, 425}, Case{10, 418}}) {
+        LayerGameFailed* dialog = LayerGameFailed::create(nullptr, 1, 12, c.wave);
+        EXPECT_EQ(dialog->getWaveNumber()->getCurrentNumber(), c.wave);
+        EXPECT_EQ(dialog->getWaveNumber()->getPosition().x, c.x) << c.wave;
+    }
+}
+
+TEST_F(LayerGamePlayTest, TheWinDialogCreditsFiveGoldPerMarkAndShowsTheWavesHeld)
+{
+    struct Case {
+        bool cropUntouched, obstaclesCleared;
+        int gold;
+        int currentWave;
+        float wavesX;
+    };
+    const Case cases[] = {{true, true, 10, 11, 416}, {false, false, 0, 10, 422}, {true, false, 5, 5, 422}};
+    for (const Case& c : cases) {
+        setGold(7);
+        LayerGameWin* dialog = LayerGameWin::create(nullptr, 2, 10, c.currentWave, c.cropUntouched, c.obstaclesCleared);
+        EXPECT_EQ(dialog->getGoldEarned(), c.gold);
+        EXPECT_EQ(gold(), 7 + c.gold);
+        EXPECT_EQ(dialog->getWavesNumber()->getCurrentNumber(), c.currentWave - 1);
+        EXPECT_EQ(dialog->getWavesNumber()->getPosition().x, c.wavesX);
+    }
+}
+
+TEST_F(LayerGamePlayTest, AWonBattleIsSavedBeforeItsDialogAndNextLevelBuildsTheNextMap)
+{
+    startBattle();
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    // What the map does when the last enemy of the last wave is gone.
+    global.setMedal(3);
+    global.nextMap();
+    screen->getMap()->pauseMap();
+    screen->showForPass(5, 3);
+    ASSERT_NE(screen->getWinDialog(), nullptr);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_OUTCOME);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(writable.path()) / "medal.txt"));
+    EXPECT_EQ(global.getCurrentLevel(), 2);
+    step(60);
+    screen->getWinDialog()->onNextLevel(nullptr);
+    step();
+    EXPECT_EQ(screen->getWinDialog(), nullptr);
+    EXPECT_EQ(traced("battle-restart").size(), 1u);
+    EXPECT_NE(traced("battle-restart").back().find("\"level\":2"), std::string::npos);
+    step(kCountdownFrames + 1);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+}
+
+TEST_F(LayerGamePlayTest, TheDesktopKeysActAsThePauseAndSpeedButtons)
+{
+    startBattle();
+    screen->onSpeedKey();
+    EXPECT_TRUE(screen->getTopMenu()->isDoubleSpeed());
+    screen->onPauseKey();
+    EXPECT_TRUE(mapPaused());
+    EXPECT_FALSE(screen->getTopMenu()->isRunningLook());
+    screen->onPauseKey();
+    EXPECT_FALSE(mapPaused());
+    screen->onSpeedKey();
+    EXPECT_FALSE(screen->getTopMenu()->isDoubleSpeed());
+}
+
+TEST_F(LayerGamePlayTest, TheHelpHoldsTheBarAndTheMapUntilItCloses)
+{
+    startBattle();
+    screen->createHelpLayer();
+    EXPECT_EQ(screen->getMode(), Screen::MODE_OVERLAY);
+    EXPECT_TRUE(mapPaused());
+    // Speed and pause behind the help change nothing, the bar included.
+    screen->onSpeedKey();
+    screen->onPauseKey();
+    EXPECT_FALSE(screen->getTopMenu()->isDoubleSpeed());
+    EXPECT_TRUE(screen->getTopMenu()->isRunningLook());
+    EXPECT_FALSE(GameGlobal::sharedGlobal().isSpeedable());
+    pressBack();
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+    EXPECT_FALSE(mapPaused());
+}
+
+TEST_F(LayerGamePlayTest, TheWaveCounterStepsLeftForTwoDigits)
+{
+    startBattle();
+    LayerTopMenu* bar = screen->getTopMenu();
+    bar->setLabelCurWave(9);
+    const float nine = bar->getCurrentWaveNumber()->getPosition().x;
+    bar->setLabelCurWave(10);
+    EXPECT_EQ(bar->getCurrentWaveNumber()->getPosition().x, nine - 5);
+}
+
+}  // namespace
