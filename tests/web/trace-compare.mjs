@@ -15,6 +15,13 @@ export function parseTrace(text) {
   });
 }
 
+// The desktop program ends its run and then shuts the game down (scenes exit, sounds stop); a page
+// never does. The desktop's trace is compared up to its "run-end".
+export function beforeRunEnd(events) {
+  const end = events.findIndex((event) => event.event === 'run-end');
+  return end < 0 ? events : events.slice(0, end);
+}
+
 function comparable(event) {
   for (const rule of IGNORED) if (rule.matches(event)) return rule.keep ? rule.keep(event) : null;
   return event;
@@ -22,7 +29,7 @@ function comparable(event) {
 
 // Null when the traces agree, else a line naming the first difference.
 export function compareTraces(expected, actual) {
-  const left = expected.map(comparable).filter((e) => e !== null);
+  const left = beforeRunEnd(expected).map(comparable).filter((e) => e !== null);
   const right = actual.map(comparable).filter((e) => e !== null);
   const count = Math.min(left.length, right.length);
   for (let i = 0; i < count; ++i) {

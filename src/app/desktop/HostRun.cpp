@@ -232,6 +232,9 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
     else
         status = runInWindow(options, *script, game, {});
 
+    // What follows is the host shutting the game down, not the game's course: readers of the trace
+    // (the web test, which compares a page that never shuts down) stop here.
+    platform::Trace::write(platform::TraceEvent("run-end"));
     platform::Director::reset();
     clearExitRequest();
     platform::AudioPlayer::install(nullptr);
