@@ -93,7 +93,11 @@ TivTMXTiledMap* armedBattle(int layout = kByColumn)
         if (placed == kTurrets) break;
         const int column = index / TivTMXTiledMap::kGridRows, row = index % TivTMXTiledMap::kGridRows;
         const platform::Vec2 centre(column * 64.0f + 32, row * 64.0f + 32);
-        if (map->placeTurret(centre, placed % kTurretTypeCount, static_cast<TurretLevel>((placed / 6) % 3))) ++placed;
+        TurretBase* turret = map->attemptPutTurret(centre, placed % kTurretTypeCount);
+        if (!turret) continue;
+        for (int next = TURRET_LV2; next <= (placed / 6) % 3; ++next)
+            turret->setTurretLevel(static_cast<TurretLevel>(next));
+        ++placed;
     }
     if (placed < kTurrets) return nullptr;
     for (int i = 0; i < kEnemies; ++i) {

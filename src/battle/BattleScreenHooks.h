@@ -1,6 +1,12 @@
-// What the battle map asks of the screen that hosts it: wave display, prompts, the outcome and the
-// tutorial's questions. The battle screen implements it; without one the map asks nothing.
+// What the battle map asks of the screen that hosts it: wave display, prompts, the outcome, the
+// tutorial's questions, the overlays it opens over its tiles and the rewards it hands over. The
+// battle screen implements it; without one the map asks nothing and opens no overlay.
 #pragma once
+
+#include "platform/base/Geometry.h"
+
+class TurretSelectorView;
+class TurretUpgradeView;
 
 class BattleScreenHooks {
 public:
@@ -16,6 +22,23 @@ public:
     virtual void showForFail(int wave) { (void)wave; }
     virtual void showCoinNums() {}
 
+    // The overlays the map opens over its tiles, made once per map when the screen is given to it
+    // (initGameLayer). An auto-released new node, or null for none: then free and turret tiles
+    // answer no tap.
+    virtual TurretSelectorView* createTurretSelector() { return nullptr; }
+    virtual TurretUpgradeView* createTurretUpgrade() { return nullptr; }
+
+    // A destroyed obstacle dropped a prop box of `kind` at `p`.
+    virtual void createPropBox(int kind, platform::Vec2 p)
+    {
+        (void)kind;
+        (void)p;
+    }
+    // A collection item was won: slide the collection panel in for `seconds`, and store one more of
+    // item `item` (1-based kind; the screen reduces it into the panel's five slots).
+    virtual void moveRightLayerBonus(float seconds) { (void)seconds; }
+    virtual void saveBonusNumber(int item) { (void)item; }
+
     // The first-time tutorial on theme 1, map 1 holds the start while it shows its steps.
     virtual int getFirstShowHelp() const { return 1; }
     virtual bool isBuildHintShown() const { return false; }
@@ -26,4 +49,8 @@ public:
     // Focus fire was used; a tap landed on an obstacle tile.
     virtual void removeFocusFireThings() {}
     virtual void removeSecondWavePauseGameThings() {}
+    // An icon of the turret selector was tapped at `p` (built or not): the tutorial's build step.
+    virtual void aftercreateTurretDoThings(platform::Vec2 p) { (void)p; }
+    // The upgrade button was tapped (upgraded or not): the tutorial's upgrade step.
+    virtual void isUpgradeTurret() {}
 };

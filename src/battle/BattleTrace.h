@@ -33,4 +33,12 @@ void obstacleBonus(const Obstacle& obstacle, const char* bonus, int detail);
 void focusSet(const char* target, int number);
 void focusCleared(const char* target, int number);
 
+// Building, props and items (BattleTrace_Build.cpp). `price` 0 is a free turret; `x`, `y` are the
+// drop point of a dragged prop, 0 for the others.
+void turretBuilt(int turretType, int column, int row, int price);
+void turretUpgraded(int turretType, int level, int price);
+void turretSold(int turretType, int level, int refund);
+void propUsed(const char* prop, int x, int y);
+void itemCollected(int kind, int slot);
+
 }  // namespace battletrace

@@ -72,6 +72,8 @@ bool TivTMXTiledMap::initMap()
     initWaveWeight();
     initTileState();
     setGorvo();
+    initTurretSelector();
+    initTurretUpgrade();
     spawnAnimation = AnimationManager::getInstance()->getAnimation(ANIMATION_ENEMY_BIRTH);
     scheduleUpdate();
     battletrace::battleStarted(*this, startRandomState);
@@ -97,7 +99,11 @@ void TivTMXTiledMap::initBatchNodes()
     if (obstacleBatch) addChild(obstacleBatch);
 
     buildEffect = platform::Sprite::create();
+    buildEffectFrame = buildEffect->getSpriteFrame();
     addChild(buildEffect, 15);
+    // The collection items' and the harvest medal's pictures.
+    platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("bonus.plist");
+    platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("mainlayer.plist");
 }
 
 void TivTMXTiledMap::setFocusEnemy(Enemy* enemy)

@@ -21,11 +21,14 @@ class Label;
 class Layer;
 class Sprite;
 class SpriteBatchNode;
+class SpriteFrame;
 class TMXObjectGroup;
 }  // namespace platform
 
 class BattleScreenHooks;
 class BulletBase;
+class TurretSelectorView;
+class TurretUpgradeView;
 class Enemy;
 class Gorvo;
 class Obstacle;
@@ -60,7 +63,10 @@ public:
     bool init(const std::string& tmxFile);
 
     platform::TMXObjectGroup* getObjectLayer() const { return objectGroup; }
-    void initGameLayer(BattleScreenHooks* screen) { gameLayer = screen; }
+    // Stores the screen and has it make the turret selector and the upgrade panel.
+    void initGameLayer(BattleScreenHooks* screen);
+    // Places the turrets that stand on the map from the start.
+    void onEnter() override;
 
     // Grid and taps (TivTMXTiledMap_Grid.cpp).
     platform::Vec2 postionToTileGL(platform::Vec2 p) const;
@@ -120,12 +126,14 @@ public:
     const platform::Vector<Enemy>& getEnemyArray() const { return enemyArray; }
     const platform::Vector<BulletBase>& getBulletArray() const { return bulletArray; }
     int getSugarHP() const { return sugarHP; }
-    // The heal prop's way in; the crop shows the new value.
+    // Sets the crop's health (tests and the heal prop); the crop shows the new value.
     void setSugarHP(int hp);
     void pauseMap();
     void resumeMap();
     bool isPause() const { return isPaused; }
+    // Holds spawning and the calm between waves, as the freeze prop does (tests hold waves with it).
     void setFreezing(bool on) { freezing = on; }
+    bool isFrozen() const { return freezing; }
     // The splash of the four splash kinds around `center` (toObstacles: hit obstacles, not enemies).
     void searchTargetAndAttack(platform::Vec2 center, int radius, float power, TurretType turretType, bool toObstacles,
                                BulletBase* bullet);
@@ -145,10 +153,6 @@ public:
     // Medal for the crop's health at the end: 3 gold, 2 silver, 1 copper, 0 none.
     static int medalForCropHealth(int hp);
     bool isBattleOver() const { return battleOver; }
-    // The last enemy of a wave may leave a collection item; recorded here, shown by the item issue.
-    void randCollectItem();
-    void showHarvest();
-    bool isHarvestShown() const { return harvestShown; }
 
     // For the trace and tests: enemies made since the map was created.
     int getSpawnedCount() const { return spawnedCount; }
@@ -156,28 +160,78 @@ public:
     // Turrets on the map, focus taps, and what destroyed obstacles release
     // (TivTMXTiledMap_Turrets.cpp, TivTMXTiledMap_Focus.cpp).
     const platform::Vector<TurretBase>& getTurretArray() const { return turretArray; }
-    // Puts a new turret of `type` (a value above 17: a random kind of the level's list) at the centre
-    // of the tile of `p` and launches it; the tile becomes TILE_TURRET. Until the battle screen
-    // builds turrets, tests and the benchmark place them through this; null outside the grid or on
-    // a tile that is not free.
-    TurretBase* placeTurret(platform::Vec2 p, int type, TurretLevel level = TURRET_LV1);
-    // The free placement of a turret released by an obstacle or present from the start.
-    void initTurretAfterMapIsReady(platform::Vec2 p, int type);
-    // Raises the turret standing on the tile of `p` one level and takes its price; false (nothing
-    // changes) when no turret stands there, it is at level 3, the coins are short or the tile is
-    // not on the map.
-    bool upgradeTurretAt(platform::Vec2 p);
-    // The first turret within 30 points of `p` on both axes.
-    TurretBase* getTouchedTurret(platform::Vec2 p) const;
-    bool isUpgradeVisible() const { return upgradeShown; }
-    void setUpgradeVisible(bool shown) { upgradeShown = shown; }
     bool isDoubleSpeed() const { return doubleSpeed; }
     // The beam turrets' loop sounds play while one of their kind burns something.
     void updateTurretLoopSounds();
-    // A destroyed obstacle's prop box; recorded for the battle screen.
+    // A destroyed obstacle's prop box: the battle screen puts it on the map.
     void createProps(int kind, platform::Vec2 at);
     int getDroppedPropCount() const { return droppedProps; }
     int getLastDroppedProp() const { return lastDroppedProp; }
+
+    // Building, upgrading, selling and the coin display (TivTMXTiledMap_Build.cpp,
+    // TivTMXTiledMap_Upgrade.cpp).
+    void initTurretSelector();
+    void initTurretUpgrade();
+    void handleTouchForTouchableTile(platform::Vec2 p);
+    void handleTouchForTurret(platform::Vec2 p);
+    void showTurretSelector(platform::Vec2 p);
+    void hideTurretList();
+    bool isInTurretList(platform::Vec2 p) const;
+    // Builds the turret of the selector's icon under `p` on the marked tile, for its price.
+    void attemptPutTurret(platform::Vec2 p);
+    // Free placement at `p` (a turret present from the start or released by an obstacle): a type
+    // outside 0..17 draws a kind of the level's list. Null, placing nothing, when no valid kind is
+    // drawn, `p` is off the grid or a turret already stands on its tile.
+    TurretBase* attemptPutTurret(platform::Vec2 p, int type);
+    // Free placement on the centre of the tile of `p`, under a puff of cloud.
+    TurretBase* initTurretAfterMapIsReady(platform::Vec2 p, int type);
+    // The first turret within 30 points of `p` on both axes.
+    TurretBase* getTouchedTurret(platform::Vec2 p) const;
+    void showTurretUpgrade(platform::Vec2 p, TurretBase* turret);
+    void hideTurretUpgrade();
+    void hideTurretUpgradeForRepeal();
+    // Raises the marked turret one level when it is below level 3 and the coins suffice; the panel
+    // then closes. Otherwise nothing changes and the panel stays open.
+    void upgradeTurret();
+    // Sells the marked turret for the panel's refund and frees its tile.
+    void sellTurret();
+    // The level of the most recently built turret, 4 when there is none.
+    int getTurretLevel() const;
+    // The floating "+N" coins at `position`.
+    void showAddCoinAnimation(platform::Vec2 position, int n);
+    bool isSelectorShown() const { return selectorShown; }
+    bool isUpgradeVisible() const { return upgradeShown; }
+    void setUpgradeVisible(bool shown) { upgradeShown = shown; }
+    TurretSelectorView* getTurretSelector() const { return turretSelector; }
+    TurretUpgradeView* getTurretUpgrade() const { return turretUpgrade; }
+    platform::Sprite* getSelectionMarker() const { return selectionMarker; }
+
+    // Props (TivTMXTiledMap_Props.cpp). Each answers false, doing nothing, once the battle is over,
+    // so that the screen takes no prop for it.
+    bool propFreezeEnemy();
+    void removeFreezeEnemy();
+    bool createPropTornado(float x, float y);
+    void updateDiedTornado();
+    bool createPropBomb(float x, float y);
+    void updateDiedBomb();
+    bool improveAttackSpeed();
+    void improveAttackSpeedState();
+    void restoreAttackSpeed();
+    void restoreAttackSpeedState();
+    bool addGorvoHP();
+    void shakeScreen(float d);
+    const platform::Vector<platform::Sprite>& getTornadoArray() const { return tornadoArray; }
+    const platform::Vector<Enemy>& getTornadoCaughtArray() const { return tornadoCaughtArray; }
+    const platform::Vector<platform::Sprite>& getAttackSpeedRings() const { return attackSpeedRings; }
+    bool isBombPending() const { return bombPending; }
+
+    // Collection items and the harvest (TivTMXTiledMap_Items.cpp).
+    void randCollectItem();
+    void showCollectItem(int kind);
+    void showHarvest();
+    bool isHarvestShown() const { return harvestShown; }
+    platform::Sprite* getCollectItemSprite() const { return collectItemSprite; }
+
     void handleTouchForRoad(platform::Vec2 p);
     void handleTouchForObstacle(platform::Vec2 p);
     Enemy* getConvergeEnemy(platform::Vec2 p) const;
@@ -202,6 +256,14 @@ private:
     void secondWavePauseGame();
     void createPropHelpPauseGame();
     void showTileIndicatorNo(platform::Vec2 p);
+    void placeSelector(platform::Vec2 p);
+    void placeUpgradeButtons(platform::Vec2 centre);
+    void playBuildEffect(platform::Vec2 at, int animation);
+    void parkUpgradePanel();
+    void createFreeze(float x, float y, int tag);
+    void createEnemyTornadoSprite(Enemy* enemy, platform::Sprite* tornado);
+    void restoreAttackSpeedRings();
+    void resetCollectItem(int kind);
 
     static TivTMXTiledMap* s_instance;
 
@@ -262,8 +324,23 @@ private:
     bool ready = false;  // every creation step succeeded
 
     platform::Vector<TurretBase> turretArray;
+    TurretSelectorView* turretSelector = nullptr;  // children of the map
+    TurretUpgradeView* turretUpgrade = nullptr;
+    platform::Sprite* selectionMarker = nullptr;
+    platform::RefPtr<platform::SpriteFrame> buildEffectFrame;
+    bool selectorShown = false;
+    bool presentTurretsPlaced = false;
+    bool ballLooping = false;  // the loop sounds as the last step left them
+    bool gourdLooping = false;
     bool upgradeShown = false;
     bool doubleSpeed = false;  // the map starts at normal speed; a second switch to the same speed does nothing
     int droppedProps = 0;
     int lastDroppedProp = 0;
+
+    platform::Vector<platform::Sprite> tornadoArray;
+    platform::Vector<Enemy> tornadoCaughtArray;
+    platform::Vector<platform::Sprite> attackSpeedRings;
+    bool bombPending = false;
+    platform::Vec2 bombCentre;
+    platform::Sprite* harvestSprite = nullptr;
 };

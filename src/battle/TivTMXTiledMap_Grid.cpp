@@ -2,6 +2,7 @@
 // the taps that the grid answers itself.
 #include "battle/TivTMXTiledMap.h"
 
+#include "battle/BattleOverlays.h"
 #include "battle/units/Gorvo.h"
 #include "battle/units/Obstacle.h"
 #include "data/GameGlobal.h"
@@ -142,15 +143,41 @@ void TivTMXTiledMap::initTileStateForDec()
 
 void TivTMXTiledMap::handleTouch(Vec2 p)
 {
-    if (gorvoRect.containsPoint(p)) {
-        if (sugarHP == kFullCropHealth && gorvo) gorvo->showTouched();
+    // An open overlay takes every tap: it builds, upgrades or sells, or it closes.
+    if (selectorShown) {
+        if (isInTurretList(p))
+            attemptPutTurret(p);
+        else
+            hideTurretList();
         return;
     }
+    if (upgradeShown) {
+        if (turretUpgrade && turretUpgrade->isUnderBtnU(p)) {
+            upgradeTurret();
+        } else if (turretUpgrade && turretUpgrade->isUnderBtnR(p)) {
+            sellTurret();
+            hideTurretUpgradeForRepeal();
+        } else {
+            hideTurretUpgrade();
+        }
+        return;
+    }
+    if (battleOver) return;  // the dialogs answer now; the map stays as the battle left it
+    if (gorvoRect.containsPoint(p)) {
+        // The heal prop can lift the crop above 10; it is still whole.
+        if (sugarHP >= kFullCropHealth && gorvo) gorvo->showTouched();
+        return;
+    }
+    // A tap outside the map (a letterbox bar) lands on no tile.
+    const platform::Size size = getContentSize();
+    if (p.x < 0 || p.y < 0 || p.x >= size.width || p.y >= size.height) return;
     switch (tileStateByPos(p)) {
     case TILE_BLOCKED: showTileIndicatorNo(p); break;
     case TILE_ROAD: handleTouchForRoad(p); break;
     case TILE_OBSTACLE: handleTouchForObstacle(p); break;
-    default: break;  // free and turret tiles are answered by building
+    case TILE_TOUCHABLE: handleTouchForTouchableTile(p); break;
+    case TILE_TURRET: handleTouchForTurret(p); break;
+    default: break;
     }
 }
 

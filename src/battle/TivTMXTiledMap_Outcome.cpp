@@ -1,18 +1,37 @@
 // Coins, the two outcomes of a battle and the bonuses that end it.
 #include "battle/TivTMXTiledMap.h"
 
+#include "battle/BattleOverlays.h"
 #include "battle/BattleScreenHooks.h"
 #include "battle/BattleTrace.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/EnemyKinds.h"
 #include "data/GameGlobal.h"
 #include "framework/TivAudioManager.h"
+#include "platform/sprites/Sprite.h"
+#include "presentation/MusicManager.h"
+
+namespace {
+// The beam loops end with the battle: no frame step is left to pause them later.
+void stopBeamLoops()
+{
+    MusicManager::sharedMusic()->pauseEffect(TURRET_ELECTRONIC_BALL);
+    MusicManager::sharedMusic()->pauseEffect(TURRET_FIRE_GOURD);
+}
+}  // namespace
 
 void TivTMXTiledMap::addCoinNums(int coins, const char* reason)
 {
     _currentCoinNum += coins;
     battletrace::coinsChanged(_currentCoinNum, coins, reason);
     if (gameLayer) gameLayer->showCoinNums();
+    if (selectorShown && turretSelector) {
+        turretSelector->check();
+    } else if (upgradeShown && turretUpgrade && selectionMarker) {
+        const platform::Vec2 at = selectionMarker->getPosition();
+        if (tileStateByPos(at) == TILE_TURRET)
+            if (TurretBase* turret = getTouchedTurret(at)) turretUpgrade->check(turret);
+    }
 }
 
 void TivTMXTiledMap::reduceCoinNums(int coins, const char* reason)
@@ -24,7 +43,10 @@ void TivTMXTiledMap::reduceCoinNums(int coins, const char* reason)
 
 void TivTMXTiledMap::addCoinNumByEnemyType(Enemy* enemy)
 {
-    addCoinNums(coinRewardOf(enemy->getEnemyType(), enemy->getOriginalHP()), "enemy");
+    const int coins = coinRewardOf(enemy->getEnemyType(), enemy->getOriginalHP());
+    addCoinNums(coins, "enemy");
+    const platform::Vec2 p = enemy->getPosition();
+    showAddCoinAnimation(platform::Vec2(p.x, p.y + enemy->getContentSize().height * 0.5f + 10), coins);
 }
 
 int TivTMXTiledMap::medalForCropHealth(int hp)
@@ -43,6 +65,7 @@ void TivTMXTiledMap::updateCheckGamePassed()
     pauseMap();
     unscheduleUpdate();
     battleOver = true;
+    stopBeamLoops();
     const int medal = medalForCropHealth(sugarHP);
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/bonus.mp3");
     GameGlobal& global = GameGlobal::sharedGlobal();
@@ -57,16 +80,8 @@ void TivTMXTiledMap::loseBattle()
     pauseMap();
     unscheduleUpdate();
     battleOver = true;
+    stopBeamLoops();
     if (currentWave >= totalWaves) currentWave = totalWaves;
     battletrace::battleLost(currentWave, totalWaves);
     if (gameLayer) gameLayer->showForFail(currentWave);
-}
-
-void TivTMXTiledMap::randCollectItem() { battletrace::collectItemDropped(); }
-
-void TivTMXTiledMap::showHarvest()
-{
-    if (harvestShown) return;
-    harvestShown = true;
-    battletrace::harvest();
 }

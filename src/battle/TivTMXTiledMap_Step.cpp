@@ -38,7 +38,8 @@ void TivTMXTiledMap::update(float dt)
     updateDiedEnemy();
     updateDiedObstacle();
     updateCheckGamePassed();
-    // The tornado and bomb props join the step with the props.
+    updateDiedTornado();
+    updateDiedBomb();
     updateTurretLoopSounds();
 }
 
@@ -92,6 +93,9 @@ void TivTMXTiledMap::updateDiedEnemy()
     std::vector<Enemy*> dead;
     for (Enemy* enemy : enemyArray)
         if (enemy->getStatus() == STATUS_DEAD) dead.push_back(enemy);
+    // A frozen enemy's ice goes with it.
+    for (Enemy* enemy : dead)
+        if (enemy->getFreezeNumber() > Enemy::kFrozenMark) removeChildByTag(enemy->getFreezeNumber(), true);
     for (Enemy* enemy : dead) {
         if (enemy == focusEnemy) clearFocusEnemy();
         addDiedEnemyToCache(enemy);

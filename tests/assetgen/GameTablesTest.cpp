@@ -43,10 +43,11 @@ TEST_F(GameTablesTest, TheUpgradePanelShowsThePricesOfTheTableItReads)
     assetgen::AssetSink sink("", platform::TextureKey{}, true);
     for (const assetgen::Job& job : jobs)
         if (job.name == "upgrade panel atlas") job.run(sink);
-    // The refund after building the first kind is four fifths of its price.
+    // The selector shows the build price; the refund after building is four fifths of it.
+    EXPECT_TRUE(sink.keptFrame("upgrade.plist", "price750.png").has_value());
     EXPECT_TRUE(sink.keptFrame("upgrade.plist", "price600.png").has_value());
     EXPECT_TRUE(sink.keptFrame("upgrade.plist", "price80.png").has_value());
-    EXPECT_FALSE(sink.keptFrame("upgrade.plist", "price100.png").has_value()) << "a price of no table";
+    EXPECT_FALSE(sink.keptFrame("upgrade.plist", "price123.png").has_value()) << "a price of no table";
 }
 
 TEST_F(GameTablesTest, AMissingOrBrokenTableIsReportedByName)

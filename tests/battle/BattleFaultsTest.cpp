@@ -235,24 +235,6 @@ TEST_F(BattleFaultsTest, SpareEnemyComesBackWithoutItsOldSlowAndPoisonMarks)
         EXPECT_EQ(again->getChildByTag(tag), nullptr) << tag;
 }
 
-TEST_F(BattleFaultsTest, UpgradeOfATileWithoutATurretOrOffTheMapDoesNothing)
-{
-    TurretBase* gourd = turretAt(kTurretTile, TURRET_GOURD);
-    TivTMXTiledMap::_currentCoinNum = 10000;
-    const Vec2 nowhere[] = {{-100, -100}, {950, 200}, {416, 600}, {480, 224}};
-    for (Vec2 p : nowhere) EXPECT_FALSE(map->upgradeTurretAt(p)) << p.x << "," << p.y;
-    EXPECT_EQ(TivTMXTiledMap::_currentCoinNum, 10000);
-    EXPECT_TRUE(map->upgradeTurretAt(kTurretTile + Vec2(10, -10)));
-    EXPECT_EQ(gourd->getTurretLevel(), TURRET_LV2);
-    EXPECT_EQ(TivTMXTiledMap::_currentCoinNum, 10000 - GameGlobal::sharedGlobal().getTurretCoinNums(TURRET_GOURD, 1));
-    EXPECT_TRUE(map->upgradeTurretAt(kTurretTile));
-    EXPECT_FALSE(map->upgradeTurretAt(kTurretTile)) << "nothing above level 3";
-    TivTMXTiledMap::_currentCoinNum = 0;
-    TurretBase* poor = turretAt({416, 32}, TURRET_GOURD);
-    EXPECT_FALSE(map->upgradeTurretAt({416, 32}));
-    EXPECT_EQ(poor->getTurretLevel(), TURRET_LV1);
-}
-
 TEST_F(BattleFaultsTest, LongBattleWithEveryKindFocusAndSpeedSwitchesEnds)
 {
     map->removeFromParent();

@@ -71,10 +71,11 @@ TEST_F(MapGridTest, TableAfterRoadObstacleAndCropPasses)
     writeWaves("1 1 1");
     ASSERT_TRUE(loadMap("road.tmx"));
     // Road from (1,5) right to (5,5), down to (5,2), right to (10,2), up to the crop at (10,5);
-    // the crop's health display blocks (11,5). The obstacle of unknown type covers nothing.
+    // the crop's health display blocks (11,5). The obstacle of unknown type covers nothing. The
+    // two turrets present from the start stand on (3,6) and (8,6) once the map is on stage.
     const std::vector<std::string> expected = {
         "##############",  //
-        "#............#",  //
+        "#..T....T....#",  //
         "#RRRRR....R#.#",  //
         "#....R.O..R..#",  //
         "#....R....R..#",  //
@@ -161,11 +162,11 @@ TEST_F(MapGridTest, TapOnABlockedTileBlinksTheNoEntryIndicatorAtTheTap)
     const std::size_t children = map->getChildrenCount();
     map->handleTouch(Vec2(20, 300));
     ASSERT_EQ(map->getChildrenCount(), children + 1);
-    platform::Node* indicator = map->getChildren().back();
+    platform::RefPtr<platform::Node> indicator(map->getChildren().back());
     EXPECT_EQ(indicator->getPosition(), Vec2(20, 300));
     EXPECT_EQ(indicator->getLocalZOrder(), 600);
     step(37);  // three blinks of 0.2 s
-    EXPECT_EQ(map->getChildrenCount(), children);
+    EXPECT_EQ(indicator->getParent(), nullptr);
 }
 
 }  // namespace

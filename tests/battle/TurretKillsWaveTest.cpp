@@ -37,8 +37,9 @@ TEST_F(TurretKillsWaveTest, EveryKindAtEveryLevelKillsAWaveWithItsOwnHits)
             writeWaves("1 3 1 1 1");
             platform::Trace::openMemory();
             ASSERT_TRUE(loadMap("serpentine.tmx"));
-            TurretBase* turret = map->placeTurret({416, 224}, type, static_cast<TurretLevel>(level));
+            TurretBase* turret = map->attemptPutTurret({416, 224}, type);
             ASSERT_NE(turret, nullptr);
+            for (int next = TURRET_LV2; next <= level; ++next) turret->setTurretLevel(static_cast<TurretLevel>(next));
             EXPECT_EQ(turret->getTurretLevel(), level);
             stepUntilBattleRuns();
             for (int frame = 0; frame < 3000 && !map->isBattleOver(); ++frame) step(1);

@@ -417,9 +417,10 @@ void makeUpgradePanel(AssetSink& sink, const GameTables& tables)
     atlas.add("upgradeIconGray.png", panelButton(false, true, false));
     atlas.add("upgradeTopGray.png", panelButton(false, true, true));
     atlas.add("upgradeSellIcon.png", panelButton(true, false, false));
-    // Every upgrade price and every refund the panel can show.
+    // Every build price the selector shows, and every upgrade price and refund the panel shows.
     std::set<int> prices;
     for (const auto& [type, steps] : tables.prices) {
+        prices.insert(steps[0]);
         prices.insert(steps[1]);
         prices.insert(steps[2]);
         prices.insert(steps[0] * 8 / 10);

@@ -257,7 +257,11 @@ void Obstacle::callbackAfterDestroy()
     status = STATUS_DEAD;
     const int coins = coinReward();
     battletrace::obstacleDestroyed(*this, coins);
-    if (TivTMXTiledMap* map = TivTMXTiledMap::sharedMap()) map->addCoinNums(coins, "obstacle");
+    if (TivTMXTiledMap* map = TivTMXTiledMap::sharedMap()) {
+        map->addCoinNums(coins, "obstacle");
+        const platform::Rect body = getRect();
+        map->showAddCoinAnimation(platform::Vec2(body.getMidX(), body.getMaxY()), coins);
+    }
     createRandTurret();
     createRandProps();
     createRandCollections();

@@ -34,7 +34,10 @@ Enemy* TurretFixture::enemyAt(platform::Vec2 p, float hp)
 
 TurretBase* TurretFixture::turretAt(platform::Vec2 p, TurretType type, TurretLevel level)
 {
-    return map->placeTurret(p, type, level);
+    TurretBase* turret = map->attemptPutTurret(map->postionToTileCenterGL(p), type);
+    if (!turret) return nullptr;
+    for (int next = TURRET_LV2; next <= level; ++next) turret->setTurretLevel(static_cast<TurretLevel>(next));
+    return turret;
 }
 
 int TurretFixture::countBullets(TurretType type) const

@@ -1,0 +1,47 @@
+// The two pop-ups the map opens over its tiles: the turret selector on a free tile and the upgrade
+// and sell panel on a turret. The battle screen draws them; the map places, opens, closes and
+// hit-tests them through these faces and does the building and the coins itself.
+#pragma once
+
+#include "data/TurretType.h"
+#include "platform/base/Geometry.h"
+#include "platform/scene/Layer.h"
+
+#include <vector>
+
+class TurretBase;
+
+class TurretSelectorView : public platform::Layer {
+public:
+    // What getTurretType answers for a greyed icon or a point under no icon: nothing is built.
+    static constexpr int kNoTurret = 18;
+
+    // One icon per entry of the level's turret list, laid out once.
+    virtual void initTurretItemList(const std::vector<TurretType>& list) = 0;
+    // Refreshes the grey states and pops the icons in.
+    virtual void show() = 0;
+    // Shrinks the icons and then parks the selector out of sight.
+    virtual void hide() = 0;
+    // Refreshes the grey states (the coins changed while it is open).
+    virtual void check() = 0;
+    // `p` in the map's space.
+    virtual bool isUnderSomeOneTurret(platform::Vec2 p) const = 0;
+    virtual int getTurretType(platform::Vec2 p) const = 0;
+};
+
+class TurretUpgradeView : public platform::Layer {
+public:
+    // Button slots around the turret: 1 above, 2 right, 3 below, 4 left.
+    virtual void setUpgradeIconPosition(int slot) = 0;
+    virtual void setSellIconPosition(int slot) = 0;
+    virtual void initRange(TurretType type, TurretLevel level) = 0;
+    virtual void initSpriteUpgrade(TurretType type, TurretLevel level) = 0;
+    virtual void initSellSprite(TurretType type, TurretLevel level) = 0;
+    virtual int getUpgradePrice() const = 0;
+    virtual int getSellPrice() const = 0;
+    // Greys or ungreys the upgrade button for the coins in hand.
+    virtual void check(TurretBase* turret) = 0;
+    // `p` in the map's space.
+    virtual bool isUnderBtnU(platform::Vec2 p) const = 0;
+    virtual bool isUnderBtnR(platform::Vec2 p) const = 0;
+};

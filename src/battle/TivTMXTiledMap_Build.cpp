@@ -1,0 +1,221 @@
+// The map's side of building: the selector and its marker, the tap on a free tile, building for
+// coins, the free placement of present and released turrets, and the floating "+N" coins.
+#include "battle/TivTMXTiledMap.h"
+
+#include "battle/BattleOverlays.h"
+#include "battle/BattleScreenHooks.h"
+#include "battle/BattleTrace.h"
+#include "battle/turrets/TurretBase.h"
+#include "battle/turrets/TurretConstants.h"
+#include "battle/turrets/TurretFactory.h"
+#include "data/GameGlobal.h"
+#include "framework/TivAudioManager.h"
+#include "platform/actions/Actions.h"
+#include "platform/scene/Director.h"
+#include "platform/sprites/Animation.h"
+#include "platform/sprites/Sprite.h"
+#include "presentation/AnimationManager.h"
+
+#include <cmath>
+#include <string>
+
+using platform::Vec2;
+
+namespace {
+constexpr int kOverlayZOrder = 100;
+constexpr int kMarkerZOrder = 13;
+constexpr int kCoinDisplayZOrder = 600;
+constexpr int kCloudZOrder = 25;
+const Vec2 kSelectorParking(-300, -300);
+const Vec2 kMarkerParking(-100, -100);
+
+void playSound(const char* file) { korvanel::TivAudioManager::sharedTivAudioManager()->playSound(file); }
+}  // namespace
+
+void TivTMXTiledMap::initGameLayer(BattleScreenHooks* screen)
+{
+    gameLayer = screen;
+    initTurretSelector();
+    initTurretUpgrade();
+}
+
+void TivTMXTiledMap::onEnter()
+{
+    platform::TMXTiledMap::onEnter();
+    if (presentTurretsPlaced || !ready) return;
+    presentTurretsPlaced = true;  // a map moved to another parent keeps its turrets
+    for (std::size_t i = 0; i < presentTurretPoints.size(); ++i)
+        initTurretAfterMapIsReady(presentTurretPoints[i], presentTurretTypes[i]);
+}
+
+void TivTMXTiledMap::initTurretSelector()
+{
+    if (turretSelector || !gameLayer) return;
+    turretSelector = gameLayer->createTurretSelector();
+    if (!turretSelector) return;
+    turretSelector->setIgnoreAnchorPointForPosition(false);
+    turretSelector->setAnchorPoint(Vec2(0, 0));
+    turretSelector->initTurretItemList(GameGlobal::sharedGlobal().getCurrentTurretList());
+    turretSelector->setPosition(kSelectorParking);
+    addChild(turretSelector, kOverlayZOrder);
+}
+
+void TivTMXTiledMap::handleTouchForTouchableTile(Vec2 p)
+{
+    if (!selectorShown) showTurretSelector(p);
+}
+
+void TivTMXTiledMap::showTurretSelector(Vec2 p)
+{
+    if (!turretSelector) return;
+    playSound("music/other/turrentselect.mp3");
+    if (selectionMarker) selectionMarker->setPosition(postionToTileCenterGL(p));
+    placeSelector(p);
+    turretSelector->show();
+    selectorShown = true;
+}
+
+void TivTMXTiledMap::placeSelector(Vec2 p)
+{
+    const platform::Size size = turretSelector->getContentSize();
+    const platform::Size tile = getTileSize();
+    const float mapWidth = getMapSize().width * tile.width;
+    const Vec2 gl = postionToTileGL(p);
+    const int column = static_cast<int>(gl.x), row = static_cast<int>(gl.y);
+    const Vec2 centre = postionToTileCenterGL(p);
+    float x;
+    if (column <= 1)
+        x = 10;
+    else if (column >= 12)
+        x = row >= 4 ? mapWidth - size.width + 10 : mapWidth - size.width - 10;
+    else
+        x = centre.x - size.width / 2;
+    platform::Director* director = platform::Director::getInstance();
+    const float left = director->getVisibleOrigin().x;
+    const float right = left + director->getVisibleSize().width;
+    if (x + size.width > right) x = right - size.width - 20;
+    if (x < left + 30) x = left + 30;
+    // The lower half opens it above the tile, the upper half below.
+    const float bottom = gl.y * tile.height;
+    const float y = row <= 3 ? bottom + tile.height + 10 : bottom + 10 - size.height;
+    turretSelector->setPosition(x, y);
+}
+
+void TivTMXTiledMap::hideTurretList()
+{
+    playSound("music/other/turrentdeselect.mp3");
+    if (selectionMarker) selectionMarker->setPosition(kMarkerParking);
+    if (turretSelector) turretSelector->hide();
+    selectorShown = false;
+}
+
+bool TivTMXTiledMap::isInTurretList(Vec2 p) const { return turretSelector && turretSelector->isUnderSomeOneTurret(p); }
+
+void TivTMXTiledMap::attemptPutTurret(Vec2 p)
+{
+    if (gameLayer) gameLayer->aftercreateTurretDoThings(p);
+    if (!turretSelector || !selectionMarker) return;
+    const int type = turretSelector->getTurretType(p);
+    if (type < 0 || type >= kTurretTypeCount) return;  // greyed: the selector stays open
+    const int price = GameGlobal::sharedGlobal().getTurretCoinNums(type, TURRET_LV1);
+    const Vec2 at = selectionMarker->getPosition();
+    // The grey state is the selector's view of the coins; the price is tested again here, so that
+    // a stale icon can never build on credit, and the tile once more, so that no tile holds two.
+    if (_currentCoinNum < price || tileStateByPos(at) != TILE_TOUCHABLE) return;
+    TurretBase* turret = createTurret(type);
+    if (!turret) return;
+    playSound("music/other/turrentbuild.mp3");
+    playBuildEffect(at, ANIMATION_SMOKE);
+    turret->setPosition(at);
+    addChild(turret, turretConstants(static_cast<TurretType>(type)).mapZOrder);
+    turret->launchTurret();
+    turretArray.pushBack(turret);
+    const Vec2 gl = postionToTileGL(at);
+    tileState[static_cast<int>(gl.x)][static_cast<int>(gl.y)] = TILE_TURRET;
+    battletrace::turretBuilt(type, static_cast<int>(gl.x), static_cast<int>(gl.y), price);
+    reduceCoinNums(price, "build");
+    hideTurretList();
+}
+
+TurretBase* TivTMXTiledMap::attemptPutTurret(Vec2 p, int type)
+{
+    const Vec2 gl = postionToTileGL(p);
+    const int column = static_cast<int>(gl.x), row = static_cast<int>(gl.y);
+    if (p.x < 0 || p.y < 0 || column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return nullptr;
+    if (tileState[column][row] == TILE_TURRET) return nullptr;  // one turret a tile
+    if (type < 0 || type >= kTurretTypeCount) {
+        // An empty list has nothing to draw from; the draw itself never reaches the list's size.
+        const std::vector<TurretType>& offered = GameGlobal::sharedGlobal().getCurrentTurretList();
+        if (offered.empty()) return nullptr;
+        type = offered[getRand(0, static_cast<int>(offered.size()) - 1)];
+        if (type < 0 || type >= kTurretTypeCount) return nullptr;
+    }
+    TurretBase* turret = createTurret(type);
+    if (!turret) return nullptr;
+    playSound("music/other/turrentbuild.mp3");
+    playBuildEffect(p, ANIMATION_SMOKE);
+    turret->setPosition(p);
+    addChild(turret, turretConstants(static_cast<TurretType>(type)).mapZOrder);
+    turret->launchTurret();
+    turretArray.pushBack(turret);
+    tileState[column][row] = TILE_TURRET;
+    battletrace::turretBuilt(type, column, row, 0);
+    return turret;
+}
+
+TurretBase* TivTMXTiledMap::initTurretAfterMapIsReady(Vec2 p, int type)
+{
+    const Vec2 centre = postionToTileCenterGL(p);
+    TurretBase* turret = attemptPutTurret(centre, type);
+    if (!turret) return nullptr;
+    if (platform::Sprite* cloud = platform::Sprite::create("propfreeze/propStatus1.png")) {
+        platform::Animation* puff = platform::Animation::create();
+        for (int i = 1; i <= 5; ++i) puff->addSpriteFrameWithFile("propfreeze/propStatus" + std::to_string(i) + ".png");
+        puff->setDelayPerUnit(0.1f);
+        cloud->setPosition(centre);
+        addChild(cloud, kCloudZOrder);
+        cloud->runAction(platform::Sequence::create(platform::Animate::create(puff), platform::RemoveSelf::create()));
+    }
+    return turret;
+}
+
+void TivTMXTiledMap::playBuildEffect(Vec2 at, int animation)
+{
+    if (!buildEffect) return;
+    buildEffect->stopAllActions();
+    if (buildEffectFrame) buildEffect->setSpriteFrame(buildEffectFrame.get());
+    buildEffect->setPosition(at);
+    if (platform::Animate* play =
+            AnimationManager::getInstance()->createAnimate(static_cast<TivAnimationType>(animation)))
+        buildEffect->runAction(play);
+}
+
+int TivTMXTiledMap::getTurretLevel() const
+{
+    if (turretArray.empty()) return 4;
+    return turretArray.back()->getTurretLevel();
+}
+
+void TivTMXTiledMap::showAddCoinAnimation(Vec2 position, int n)
+{
+    platform::Node* display = platform::Node::create();
+    const std::string digits = n > 0 ? std::to_string(n) : std::string();
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (platform::Sprite* digit = platform::Sprite::create("number/b" + std::string(1, digits[i]) + ".png")) {
+            digit->setPosition(25.0f * static_cast<float>(i + 1), 0);
+            display->addChild(digit);
+        }
+    }
+    if (platform::Sprite* plus = platform::Sprite::create("number/bplus.png")) display->addChild(plus);
+    if (platform::Sprite* coin = platform::Sprite::create("topmenu/coinIcon.png")) {
+        coin->setPosition(-40, 0);
+        display->addChild(coin);
+    }
+    display->setCascadeOpacityEnabled(true);
+    display->setPosition(position);
+    display->setScale(0.6f);
+    addChild(display, kCoinDisplayZOrder);
+    display->runAction(platform::Sequence::create(
+        platform::Spawn::create(platform::MoveBy::create(0.8f, Vec2(0, 40)), platform::FadeOut::create(0.8f)),
+        platform::RemoveSelf::create()));
+}

@@ -1,0 +1,34 @@
+// The pop-up of turret icons the map opens beside a free tile: one icon per turret kind of the
+// level, in one row of up to four or two rows of four.
+#pragma once
+
+#include "battle/BattleOverlays.h"
+#include "platform/base/Vector.h"
+
+#include <vector>
+
+class TurretSelectorItem;
+
+class TurretSelector : public TurretSelectorView {
+public:
+    static constexpr int kMaxItems = 8;
+
+    static TurretSelector* create();
+    bool init() override;
+
+    void initTurretItemList(const std::vector<TurretType>& list) override;
+    void show() override;
+    void hide() override;
+    void resetPosition();
+    void check() override;
+    int getTurretItemNum() const { return itemCount; }
+    bool isUnderSomeOneTurret(platform::Vec2 p) const override;
+    int getTurretType(platform::Vec2 p) const override;
+    const platform::Vector<TurretSelectorItem>& getItems() const { return items; }
+
+private:
+    TurretSelectorItem* itemUnder(platform::Vec2 p) const;
+
+    int itemCount = 0;
+    platform::Vector<TurretSelectorItem> items;
+};

@@ -1,0 +1,83 @@
+// The collection-item column: the theme's pictures, its slides in and out with the buttons taking
+// turns, and an item won counted and stored.
+#include "screens/support/MenuFixture.h"
+
+#include "data/GameGlobal.h"
+#include "platform/sprites/Sprite.h"
+#include "platform/sprites/SpriteFrameCache.h"
+#include "platform/ui/Menu.h"
+#include "presentation/TivNumber2.h"
+#include "screens/battle/LayerBonus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Vec2;
+
+class LayerBonusTest : public testsupport::MenuFixture {};
+
+TEST_F(LayerBonusTest, EachThemeShowsItsOwnFivePictures)
+{
+    // Themes 5 to 8 would reuse these; the game's data holds four themes.
+    const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {4, 4}};
+    for (const auto& [theme, pictures] : cases) {
+        GameGlobal::sharedGlobal().setCurrentTheme(theme);
+        LayerBonus* panel = LayerBonus::create();
+        EXPECT_EQ(panel->getTheme(), theme);
+        for (int k = 1; k <= LayerBonus::kItems; ++k) {
+            const std::string frame = "bonusSprite" + std::to_string(pictures) + std::to_string(k) + ".png";
+            EXPECT_TRUE(panel->getItemIcon(k)->isFrameDisplayed(
+                platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)))
+                << theme << ": " << frame;
+        }
+    }
+}
+
+TEST_F(LayerBonusTest, SlidesInAndOutWithTheButtonsTakingTurns)
+{
+    LayerBonus* panel = LayerBonus::create();
+    show(panel);
+    for (int k = 1; k <= LayerBonus::kItems; ++k)
+        EXPECT_EQ(panel->getItemIcon(k)->getPosition(), LayerBonus::iconHiddenAt(k));
+    EXPECT_TRUE(panel->getSlideOutButton()->isVisible());
+    EXPECT_FALSE(panel->getSlideInButton()->isVisible());
+    panel->bonusMoveRight();
+    step(6);  // item 1 starts after 0.08 s and is in after 0.23 s; item 5 only after 0.4 s
+    EXPECT_NE(panel->getItemIcon(1)->getPosition(), LayerBonus::iconHiddenAt(1));
+    EXPECT_EQ(panel->getItemIcon(5)->getPosition(), LayerBonus::iconHiddenAt(5));
+    step(30);
+    for (int k = 1; k <= LayerBonus::kItems; ++k)
+        EXPECT_EQ(panel->getItemIcon(k)->getPosition(), LayerBonus::iconShownAt(k));
+    EXPECT_TRUE(panel->getSlideOutButton()->isVisible());
+    panel->bonusMoveLeft();
+    EXPECT_FALSE(panel->getSlideOutButton()->isVisible());
+    step(36);
+    for (int k = 1; k <= LayerBonus::kItems; ++k)
+        EXPECT_EQ(panel->getItemIcon(k)->getPosition(), LayerBonus::iconHiddenAt(k));
+    EXPECT_TRUE(panel->getSlideInButton()->isVisible()) << "shown when item 1 is out";
+    tap(Vec2(2, 256));
+    step(36);
+    EXPECT_EQ(panel->getItemIcon(3)->getPosition(), LayerBonus::iconShownAt(3)) << "the slide-in button works";
+}
+
+TEST_F(LayerBonusTest, AnItemWonIsCountedAndStoredAtOnce)
+{
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    LayerBonus* panel = LayerBonus::create();
+    show(panel);
+    const int kind = global.getCollectTypeByItemIdx(3);
+    const int before = panel->getBounsNumber(3);
+    panel->saveBounsNumber(3);
+    panel->showBonusNumber(3);
+    EXPECT_EQ(global.getCollectItemNums(kind), before + 1);
+    EXPECT_EQ(panel->getItemCount(3)->getCurrentNumber(), before + 1);
+    // The count is on disk: the progression read again from the saves has it.
+    global.initCollectMap();
+    EXPECT_EQ(global.getCollectItemNums(kind), before + 1);
+    panel->saveBounsNumber(0);
+    panel->saveBounsNumber(6);
+    EXPECT_EQ(global.getCollectItemNums(kind), before + 1) << "no slot outside 1..5";
+}
+
+}  // namespace
