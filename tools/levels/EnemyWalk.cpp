@@ -164,11 +164,13 @@ LevelInBattle loadInBattle(const LevelFiles& files)
         TivTMXTiledMap* map = listed ? TivTMXTiledMap::create(files.tmx()) : nullptr;
         if (map) {
             platform::RefPtr<TivTMXTiledMap> keep(map);
+            // The table as the level gives it: the turrets standing from the start take their tiles
+            // only when the map comes on stage.
+            for (int c = 0; c < kColumns; ++c)
+                for (int r = 0; r < kRows; ++r) result.tiles[c][r] = map->getTileState(c, r);
             director->getRunningScene()->addChild(map);
             map->pauseMap();  // none of the level's own waves comes out; only the walkers move
             result.started = true;
-            for (int c = 0; c < kColumns; ++c)
-                for (int r = 0; r < kRows; ++r) result.tiles[c][r] = map->getTileState(c, r);
             result.waypoints = static_cast<int>(map->getWayPoints().size());
             for (bool doubleSpeed : {false, true}) walkTheme(*map, files.theme, doubleSpeed, result.walks);
             map->removeFromParent(true);
