@@ -133,8 +133,8 @@ TEST_F(BattleScreenFlowTest, TheBattlesShopBuysWithGoldAndRefusesWhatItCannotPay
 {
     prepare(60);
     const auto lines = run("prop-shop.script", 420);
-    const auto told = story(lines, {"prop-used", "shop-opened", "prop-bought", "prop-refused", "shop-closed"}, "gold");
-    const std::vector<std::string> expected = {"prop-used@260", "shop-opened@280", "prop-bought@320:50",
+    const auto told = story(lines, {"prop_used", "shop-opened", "prop-bought", "prop-refused", "shop-closed"}, "gold");
+    const std::vector<std::string> expected = {"prop_used@260", "shop-opened@280", "prop-bought@320:50",
                                                "prop-refused@360:50", "shop-closed@391"};
     EXPECT_EQ(told, expected);
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "presentation/AnimationManager.h"
 #include "presentation/MusicManager.h"
+#include "screens/battle/LayerBonus.h"
 #include "screens/battle/LayerCountdown.h"
 #include "screens/battle/LayerGameFailed.h"
 #include "screens/battle/LayerGamePaused.h"
@@ -103,6 +104,7 @@ bool LayerGamePlay::init()
     topMenu->setPosition(0, 0);
     addChild(topMenu, kTopMenuZ);
     if (!createMap()) return false;
+    createBonusLayer();
     setBaseCoins();
     showCoinNums();
     showTotalWaves();
@@ -259,6 +261,7 @@ void LayerGamePlay::gameStart()
         countdownLayer = nullptr;
     }
     mode = MODE_PLAYING;
+    moveRightLayerBonus(1.5f);
     trace("start");
 }
 
@@ -539,6 +542,7 @@ void LayerGamePlay::onNextLevel()
         return;
     }
     restart();
+    if (bonusLayer) bonusLayer->reloadBonusNumber();
     isPausedByButton = false;
     topMenu->setSpeed();
 }

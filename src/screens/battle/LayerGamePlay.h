@@ -30,6 +30,8 @@ class ShopOverlay;
 class TivNumber2;
 class TivTMXTiledMap;
 
+class LayerBonus;
+
 class LayerGamePlay : public korvanel::TivBaseLayer,
                       public BattleScreenHooks,
                       public platform::TouchHandler,
@@ -68,6 +70,12 @@ public:
     void showForPass(int totalWaves, int medal) override;
     void showForFail(int wave) override;
     void showCoinNums() override;
+    // The overlays the map opens over its tiles and the collection panel it hands items to
+    // (LayerGamePlay_Overlays.cpp).
+    TurretSelectorView* createTurretSelector() override;
+    TurretUpgradeView* createTurretUpgrade() override;
+    void moveRightLayerBonus(float seconds) override;
+    void saveBonusNumber(int item) override;
     void showTotalWaves();
 
     // The top bar. False when the press is ignored (the bar then keeps its look).
@@ -103,7 +111,7 @@ public:
     void createPropCoolDownProgressView(int kind);
     // A destroyed obstacle dropped a gift box of prop `kind` at `p`: it comes down from above
     // and waits to be tapped (createPropByOpenBox), which gains one of that prop.
-    void createPropBox(int kind, platform::Vec2 p);
+    void createPropBox(int kind, platform::Vec2 p) override;
     void createPropByOpenBox(platform::Node* sender);
     // The bar toggle: slides both bars off the screen, and back.
     void moveBottomMenu(platform::Node* sender);
@@ -156,6 +164,7 @@ public:
 
 private:
     bool createMap();
+    void createBonusLayer();
     void setBaseCoins();
     void gamestartPause();
     void restart();
@@ -191,6 +200,7 @@ private:
 
     TivTMXTiledMap* map = nullptr;  // children
     LayerTopMenu* topMenu = nullptr;
+    LayerBonus* bonusLayer = nullptr;  // a child
     LayerCountdown* countdownLayer = nullptr;
     LayerGamePaused* pauseDialog = nullptr;
     LayerGameWin* winDialog = nullptr;

@@ -1,6 +1,6 @@
-// The map's side of the five props. The heal goes through the map's crop health; the freeze,
-// tornado, bomb and attack-speed effects on the map arrive with the turret work, and each of them
-// is called from its one function here (the screen's count, cool-down and trace already run).
+// The map's side of the five props: each button's one call into the map, which traces the prop
+// (the screen's count and cool-down already ran). The map refuses every prop once the battle is
+// decided, which the screen has already checked.
 #include "screens/battle/MapPropCalls.h"
 
 #include "battle/TivTMXTiledMap.h"
@@ -8,54 +8,36 @@
 
 namespace mapprops {
 
-namespace {
-
-void traceUse(const char* prop, platform::Vec2 at = {})
-{
-    platform::Trace::write(platform::TraceEvent("prop-used").add("prop", prop).add("x", at.x).add("y", at.y));
-}
-
-}  // namespace
-
 void addGorvoHP(TivTMXTiledMap& map)
 {
-    traceUse("heal");
-    map.setSugarHP(map.getSugarHP() + 1);
+    map.addGorvoHP();
 }
 
 void propFreezeEnemy(TivTMXTiledMap& map)
 {
-    (void)map;
-    traceUse("freeze");
-    // The map's propFreezeEnemy() arrives with the turret work.
+    map.propFreezeEnemy();
 }
 
 void improveAttackSpeed(TivTMXTiledMap& map)
 {
-    (void)map;
-    traceUse("attackspeed");
-    // The map's improveAttackSpeed() and improveAttackSpeedState() arrive with the turret work.
+    if (map.improveAttackSpeed()) map.improveAttackSpeedState();
 }
 
 void restoreAttackSpeed(TivTMXTiledMap& map)
 {
-    (void)map;
     platform::Trace::write(platform::TraceEvent("prop-ended").add("prop", "attackspeed"));
-    // The map's restoreAttackSpeed() and restoreAttackSpeedState() arrive with the turret work.
+    map.restoreAttackSpeed();
+    map.restoreAttackSpeedState();
 }
 
 void createPropTornado(TivTMXTiledMap& map, platform::Vec2 at)
 {
-    (void)map;
-    traceUse("tornado", at);
-    // The map's createPropTornado(x, y) arrives with the turret work.
+    map.createPropTornado(at.x, at.y);
 }
 
 void createPropBomb(TivTMXTiledMap& map, platform::Vec2 at)
 {
-    (void)map;
-    traceUse("bomb", at);
-    // The map's createPropBomb(x, y) arrives with the turret work.
+    map.createPropBomb(at.x, at.y);
 }
 
 }  // namespace mapprops

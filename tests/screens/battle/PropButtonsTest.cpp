@@ -43,14 +43,16 @@ TEST_F(PropButtonsTest, HealWithItsLastOneShowsTheBuyButtonAndLocksForTwentySeco
     TivTMXTiledMap* map = screen->getMap();
     map->setSugarHP(7);
     screen->addBlood(nullptr);
-    EXPECT_EQ(map->getSugarHP(), 8);
     EXPECT_EQ(Screen::getBloodNumber(), 0);
     EXPECT_EQ(screen->getBuyButton(Screen::PROP_HEAL)->getPosition().x, 309);
     ASSERT_NE(screen->getCoolDownView(Screen::PROP_HEAL), nullptr);
     // Locked: a second heal now does nothing, not even open the shop.
     screen->addBlood(nullptr);
     EXPECT_FALSE(screen->getIsShopOpen());
-    step(99 * kTickFrames);
+    constexpr int kDropFrames = 45;  // the heal's drop falls for 0.7 s before the crop takes it
+    step(kDropFrames);
+    EXPECT_EQ(map->getSugarHP(), 8);
+    step(99 * kTickFrames - kDropFrames);
     EXPECT_NE(screen->getCoolDownView(Screen::PROP_HEAL), nullptr);
     EXPECT_EQ(screen->getCoolDown(Screen::PROP_HEAL), 1);
     step(kTickFrames);
@@ -89,11 +91,11 @@ TEST_F(PropButtonsTest, ATornadoReleasedOnItsOwnButtonIsPutBackAndElsewhereIsUse
     drag({565, 30}, {570, 40});
     EXPECT_EQ(Screen::getTornadoNumber(), 2);
     EXPECT_FALSE(screen->isDragging());
-    EXPECT_TRUE(traced("prop-used").empty());
+    EXPECT_TRUE(traced("prop_used").empty());
     drag({565, 30}, {400, 300});
     EXPECT_EQ(Screen::getTornadoNumber(), 1);
-    ASSERT_EQ(traced("prop-used").size(), 1u);
-    EXPECT_NE(traced("prop-used")[0].find("\"prop\":\"tornado\""), std::string::npos);
+    ASSERT_EQ(traced("prop_used").size(), 1u);
+    EXPECT_NE(traced("prop_used")[0].find("\"prop\":\"tornado\""), std::string::npos);
     EXPECT_NE(screen->getCoolDownView(Screen::PROP_TORNADO), nullptr);
     // Cooling down: a new drag does not start.
     drag({565, 30}, {300, 300});
@@ -106,7 +108,7 @@ TEST_F(PropButtonsTest, ABombWithNoneLeftIsNotPickedUp)
     startBattle();
     drag({695, 30}, {400, 300});
     EXPECT_EQ(Screen::getBombNumber(), 0);
-    EXPECT_TRUE(traced("prop-used").empty());
+    EXPECT_TRUE(traced("prop_used").empty());
 }
 
 TEST_F(PropButtonsTest, ABombDraggedWhenTheBattleEndsIsNotPaidFor)
@@ -122,7 +124,7 @@ TEST_F(PropButtonsTest, ABombDraggedWhenTheBattleEndsIsNotPaidFor)
     touches.touchEnded(0, {400, 300});
     step();
     EXPECT_EQ(Screen::getBombNumber(), 1);
-    EXPECT_TRUE(traced("prop-used").empty());
+    EXPECT_TRUE(traced("prop_used").empty());
 }
 
 TEST_F(PropButtonsTest, PropsAreRefusedBeforeTheBattleStarts)
