@@ -3,8 +3,10 @@
 
 #include "battle/StartingCoins.h"
 #include "battle/TivTMXTiledMap.h"
+#include "battle/journal/BattleJournal.h"
 #include "data/GameGlobal.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/SpriteFrameCache.h"
@@ -22,6 +24,10 @@ BattlePreviewScene* BattlePreviewScene::create(int theme, int level)
 bool BattlePreviewScene::init(int theme, int level)
 {
     if (!platform::Scene::init()) return false;
+    this->theme = theme;
+    this->level = level;
+    // A resumed battle is built again from here.
+    randomStateBeforeBuild = platform::randomState();
     // What the loading screen and the map selector do before a battle.
     AnimationManager* animations = AnimationManager::getInstance();  // sets the texture key first
     platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("accessory.plist");
@@ -53,4 +59,37 @@ bool BattlePreviewScene::init(int theme, int level)
     addChild(map);
     map->addCoinNums(startingCoins(theme, level), "start");
     return true;
+}
+
+void BattlePreviewScene::onEnter()
+{
+    platform::Scene::onEnter();
+    if (!map) return;
+    BattleJournal::battleStarted(theme, level, randomStateBeforeBuild);
+    platform::Director::getInstance()->getTouchDispatcher().addTargetedHandler(this, 0, true);
+    scheduleUpdate();
+}
+
+void BattlePreviewScene::onExit()
+{
+    platform::Director::getInstance()->getTouchDispatcher().removeHandler(this);
+    platform::Scene::onExit();
+}
+
+void BattlePreviewScene::update(float)
+{
+    // The map has saved the outcome in the frame it ended.
+    if (map && map->isBattleOver() && BattleJournal::isRecording()) BattleJournal::battleEnded();
+}
+
+bool BattlePreviewScene::onTouchBegan(platform::Touch&) { return map != nullptr; }
+
+void BattlePreviewScene::onTouchEnded(platform::Touch& touch)
+{
+    if (!map || map->isBattleOver()) return;
+    if (map->isPause()) {
+        map->resumeMap();
+        return;
+    }
+    map->handleTouch(map->convertToNodeSpace(touch.getLocation()));
 }

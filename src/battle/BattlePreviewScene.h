@@ -3,11 +3,14 @@
 // `--start battle:T-L`.
 #pragma once
 
+#include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Scene.h"
+
+#include <cstdint>
 
 class TivTMXTiledMap;
 
-class BattlePreviewScene : public platform::Scene {
+class BattlePreviewScene : public platform::Scene, public platform::TouchHandler {
 public:
     // A scene for theme `theme`, map `level`; when the level refuses to start (its fault is
     // logged), the scene says so instead of showing a map.
@@ -17,6 +20,18 @@ public:
 
     TivTMXTiledMap* getMap() const { return map; }
 
+    // On stage the battle is journaled, and a tap reaches the map as the battle screen hands it on;
+    // while a resumed battle waits paused, a tap goes on with it (the battle screen's pause dialog
+    // does that there).
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    bool onTouchBegan(platform::Touch& touch) override;
+    void onTouchEnded(platform::Touch& touch) override;
+
 private:
     TivTMXTiledMap* map = nullptr;  // a child of the scene
+    int theme = 0;
+    int level = 0;
+    std::uint64_t randomStateBeforeBuild = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/desktop/AssetRootLocation.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
+#include "app/desktop/TestKillSwitches.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudioPlayer.h"
 #include "platform/base/Log.h"
@@ -113,6 +114,8 @@ bool runHeadless(const HostOptions& options, const InputScript& script, app::Gam
     const platform::Size screen{float(options.windowWidth), float(options.windowHeight)};
     if (!game.applicationDidFinishLaunching(launchFor(options, screen))) return false;
     for (long long frame = 1; frame <= options.frames; ++frame) {
+        killIfFrameReached(frame);
+        game.catchUp();
         script.queueFrame(frame, director->getInputQueue());
         director->step();
     }
@@ -148,6 +151,7 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
         if (notice.empty() && launched) game.restartStartScene();
     };
     callbacks.beforeFrame = [&](std::uint64_t nextFrame) {
+        game.catchUp();
         script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
     };
     // Losing the focus is the desktop's way of going to the background. A run of a set number of
@@ -215,6 +219,7 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
     }
     if (!options.traceFile.empty() && !platform::Trace::openFile(options.traceFile)) return 1;
 
+    installTestKillSwitches();
     app::GameApp game;
     int status = 0;
     if (options.headless)
