@@ -2,7 +2,9 @@
 // one-time move of stored values, the sound switches, then the first scene.
 #include "app/GameApp.h"
 
+#include "app/BattleResume.h"
 #include "app/PlaceholderScene.h"
+#include "battle/journal/BattleJournal.h"
 #include "data/GameGlobal.h"
 #include "data/PropInventory.h"
 #include "framework/TivAudioManager.h"
@@ -72,6 +74,11 @@ void GameApp::applicationWillEnterForeground()
 {
     platform::Director::getInstance()->startAnimation();
     platform::AudioPlayer::shared().resumeBackgroundMusic();
+}
+
+void GameApp::catchUp()
+{
+    if (BattleJournal::takeResumeRequest()) resumeLeftBattle();
 }
 
 bool GameApp::restartStartScene()

@@ -29,6 +29,10 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
+    // What has to happen between two frames, outside any: a battle the player chose to resume is
+    // played again here. The host calls it before each frame.
+    void catchUp();
+
     // Replaces the running scene by a new scene of the start point the game launched with, built
     // from the files as they are now (F5 in the window). False when there is none to build.
     bool restartStartScene();

@@ -8,6 +8,7 @@
 #include "app/desktop/DesktopKeys.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
+#include "app/desktop/TestKillSwitches.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudioPlayer.h"
 #include "platform/base/Log.h"
@@ -115,6 +116,8 @@ bool runHeadless(const HostOptions& options, const InputScript& script, app::Gam
     if (!game.applicationDidFinishLaunching(launchFor(options, screen))) return false;
     DesktopKeys keys;
     for (long long frame = 1; frame <= options.frames && !isExitRequested(); ++frame) {
+        killIfFrameReached(frame);
+        game.catchUp();
         script.queueFrame(frame, director->getInputQueue());
         script.queueDesktopKeys(frame, keys);
         keys.deliver();
@@ -154,6 +157,7 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
     DesktopKeys keys;
     DesktopKeys::watchWindowKeys(&keys);
     callbacks.beforeFrame = [&](std::uint64_t nextFrame) {
+        game.catchUp();
         script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
         script.queueDesktopKeys(static_cast<long long>(nextFrame), keys);
         keys.deliver();
@@ -224,6 +228,7 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
     }
     if (!options.traceFile.empty() && !platform::Trace::openFile(options.traceFile)) return 1;
 
+    installTestKillSwitches();
     app::GameApp game;
     int status = 0;
     installDesktopHostCalls(!options.headless);

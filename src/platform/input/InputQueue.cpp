@@ -9,7 +9,9 @@ void InputQueue::deliver(TouchDispatcher& touches, KeypadDispatcher& keys)
 {
     std::vector<InputEvent> pending;
     pending.swap(events_);  // handlers may queue more input; it waits for the next frame
+    if (observer_) observer_->inputFrameBegan();
     for (const InputEvent& event : pending) {
+        if (observer_) observer_->inputDelivered(event);
         switch (event.kind) {
         case InputEvent::Kind::TOUCH_DOWN: touches.touchBegan(event.touchId, event.location); break;
         case InputEvent::Kind::TOUCH_MOVE: touches.touchMoved(event.touchId, event.location); break;

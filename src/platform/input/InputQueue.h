@@ -10,6 +10,17 @@
 namespace platform {
 
 class TouchDispatcher;
+struct InputEvent;
+
+// Hears the input a frame hands to the dispatchers, before each event reaches them: a recorder of
+// what the player did (the battle's journal) needs no handler of its own and misses nothing.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    // Once a frame, before its events (also when it has none); not in a frame whose input is dropped.
+    virtual void inputFrameBegan() {}
+    virtual void inputDelivered(const InputEvent& event) = 0;
+};
 
 struct InputEvent {
     enum class Kind { TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, TOUCH_CANCEL_ALL, KEY };
@@ -50,8 +61,13 @@ public:
     // Drops everything queued so far, unheard.
     void discard() { events_.clear(); }
 
+    // One observer at a time; null removes it. Not owned.
+    void setObserver(InputObserver* observer) { observer_ = observer; }
+    InputObserver* getObserver() const { return observer_; }
+
 private:
     std::vector<InputEvent> events_;
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace platform

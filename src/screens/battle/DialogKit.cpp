@@ -1,6 +1,7 @@
 // The dialogs' shared parts.
 #include "screens/battle/DialogKit.h"
 
+#include "battle/journal/BattleJournal.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
@@ -35,6 +36,11 @@ MenuItemSprite* pictureButton(const std::string& file, MenuItem::Callback callba
     return menus::fileButton(file, "", std::move(callback));
 }
 
-void goToMapSelect() { menus::replaceSceneWithFade(menus::createMapSelectScene()); }
+void goToMapSelect()
+{
+    // Leaving a battle through a dialog ends it: no journal of it is left to resume.
+    if (BattleJournal::isRecording()) BattleJournal::battleEnded();
+    menus::replaceSceneWithFade(menus::createMapSelectScene());
+}
 
 }  // namespace dialogs

@@ -4,13 +4,16 @@
 
 #include "battle/StartingCoins.h"
 #include "battle/TivTMXTiledMap.h"
+#include "battle/journal/BattleJournal.h"
 #include "data/GameGlobal.h"
 #include "framework/TivAudioManager.h"
 #include "framework/TivBridge.h"
 #include "framework/TivUtility.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/base/Ref.h"
+#include "platform/events/NotificationCenter.h"
 #include "platform/input/KeypadDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Director.h"
@@ -76,7 +79,10 @@ bool LayerGamePlay::prepareBattle(int theme, int level)
 
 Scene* LayerGamePlay::scene(int theme, int level)
 {
+    // A resumed battle sets the generator back to this point and builds its scene again from here.
+    const std::uint64_t randomState = platform::randomState();
     LayerGamePlay* layer = prepareBattle(theme, level) ? create() : nullptr;
+    if (layer) layer->randomStateBeforeBuild = randomState;
     if (layer) return menus::sceneHolding(layer);
     Scene* note = Scene::create();
     const Size size = Director::getInstance()->getVisibleSize();
@@ -171,7 +177,24 @@ void LayerGamePlay::onEnter()
     Director* director = Director::getInstance();
     director->getTouchDispatcher().addTargetedHandler(this, 0, false);
     director->getKeypadDispatcher().addHandler(this);
+    platform::NotificationCenter::getInstance().addObserver(this, BattleJournal::kBattleResumedNotification,
+                                                            [this](platform::Ref*) { onBattleResumed(); });
     korvanel::TivBridge::hideBanner();
+    if (!journalStarted) startJournal();
+}
+
+void LayerGamePlay::startJournal()
+{
+    if (!map) return;
+    journalStarted = true;
+    const GameGlobal& global = GameGlobal::sharedGlobal();
+    BattleJournal::battleStarted(global.getCurrentTheme(), global.getCurrentLevel(), randomStateBeforeBuild);
+}
+
+void LayerGamePlay::onBattleResumed()
+{
+    // The battle was played again to where it stopped, and waits, paused, for the player's tap.
+    if (mode == MODE_PLAYING) waitingAfterResume = true;
 }
 
 void LayerGamePlay::onExit()
@@ -179,6 +202,7 @@ void LayerGamePlay::onExit()
     Director* director = Director::getInstance();
     director->getTouchDispatcher().removeHandler(this);
     director->getKeypadDispatcher().removeHandler(this);
+    platform::NotificationCenter::getInstance().removeObserver(this, BattleJournal::kBattleResumedNotification);
     if (s_running == this) s_running = nullptr;
     leaveBattle();
     TivBaseLayer::onExit();
@@ -231,6 +255,7 @@ void LayerGamePlay::showForPass(int totalWaves, int medal)
     // The medal, the unlocks and the harvest are on disk before the player sees the result.
     GameGlobal& global = GameGlobal::sharedGlobal();
     global.saveAllData();
+    BattleJournal::battleEnded();
     const bool cropUntouched = map && map->getSugarHP() >= TivTMXTiledMap::kFullCropHealth;
     const bool cleared = map && map->getObstacleArray().empty();
     winDialog = LayerGameWin::create(this, global.getCurrentLevel(), totalWaves, map ? map->getCurrentWave() : 1,
@@ -244,6 +269,7 @@ void LayerGamePlay::showForFail(int wave)
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/lose.mp3");
     GameGlobal& global = GameGlobal::sharedGlobal();
     global.saveAllData();
+    BattleJournal::battleEnded();
     failDialog = LayerGameFailed::create(this, global.getCurrentLevel(), map ? map->getTotalWaves() : 1, wave);
     showDialog(failDialog);
 }
@@ -445,6 +471,7 @@ void LayerGamePlay::tapMap(Vec2 p)
 bool LayerGamePlay::onTouchBegan(Touch& touch)
 {
     if (mode == MODE_NOT_STARTED) return false;
+    if (waitingAfterResume) return true;
     lastTouch = touch.getLocation();
     beginPropDrag(lastTouch);
     return true;
@@ -460,6 +487,11 @@ void LayerGamePlay::onTouchMoved(Touch& touch)
 void LayerGamePlay::onTouchEnded(Touch& touch)
 {
     if (mode == MODE_NOT_STARTED) return;
+    if (waitingAfterResume) {
+        waitingAfterResume = false;
+        if (map) map->resumeMap();
+        return;
+    }
     const Vec2 p = touch.getLocation();
     if (isDragging()) {
         endPropDrag(p);
@@ -483,12 +515,16 @@ void LayerGamePlay::restart()
         map->removeFromParent();
         map = nullptr;
     }
+    // The battle played so far is left; the new one keeps a journal of its own.
+    if (BattleJournal::isRecording()) BattleJournal::battleEnded();
+    randomStateBeforeBuild = platform::randomState();
     if (!createMap()) {
         // The level's files went bad under the running game: back to map select rather than
         // an empty field.
         menus::replaceSceneWithFade(menus::createMapSelectScene());
         return;
     }
+    startJournal();
     updateCurWave(1);
     showTotalWaves();
     GameGlobal::sharedGlobal().setSpeedable(false);

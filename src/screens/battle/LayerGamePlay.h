@@ -10,6 +10,7 @@
 #include "platform/input/TouchDispatcher.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform {
 class Layer;
@@ -165,6 +166,8 @@ public:
 private:
     bool createMap();
     void createBonusLayer();
+    void startJournal();
+    void onBattleResumed();
     void setBaseCoins();
     void gamestartPause();
     void restart();
@@ -201,6 +204,11 @@ private:
     TivTMXTiledMap* map = nullptr;  // children
     LayerTopMenu* topMenu = nullptr;
     LayerBonus* bonusLayer = nullptr;  // a child
+    // The generator's state when this battle's map was about to be built: its journal starts
+    // there, so that an interrupted battle can be built again exactly.
+    std::uint64_t randomStateBeforeBuild = 0;
+    bool journalStarted = false;
+    bool waitingAfterResume = false;  // a resumed battle waits, paused, for a tap
     LayerCountdown* countdownLayer = nullptr;
     LayerGamePaused* pauseDialog = nullptr;
     LayerGameWin* winDialog = nullptr;

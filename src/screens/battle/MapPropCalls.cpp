@@ -8,15 +8,9 @@
 
 namespace mapprops {
 
-void addGorvoHP(TivTMXTiledMap& map)
-{
-    map.addGorvoHP();
-}
+void addGorvoHP(TivTMXTiledMap& map) { map.addGorvoHP(); }
 
-void propFreezeEnemy(TivTMXTiledMap& map)
-{
-    map.propFreezeEnemy();
-}
+void propFreezeEnemy(TivTMXTiledMap& map) { map.propFreezeEnemy(); }
 
 void improveAttackSpeed(TivTMXTiledMap& map)
 {
@@ -30,14 +24,8 @@ void restoreAttackSpeed(TivTMXTiledMap& map)
     map.restoreAttackSpeedState();
 }
 
-void createPropTornado(TivTMXTiledMap& map, platform::Vec2 at)
-{
-    map.createPropTornado(at.x, at.y);
-}
+void createPropTornado(TivTMXTiledMap& map, platform::Vec2 at) { map.createPropTornado(at.x, at.y); }
 
-void createPropBomb(TivTMXTiledMap& map, platform::Vec2 at)
-{
-    map.createPropBomb(at.x, at.y);
-}
+void createPropBomb(TivTMXTiledMap& map, platform::Vec2 at) { map.createPropBomb(at.x, at.y); }
 
 }  // namespace mapprops

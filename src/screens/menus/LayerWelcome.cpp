@@ -1,6 +1,7 @@
 // Building the title screen and what its buttons and keys do.
 #include "screens/menus/LayerWelcome.h"
 
+#include "battle/journal/BattleJournal.h"
 #include "data/GameGlobal.h"
 #include "framework/TivAudioManager.h"
 #include "platform/base/Ref.h"
@@ -13,6 +14,7 @@
 #include "presentation/MusicManager.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
+#include "screens/menus/ResumeOffer.h"
 #include "screens/shop/ShopOverlay.h"
 
 namespace {
@@ -64,6 +66,10 @@ bool LayerWelcome::init()
     addChild(menus::menuWith(soundItem, {right - 206, o.y + 50}), 11);
     addChild(menus::menuWith(musicItem, {right - 131, o.y + 50}), 11);
     showSwitches();
+
+    // A battle that did not end is offered first.
+    if (std::optional<BattleJournalContents> left = BattleJournal::findLeftBattle())
+        addChild(ResumeOffer::create(left->head.theme, left->head.level), 100);
     return true;
 }
 

@@ -1,0 +1,48 @@
+// The kill switches of the resume tests: a real SIGKILL, at a frame or in the middle of a write.
+#include "app/desktop/TestKillSwitches.h"
+
+#include "battle/journal/BattleJournal.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace host {
+
+namespace {
+
+long long killFrame = -1;
+
+long long environmentNumber(const char* name)
+{
+    const char* text = std::getenv(name);
+    if (!text || !*text) return -1;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return *end == '\0' && value > 0 ? value : -1;
+}
+
+}  // namespace
+
+void installTestKillSwitches()
+{
+    killFrame = environmentNumber("VANTROBEL_TEST_KILL_AT_FRAME");
+    const long long record = environmentNumber("VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE");
+    if (record < 0) return;
+    BattleJournal::setRecordWriter([record, written = 0LL](std::FILE* file, std::string_view text) mutable {
+        if (++written == record) {
+            std::fwrite(text.data(), 1, text.size() / 2, file);
+            std::fflush(file);
+            std::raise(SIGKILL);
+        }
+        return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+    });
+}
+
+void killIfFrameReached(long long frame)
+{
+    if (frame == killFrame) std::raise(SIGKILL);
+}
+
+}  // namespace host

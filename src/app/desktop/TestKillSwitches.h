@@ -1,0 +1,14 @@
+// Switches for the tests that kill the game mid-battle and resume it; the host reads them from the
+// environment, the game library never does. Unset, they do nothing:
+//   VANTROBEL_TEST_KILL_AT_FRAME=N         the process kills itself (SIGKILL) before host frame N
+//   VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE=N the battle journal's N-th record of this run is written
+//                                          halfway and flushed, then the process kills itself
+#pragma once
+
+namespace host {
+
+void installTestKillSwitches();
+// Headless runs: called before each frame.
+void killIfFrameReached(long long frame);
+
+}  // namespace host
