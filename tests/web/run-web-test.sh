@@ -38,5 +38,5 @@ if ! "$ROOT/scripts/web/build.sh" "$native" "$web" --jobs 4 > "$web.log" 2>&1; t
 fi
 out="$native/web-test"
 mkdir -p "$out"
-exec node "$HERE/web-test.mjs" --site "$web/site" --desktop "$desktop" --script "$HERE/battle-1-1.script" \
-    --seed 7 --frames 900 --out "$out" --modules "$modules" --chromium "$(command -v chromium)"
+exec node "$HERE/web-test.mjs" --site "$web/site" --desktop "$desktop" --script "$HERE/menus-to-battle-1-1.script" \
+    --reload-script "$HERE/sound-switch-again.script" --seed 7 --frames 1400 --hold 180 --out "$out" --modules "$modules" --chromium "$(command -v chromium)"

@@ -1,8 +1,12 @@
-// The web build in Debian's chromium, headless: a scripted run into battle 1-1 gives the same trace
-// as the desktop program for the same script and seed; the battle is on the screen; what the page
-// stored survives a reload. Run by run-web-test.sh, which finds the tools and skips without them.
+// The web build in Debian's chromium, headless: the page starts as a player's does, at the loading
+// screen; a scripted path of taps leads through the main menu, the theme selector and the map
+// select into battle 1-1 and gives the same trace as the desktop program for the same script and
+// seed; the menu and the battle are on the screen; and after a reload the page still has what the
+// menus stored (the sound switch, turned off before the reload), read back through the game's trace.
+// Run by run-web-test.sh, which finds the tools and skips without them.
 //
-//   node web-test.mjs --site DIR --desktop BIN --script FILE --seed N --frames N --out DIR
+//   node web-test.mjs --site DIR --desktop BIN --script FILE --reload-script FILE --seed N --frames N
+//                     --hold N --out DIR --modules DIR
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,7 +18,7 @@ import { compareTraces, parseTrace } from './trace-compare.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
-for (const name of ['site', 'desktop', 'script', 'seed', 'frames', 'out', 'modules'])
+for (const name of ['site', 'desktop', 'script', 'reload-script', 'seed', 'frames', 'hold', 'out', 'modules'])
   if (!options[name]) throw new Error('web-test.mjs needs --' + name);
 
 const puppeteer = createRequire(join(options.modules, 'package.json'))('puppeteer-core');
@@ -39,13 +43,35 @@ function serve() {
   });
 }
 
-function desktopTrace(scratch) {
-  const trace = join(scratch, 'desktop.jsonl');
-  const run = spawnSync(options.desktop, ['--headless', '--frames', options.frames, '--seed', options.seed,
-    '--start', 'battle:1-1', '--script', options.script, '--trace', trace, '--data-dir', join(scratch, 'data')],
-  { encoding: 'utf8' });
+// The desktop program on the page's screen size, on the data directory `data`, kept between runs
+// as the browser keeps its storage between loads.
+function desktopTrace(scratch, name, script, frames, data) {
+  const trace = join(scratch, name + '.jsonl');
+  const run = spawnSync(options.desktop, ['--headless', '--frames', String(frames), '--seed', options.seed,
+    '--window', '1280x720', '--script', script, '--trace', trace, '--data-dir', data], { encoding: 'utf8' });
   if (run.status !== 0) throw new Error('the desktop run failed: ' + run.stderr);
   return readFileSync(trace, 'utf8');
+}
+
+// How many colours (4 bits a channel) a screenshot shows: a screen of the game has many, a blank
+// or half-faded one few. (The canvas's WebGL buffer cannot be read back once shown, so the
+// screenshot is what is counted.)
+async function colourCount(page, file) {
+  const picture = readFileSync(file).toString('base64');
+  return page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const copy = document.createElement('canvas');
+    copy.width = 128;
+    copy.height = 72;
+    const context = copy.getContext('2d');
+    context.drawImage(image, 0, 0, 128, 72);
+    const pixels = context.getImageData(0, 0, 128, 72).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] >> 4) + ',' + (pixels[i + 1] >> 4) + ',' + (pixels[i + 2] >> 4));
+    return seen.size;
+  }, picture);
 }
 
 // Waits for `condition` in the page, polling; the budget is generous because the machine is shared
@@ -65,7 +91,11 @@ async function waitInPage(page, condition, what, seconds = 240, ...args) {
 const scratch = mkdtempSync(join(tmpdir(), 'vantrobel-web-'));
 let served, browser;
 try {
-  const expected = desktopTrace(scratch);
+  const desktopData = join(scratch, 'desktop-data');
+  const expected = desktopTrace(scratch, 'desktop', options.script, options.frames, desktopData);
+  // The desktop's second start, on what its first one stored: what the reloaded page must match.
+  const reloadFrames = 200;
+  const expectedAfterReload = desktopTrace(scratch, 'desktop-again', options['reload-script'], reloadFrames, desktopData);
   served = await serve();
   browser = await puppeteer.launch({
     executablePath: options.chromium || '/usr/bin/chromium',
@@ -83,13 +113,31 @@ try {
   page.on('console', (message) => { if (message.type() === 'error') pageErrors.push(message.text()); });
   page.on('response', (response) => { if (response.status() >= 400) pageErrors.push(response.status() + ' ' + response.url()); });
 
-  const url = served.url + '?seed=' + options.seed + '&start=battle:1-1&frames=' + options.frames +
+  // No start parameter: the page starts where a player's does, at the loading screen. The run
+  // waits at the hold frame, on the main menu, for its screenshot.
+  const url = served.url + '?seed=' + options.seed + '&frames=' + options.frames + '&hold=' + options.hold +
     '&trace=1&script=/run/' + basename(options.script);
   await page.goto(url);
+  await waitInPage(page, () => Module.vantrobelMenuShownMs !== undefined, 'the main menu');
+  const menuShownMs = await page.evaluate(() => Module.vantrobelMenuShownMs);
+  await waitInPage(page, (frame) => Module.vantrobelHeldAt === frame, 'the run to wait at frame ' + options.hold, 240,
+    Number(options.hold));
+  const atHold = parseTrace(await page.evaluate(() => Module.vantrobel.trace()));
+  const lastScene = atHold.filter((e) => e.event === 'scene').pop();
+  check(lastScene && lastScene.name === 'LayerWelcome' && atHold.some((e) => e.event === 'sound-switch'),
+    'at frame ' + options.hold + ' the main menu is up and its sound switch was tapped (last scene ' +
+    JSON.stringify(lastScene) + ')');
+  const menuShot = join(options.out, 'web-main-menu.png');
+  await page.screenshot({ path: menuShot });
+  const menuColours = await colourCount(page, menuShot);
+  check(menuColours > 20, 'the canvas shows the main menu (' + menuColours + ' colours; screenshot ' + menuShot + ')');
+  await page.evaluate(() => Module.vantrobel.release());
+
   await waitInPage(page, () => Module.vantrobelFinishedFrames !== undefined, 'the scripted run to end');
   const firstFrameMs = await page.evaluate(() => Module.vantrobelFirstFrameMs);
   const timings = await page.evaluate(() => Module.vantrobel.timings());
-  console.log('info  first frame ' + firstFrameMs.toFixed(0) + ' ms after the navigation began; ' + JSON.stringify(timings));
+  console.log('info  first frame ' + firstFrameMs.toFixed(0) + ' ms, main menu ' + menuShownMs.toFixed(0) +
+    ' ms after the navigation began; ' + JSON.stringify(timings));
 
   const webTrace = await page.evaluate(() => Module.vantrobel.trace());
   writeFileSync(join(options.out, 'web.jsonl'), webTrace);
@@ -97,7 +145,11 @@ try {
   const difference = compareTraces(parseTrace(expected), parseTrace(webTrace));
   check(difference === null, 'the page\'s trace equals the desktop\'s for the same script and seed' +
     (difference ? ': ' + difference : ''));
-  check(parseTrace(webTrace).some((e) => e.event === 'enemy_spawned'), 'the battle ran (enemies came)');
+  const scenes = parseTrace(webTrace).filter((e) => e.event === 'scene').map((e) => e.name);
+  const path = ['LayerLoading', 'LayerWelcome', 'LayerThemeSelect', 'LayerMapSelect', 'TivTMXTiledMap'];
+  check(JSON.stringify(scenes) === JSON.stringify(path), 'the taps led through the menus into the battle (' + scenes.join(' > ') + ')');
+  check(parseTrace(webTrace).some((e) => e.event === 'map-start' && e.theme === 1 && e.map === 1) &&
+    parseTrace(webTrace).some((e) => e.event === 'enemy_spawned'), 'battle 1-1 started from map select and ran (enemies came)');
   // The comparison itself sees a change of one field of one event.
   const moved = parseTrace(webTrace).map((e) => (e.event === 'touch' ? { ...e, x: e.x + 1 } : e));
   check(compareTraces(parseTrace(expected), moved) !== null, 'a touch moved by one point is reported as a difference');
@@ -112,38 +164,35 @@ try {
 
   const shot = join(options.out, 'web-battle-1-1.png');
   await page.screenshot({ path: shot });
-  // The battle's map fills the canvas: the picture is far from one flat colour. (The canvas's WebGL
-  // buffer cannot be read back once shown, so the screenshot is what is counted.)
-  const picture = readFileSync(shot).toString('base64');
-  const colours = await page.evaluate(async (base64) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + base64;
-    await image.decode();
-    const copy = document.createElement('canvas');
-    copy.width = 128;
-    copy.height = 72;
-    const context = copy.getContext('2d');
-    context.drawImage(image, 0, 0, 128, 72);
-    const pixels = context.getImageData(0, 0, 128, 72).data;
-    const seen = new Set();
-    for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] >> 4) + ',' + (pixels[i + 1] >> 4) + ',' + (pixels[i + 2] >> 4));
-    return seen.size;
-  }, picture);
+  const colours = await colourCount(page, shot);
   check(colours > 20, 'the canvas shows the battle (' + colours + ' colours; screenshot ' + shot + ')');
 
-  // Something stored now must be there after a reload, read back from the browser's storage.
+  // What the menus stored must be there after a reload; a value set through the store as well.
   const mark = 'mark-' + Date.now();
   const saves = await page.evaluate(() => Module.vantrobelPersisted || 0);
   await page.evaluate((value) => Module.vantrobel.storeSet('web-test-mark', value), mark);
   await waitInPage(page, (before) => (Module.vantrobelPersisted || 0) > before && !Module.vantrobelPersisting,
     'the store to reach the browser\'s storage', 60, saves);
-  await page.goto(served.url + '?seed=' + options.seed + '&start=battle:1-1&mute=1&trace=1');
-  await waitInPage(page, () => Module.vantrobelFirstFrameMs !== undefined, 'the reloaded page\'s first frame');
+  await page.goto(served.url + '?seed=' + options.seed + '&frames=' + reloadFrames + '&trace=1&script=/run/' +
+    basename(options['reload-script']));
+  await waitInPage(page, () => Module.vantrobelFinishedFrames !== undefined, 'the reloaded page\'s run to end');
   const storedAtStart = await page.evaluate(() => Module.vantrobelStoredAtStart);
   check(storedAtStart.some((path) => path.endsWith('/userdefault.sqlite')),
     'the reloaded page found the store in the browser\'s storage (' + storedAtStart.join(', ') + ')');
   const readBack = await page.evaluate(() => Module.vantrobel.storeGet('web-test-mark'));
   check(readBack === mark, 'the value stored before the reload is there after it (' + readBack + ')');
+  // The switch turned off before the reload is off after it: tapped again it turns the sound on,
+  // as on the desktop's second start on its first start's data.
+  const reloadTrace = await page.evaluate(() => Module.vantrobel.trace());
+  writeFileSync(join(options.out, 'web-after-reload.jsonl'), reloadTrace);
+  const switched = parseTrace(reloadTrace).filter((e) => e.event === 'sound-switch');
+  check(switched.length === 1 && switched[0].sound === true,
+    'after the reload the main menu\'s sound switch was still off: tapped, it turned the sound on (' + JSON.stringify(switched) + ')');
+  const reloadDifference = compareTraces(parseTrace(expectedAfterReload), parseTrace(reloadTrace));
+  check(reloadDifference === null, 'the reloaded page\'s trace equals the desktop\'s second start on its stored data' +
+    (reloadDifference ? ': ' + reloadDifference : ''));
+  await page.goto(served.url + '?seed=' + options.seed + '&start=battle:1-1&mute=1&trace=1');
+  await waitInPage(page, () => Module.vantrobelFirstFrameMs !== undefined, 'the battle page\'s first frame');
 
   // The mouse and the finger reach the game at the design point under them, by the fit policy of
   // the canvas's shape: 1280 x 720 is wide enough to fill (cropped 5.7 pixels top and bottom, 1.43
@@ -174,6 +223,7 @@ try {
   // A page asked for what cannot run says so in one line and does not start.
   const refusals = [
     { query: '?seed=abc', line: "--seed needs a whole number, not 'abc'" },
+    { query: '?hold=180,x', line: "--hold needs frames from 1 on, not '180,x'" },
     { query: '?start=battle:1-1&script=/run/no-such.script', line: 'cannot fetch the script /run/no-such.script (HTTP 404)' },
   ];
   const errorsBefore = pageErrors.length;

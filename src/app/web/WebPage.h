@@ -17,6 +17,12 @@ void persistStorage();
 void showFault(const std::string& line);
 // The first frame has been drawn: the page hides its loading bar.
 void firstFrameShown();
+// The main menu's first frame has been drawn, at `pageMs` on the page's clock (performance.now()).
+void mainMenuShown(double pageMs);
+// The run waits at `frame` for the page to let it go on (vantrobel_release()).
+void runHeld(long long frame);
+// Waits until the canvas has drawn everything asked of it so far (the bench's timing).
+void finishDrawing();
 // A run of `frames` frames is over; the page may read the trace and the timings.
 void runFinished(long long frames);
 

@@ -3,6 +3,8 @@
 // script of a scripted run is fetched, and the page gets its hooks (trace, timings, store).
 //
 //   vantrobel.html?seed=7&start=battle:1-1&script=run.txt&frames=900&trace=1&mute=1&bench=1
+//   hold=180,1400   the run waits at these frames until Module.vantrobel.release() (for screenshots)
+//   bench=turrets   with start=battle:1-1: the battle armed with 60 turrets, then measured as bench=1
 
 // SDL's sound device calls this when it makes the page's audio context; the emscripten here does not
 // bring it. Browsers keep that context silent until the page is touched, so it resumes on the first
@@ -29,7 +31,8 @@ var autoResumeAudioContext = function (context) {
   var on = function (name) { return query.has(name) && query.get(name) !== '0'; };
   if (on('mute')) args.push('--mute');
   if (on('trace')) args.push('--trace', 'page');
-  if (on('bench')) args.push('--bench');
+  if (on('bench')) args.push(query.get('bench') === 'turrets' ? '--bench-turrets' : '--bench');
+  if (query.has('hold')) args.push('--hold', query.get('hold'));
   var scriptUrl = query.get('script');
   if (scriptUrl) args.push('--script', '/input/script.txt');
   // The canvas fills the window; the game fits its design area into it.
@@ -95,6 +98,7 @@ var autoResumeAudioContext = function (context) {
     trace: read('vantrobel_trace'),
     timings: function () { return JSON.parse(UTF8ToString(Module['_vantrobel_timings']())); },
     storeGet: function (key) { return Module['ccall']('vantrobel_store_get', 'string', ['string'], [key]); },
+    release: function () { Module['_vantrobel_release'](); },
     storeSet: function (key, value) { Module['ccall']('vantrobel_store_set', null, ['string', 'string'], [key, value]); },
   };
 })();

@@ -3,10 +3,25 @@
 #include "platform/render/TexturePixels.h"
 #include "platform/tmx/TMXLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+// Drawn at any scale but 1:1, a filtering renderer blends each pixel from the texels around its
+// sample point; at a tile's edge those are the next tile's of the tileset, and a faint seam shows
+// between map tiles. Taken half a texel in from each edge, no sample of the tile reaches out of it
+// (a renderer that takes the nearest texel picks the same ones as before at 1:1).
+Rect insetHalfTexel(const Rect& source)
+{
+    const float width = std::max(0.0f, source.size.width - 1), height = std::max(0.0f, source.size.height - 1);
+    return Rect(source.origin.x + 0.5f, source.origin.y + 0.5f, width, height);
+}
+
+}  // namespace
 
 void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld)
 {
@@ -30,7 +45,7 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld)
             std::uint32_t gid = tiles[static_cast<std::size_t>(row) * columns + column];
             std::uint32_t id = gid & TMX_TILE_GID_MASK;
             if (id == 0 || !tileset->ownsGid(id)) continue;
-            Rect source = tileset->getRectForGID(id);
+            Rect source = insetHalfTexel(tileset->getRectForGID(id));
             QuadUV uv = QuadUV::forImageRect(source, texture->getContentSize());
             // The editor turns a tile by mirroring across its diagonal first, then horizontally, then vertically.
             if (gid & TMX_TILE_FLIPPED_DIAGONALLY) std::swap(uv.topRight, uv.bottomLeft);
