@@ -146,7 +146,7 @@ try {
   check(difference === null, 'the page\'s trace equals the desktop\'s for the same script and seed' +
     (difference ? ': ' + difference : ''));
   const scenes = parseTrace(webTrace).filter((e) => e.event === 'scene').map((e) => e.name);
-  const path = ['LayerLoading', 'LayerWelcome', 'LayerThemeSelect', 'LayerMapSelect', 'TivTMXTiledMap'];
+  const path = ['LayerLoading', 'LayerWelcome', 'LayerThemeSelect', 'LayerMapSelect', 'LayerGamePlay'];
   check(JSON.stringify(scenes) === JSON.stringify(path), 'the taps led through the menus into the battle (' + scenes.join(' > ') + ')');
   check(parseTrace(webTrace).some((e) => e.event === 'map-start' && e.theme === 1 && e.map === 1) &&
     parseTrace(webTrace).some((e) => e.event === 'enemy_spawned'), 'battle 1-1 started from map select and ran (enemies came)');

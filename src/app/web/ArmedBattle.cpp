@@ -50,8 +50,11 @@ bool armRunningBattle(ArmedBattle& armed)
         for (int row = 0; row < TivTMXTiledMap::kGridRows && placed < kTurrets; ++row) {
             if (map->getTileState(column, row) == TILE_ROAD) continue;
             const platform::Vec2 centre(column * 64.0f + 32, row * 64.0f + 32);
-            if (map->placeTurret(centre, placed % kTurretTypeCount, static_cast<TurretLevel>((placed / 6) % 3)))
-                ++placed;
+            TurretBase* turret = map->attemptPutTurret(centre, placed % kTurretTypeCount);
+            if (!turret) continue;
+            for (int next = TURRET_LV2; next <= (placed / 6) % 3; ++next)
+                turret->setTurretLevel(static_cast<TurretLevel>(next));
+            ++placed;
         }
     if (placed < kTurrets) return false;
     for (int i = 0; i < kEnemies; ++i) {

@@ -291,6 +291,7 @@ int main(int argc, char** argv)
         run.launched = run.game.applicationDidFinishLaunching(launch);
     };
     run.callbacks.beforeFrame = [&run](std::uint64_t nextFrame) {
+        run.game.catchUp();  // a battle the player chose to resume is played again first
         run.script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
     };
     // A hidden tab is the page's background; a scripted run goes on regardless, as on the desktop.
