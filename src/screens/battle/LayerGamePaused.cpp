@@ -95,26 +95,12 @@ void LayerGamePaused::onSelectMenu(Node*)
 
 void LayerGamePaused::onSound(Node*)
 {
-    menus::playSelectSound();
-    korvanel::TivAudioManager* audio = korvanel::TivAudioManager::sharedTivAudioManager();
-    if (audio->isSoundMuted())
-        audio->enableSound();
-    else
-        audio->disableSound();
+    menus::toggleSoundSwitch();
     showSwitches();
-    Trace::write(TraceEvent("sound-switch").add("sound", !audio->isSoundMuted()));
 }
 
 void LayerGamePaused::onMusic(Node*)
 {
-    menus::playSelectSound();
-    korvanel::TivAudioManager* audio = korvanel::TivAudioManager::sharedTivAudioManager();
-    if (audio->isBGSoundMuted()) {
-        audio->enableBGSoundWithoutPlay();
-        MusicManager::sharedMusic()->playMainBgMusic();
-    } else {
-        audio->disableBGSound();
-    }
+    menus::toggleMusicSwitch();
     showSwitches();
-    Trace::write(TraceEvent("music-switch").add("music", !audio->isBGSoundMuted()));
 }

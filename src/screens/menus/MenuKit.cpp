@@ -2,6 +2,8 @@
 #include "screens/menus/MenuKit.h"
 
 #include "framework/TivAudioManager.h"
+#include "platform/trace/Trace.h"
+#include "presentation/MusicManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -36,6 +38,30 @@ MenuItemSprite* buttonOf(Sprite* normal, Sprite* pressed, MenuItem::Callback cal
 void playSelectSound() { korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/select.mp3"); }
 
 void playSlideSound() { korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/slide.mp3"); }
+
+void toggleSoundSwitch()
+{
+    playSelectSound();
+    korvanel::TivAudioManager* audio = korvanel::TivAudioManager::sharedTivAudioManager();
+    if (audio->isSoundMuted())
+        audio->enableSound();
+    else
+        audio->disableSound();
+    Trace::write(TraceEvent("sound-switch").add("sound", !audio->isSoundMuted()));
+}
+
+void toggleMusicSwitch()
+{
+    playSelectSound();
+    korvanel::TivAudioManager* audio = korvanel::TivAudioManager::sharedTivAudioManager();
+    if (audio->isBGSoundMuted()) {
+        audio->enableBGSoundWithoutPlay();
+        MusicManager::sharedMusic()->playMainBgMusic();
+    } else {
+        audio->disableBGSound();
+    }
+    Trace::write(TraceEvent("music-switch").add("music", !audio->isBGSoundMuted()));
+}
 
 Sprite* frameSprite(const std::string& frame) { return orEmpty(Sprite::createWithSpriteFrameName(frame)); }
 

@@ -22,6 +22,11 @@ namespace menus {
 void playSelectSound();
 void playSlideSound();
 
+// The sound and music switches of the main menu and the pause dialog: each click turns its switch
+// over, stores it and traces it (music coming back on starts the menu tune again).
+void toggleSoundSwitch();
+void toggleMusicSwitch();
+
 // A sprite of the named atlas frame; when the frame is missing (it was warned about), an empty
 // sprite, so that a screen still builds.
 platform::Sprite* frameSprite(const std::string& frame);
