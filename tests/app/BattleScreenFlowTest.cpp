@@ -3,6 +3,7 @@
 // its way back to map select, the in-battle prop shop buying with gold and refusing without, and
 // the sell shop.
 #include "support/HostProcess.h"
+#include "support/TraceStory.h"
 
 #include "data/GameGlobal.h"
 #include "framework/TivUserDefaultManager.h"
@@ -71,27 +72,6 @@ protected:
         files.setWritablePath("");
     }
 
-    // The lines of the events named, in order, as "event@frame", followed by ":value" of `field`
-    // where the line has it.
-    static std::vector<std::string> story(const std::vector<std::string>& lines, const std::vector<std::string>& events,
-                                          const std::string& field)
-    {
-        std::vector<std::string> found;
-        for (const std::string& line : lines)
-            for (const std::string& event : events) {
-                if (line.find("\"event\":\"" + event + "\"") == std::string::npos) continue;
-                const auto frameAt = line.find("\"frame\":") + 8;
-                std::string entry = event + "@" + line.substr(frameAt, line.find(',', frameAt) - frameAt);
-                const auto at = line.find("\"" + field + "\":");
-                if (at != std::string::npos) {
-                    const auto start = at + field.size() + 3;
-                    entry += ":" + line.substr(start, line.find_first_of(",}", start) - start);
-                }
-                found.push_back(entry);
-            }
-        return found;
-    }
-
     fs::path dir;
 };
 
@@ -99,8 +79,8 @@ TEST_F(BattleScreenFlowTest, CountdownPauseResumeAndDoubleSpeedByButtonsAndKeys)
 {
     const auto lines = run("pause-speed.script", 450);
     std::vector<std::string> told;
-    for (const std::string& entry : story(lines, {"battle-screen"}, "what")) told.push_back(entry);
-    for (const std::string& entry : story(lines, {"battle-speed"}, "double")) told.push_back(entry);
+    for (const std::string& entry : testsupport::traceStory(lines, {"battle-screen"}, {"what"})) told.push_back(entry);
+    for (const std::string& entry : testsupport::traceStory(lines, {"battle-speed"}, {"double"})) told.push_back(entry);
     // A desktop key of frame N acts just before that frame's step, so it is traced with N - 1.
     const std::vector<std::string> screenPart = {"battle-screen@204:\"start\"",   "battle-screen@229:\"paused\"",
                                                  "battle-screen@259:\"resumed\"", "battle-screen@300:\"pause-dialog\"",
@@ -112,7 +92,8 @@ TEST_F(BattleScreenFlowTest, CountdownPauseResumeAndDoubleSpeedByButtonsAndKeys)
 TEST_F(BattleScreenFlowTest, ALostBattleShowsTheFailDialogAndReplayStartsTheLevelAgain)
 {
     const auto lines = run("lost-replay.script", 3400);
-    const auto told = story(lines, {"battle_lost", "fail-dialog", "battle-restart", "battle-screen"}, "wave");
+    const auto told =
+        testsupport::traceStory(lines, {"battle_lost", "fail-dialog", "battle-restart", "battle-screen"}, {"wave"});
     ASSERT_GE(told.size(), 5u);
     EXPECT_EQ(told[0], "battle-screen@204");
     EXPECT_EQ(told[1], "battle_lost@2992:3");
@@ -124,7 +105,7 @@ TEST_F(BattleScreenFlowTest, ALostBattleShowsTheFailDialogAndReplayStartsTheLeve
 TEST_F(BattleScreenFlowTest, TheFailDialogsMenuButtonLeadsToMapSelect)
 {
     const auto lines = run("lost-menu.script", 3200);
-    const auto scenes = story(lines, {"scene"}, "name");
+    const auto scenes = testsupport::traceStory(lines, {"scene"}, {"name"});
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.back(), "scene@3100:\"LayerMapSelect\"");
 }
@@ -133,7 +114,8 @@ TEST_F(BattleScreenFlowTest, TheBattlesShopBuysWithGoldAndRefusesWhatItCannotPay
 {
     prepare(60);
     const auto lines = run("prop-shop.script", 420);
-    const auto told = story(lines, {"prop_used", "shop-opened", "prop-bought", "prop-refused", "shop-closed"}, "gold");
+    const auto told = testsupport::traceStory(
+        lines, {"prop_used", "shop-opened", "prop-bought", "prop-refused", "shop-closed"}, {"gold"});
     const std::vector<std::string> expected = {"prop_used@260", "shop-opened@280", "prop-bought@320:50",
                                                "prop-refused@360:50", "shop-closed@391"};
     EXPECT_EQ(told, expected);
@@ -143,7 +125,7 @@ TEST_F(BattleScreenFlowTest, WithoutGoldTheShopSellsNothing)
 {
     prepare(0);
     const auto lines = run("prop-shop.script", 420);
-    const auto told = story(lines, {"prop-bought", "prop-refused"}, "gold");
+    const auto told = testsupport::traceStory(lines, {"prop-bought", "prop-refused"}, {"gold"});
     const std::vector<std::string> expected = {"prop-refused@320:0", "prop-refused@360:0"};
     EXPECT_EQ(told, expected);
 }
@@ -152,7 +134,7 @@ TEST_F(BattleScreenFlowTest, TheSellShopSellsACollectionItemForItsPrice)
 {
     prepare(5);
     const auto lines = run("sell-shop.script", 480);
-    const auto told = story(lines, {"shop-opened", "item-sold", "shop-closed"}, "gold");
+    const auto told = testsupport::traceStory(lines, {"shop-opened", "item-sold", "shop-closed"}, {"gold"});
     const std::vector<std::string> expected = {"shop-opened@260", "item-sold@360:8", "shop-closed@451"};
     EXPECT_EQ(told, expected);
 }

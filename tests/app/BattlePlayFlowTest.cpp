@@ -1,0 +1,164 @@
+// Scripted runs of the real binary through a battle played by taps: building for the exact price
+// and the greyed icon that builds nothing, upgrading twice, selling and building on the freed tile,
+// focus on an obstacle and an enemy, all five props, restart from the pause dialog at double
+// speed, and a won battle whose medal and unlock are on disk before its dialog shows.
+#include "support/HostProcess.h"
+#include "support/TraceStory.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(VANTROBEL_FIXTURES) / "screens";
+
+// Battle 1-1, seed 1: 450 coins, one turret (100, upgrades 180 and 260), the countdown ends on
+// frame 204, wave 1 on 434. Four turrets built early win it on frame 4496 with three medals.
+constexpr int kWinFrame = 4496;
+
+class BattlePlayFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("vantrobel-battle-play-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path data() const { return dir / "data"; }
+    fs::path trace() const { return dir / "trace.jsonl"; }
+
+    std::string arguments(const std::string& start, const std::string& script, int frames) const
+    {
+        std::string line = "--headless --seed 1 --start " + start + " --frames " + std::to_string(frames) +
+                           " --data-dir " + data().string() + " --trace " + trace().string();
+        if (!script.empty()) line += " --script " + (kScripts / script).string();
+        return line;
+    }
+
+    // Battle 1-1 on this test's data directory with a script of tests/fixtures/screens.
+    std::vector<std::string> run(const std::string& script, int frames)
+    {
+        fs::remove(trace());
+        const std::string line = arguments("battle:1-1", script, frames);
+        const testsupport::HostRun result = testsupport::runHost(line);
+        EXPECT_EQ(result.status, 0) << line << "\n" << result.output;
+        return testsupport::readLines(trace());
+    }
+
+    fs::path dir;
+};
+
+struct PlayCase {
+    const char* name;
+    const char* script;
+    int frames;
+    std::vector<std::string> events;
+    std::vector<std::string> fields;
+    std::vector<std::string> expected;
+};
+
+// A failing case names itself and its script.
+void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name << " (" << c.script << ")"; }
+
+class BattlePlayScriptTest : public BattlePlayFlowTest, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(BattlePlayScriptTest, TheTraceTellsTheFlow)
+{
+    const PlayCase& c = GetParam();
+    const auto lines = run(c.script, c.frames);
+    EXPECT_EQ(testsupport::traceStory(lines, c.events, c.fields), c.expected);
+}
+
+const PlayCase kPlayCases[] = {
+    {"FourBuildsForTheExactPriceThenAGreyedIconBuildsNothing",
+     "build-refused.script",
+     330,
+     {"turret_built", "coins_changed"},
+     {"column", "row", "price", "coins"},
+     // The fifth tap pair (frames 300 and 310) builds nothing and leaves the coins at 50.
+     {"coins_changed@0:450", "turret_built@230:5:2:100", "coins_changed@230:350", "turret_built@250:8:2:100",
+      "coins_changed@250:250", "turret_built@270:4:2:100", "coins_changed@270:150", "turret_built@290:8:1:100",
+      "coins_changed@290:50"}},
+    {"UpgradeTwiceThenSellAndBuildOnTheFreedTile",
+     "upgrade-sell.script",
+     1600,
+     {"turret_built", "turret_upgraded", "turret_sold"},
+     {"column", "row", "level", "price", "refund"},
+     {"turret_built@230:5:2:100", "turret_upgraded@260:2:180", "turret_upgraded@1510:3:260", "turret_sold@1540:3:432",
+      "turret_built@1570:5:2:100"}},
+    {"FocusAnObstacleThenAnEnemy",
+     "focus.script",
+     560,
+     {"focus_set", "focus_cleared"},
+     {"target", "number"},
+     {"focus_set@300:\"obstacle\":0", "focus_cleared@520:\"obstacle\":0", "focus_set@520:\"enemy\":1"}},
+    {"EachPropPressedOrDraggedActs",
+     "props.script",
+     500,
+     {"prop_used", "crop_health"},
+     {"prop", "x", "y", "health"},
+     // The heal shows on the crop one step after its button.
+     {"prop_used@260:\"attack_speed\":0:0", "prop_used@300:\"heal\":0:0", "prop_used@340:\"freeze\":0:0",
+      "crop_health@341:11", "prop_used@415:\"tornado\":300:280", "prop_used@475:\"bomb\":300:280"}},
+    {"RestartFromThePauseDialogAtDoubleSpeed",
+     "restart-double.script",
+     560,
+     {"battle-speed", "battle-screen", "battle-restart", "coins_changed"},
+     {"double", "what", "coins"},
+     // The new battle runs at normal speed with its starting coins and a new countdown.
+     {"coins_changed@0:450", "battle-screen@204:\"start\"", "battle-speed@230:true",
+      "battle-screen@260:\"pause-dialog\"", "battle-speed@300:false", "coins_changed@300:450", "battle-restart@300",
+      "battle-screen@503:\"start\""}},
+    {"AWonBattleShowsItsDialogWithTheMedal",
+     "build-refused.script",
+     kWinFrame + 60,
+     {"battle_won", "win-dialog", "fail-dialog"},
+     {"medal", "level"},
+     {"battle_won@4496:3", "win-dialog@4496:2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Battle11, BattlePlayScriptTest, ::testing::ValuesIn(kPlayCases),
+                         [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+
+// The process is killed 100 frames before the win, or on the frame right after it (the dialog's
+// first): only the second finds map 1's medal on disk and map 2 open on the next launch.
+TEST_F(BattlePlayFlowTest, TheWinIsSavedBeforeItsDialogShows)
+{
+    const struct {
+        int killFrame;
+        bool mapTwoOpen;
+    } cases[] = {{kWinFrame - 100, false}, {kWinFrame + 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("killed before frame " + std::to_string(c.killFrame));
+        fs::remove_all(data());
+        const testsupport::HostRun won =
+            testsupport::runHost(arguments("battle:1-1", "build-refused.script", kWinFrame + 200),
+                                 "VANTROBEL_TEST_KILL_AT_FRAME=" + std::to_string(c.killFrame));
+        // The shell that ran it reports the signal as 128 + its number.
+        EXPECT_EQ(won.status, 128 + SIGKILL) << "the kill switch ends the run\n" << won.output;
+
+        // The medal file: the number of rows, then theme 1's row, its map count first.
+        const std::string medals = testsupport::readFile(data() / "medal.txt");
+        const auto rowStart = medals.find('\n') + 1;
+        const std::string mapOne = medals.substr(rowStart, medals.find('\n', rowStart) - rowStart);
+        EXPECT_EQ(mapOne.rfind("20 3 ", 0) == 0, c.mapTwoOpen) << "map 1's medals: " << mapOne;
+
+        fs::remove(trace());
+        const testsupport::HostRun next = testsupport::runHost(arguments("battle:1-2", "", 10));
+        EXPECT_EQ(next.status, c.mapTwoOpen ? 0 : 1) << next.output;
+        const auto started = testsupport::traceStory(testsupport::readLines(trace()), {"battle_started"}, {"level"});
+        EXPECT_EQ(started, c.mapTwoOpen ? std::vector<std::string>{"battle_started@0:2"} : std::vector<std::string>{});
+    }
+}
+
+}  // namespace
