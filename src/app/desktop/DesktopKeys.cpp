@@ -1,27 +1,15 @@
-// Reading Space and D from the window and answering the bridge's exit.
+// Space and D for the battle, and the host's answer to the bridge's exit.
 #include "app/desktop/DesktopKeys.h"
 
 #include "framework/TivBridge.h"
+#include "platform/window/DesktopWindow.h"
 #include "screens/battle/LayerGamePlay.h"
-
-#include <SDL.h>
 
 namespace host {
 
 namespace {
 
 bool s_exitRequested = false;
-
-int watchKeys(void* userData, SDL_Event* event)
-{
-    auto* keys = static_cast<DesktopKeys*>(userData);
-    if (event->type != SDL_KEYDOWN || event->key.repeat) return 1;
-    if (event->key.keysym.sym == SDLK_SPACE) keys->press(DesktopKey::PAUSE);
-    if (event->key.keysym.sym == SDLK_d) keys->press(DesktopKey::SPEED);
-    return 1;
-}
-
-DesktopKeys* s_watched = nullptr;
 
 }  // namespace
 
@@ -39,11 +27,10 @@ void DesktopKeys::deliver()
     }
 }
 
-void DesktopKeys::watchWindowKeys(DesktopKeys* keys)
+void DesktopKeys::pressNamed(const std::string& name)
 {
-    if (s_watched) SDL_DelEventWatch(watchKeys, s_watched);
-    s_watched = keys;
-    if (keys) SDL_AddEventWatch(watchKeys, keys);
+    if (name == "Space") press(DesktopKey::PAUSE);
+    if (name == "D") press(DesktopKey::SPEED);
 }
 
 void installDesktopHostCalls(bool windowed)
@@ -53,10 +40,7 @@ void installDesktopHostCalls(bool windowed)
         if (method != "CPP_exit") return;
         s_exitRequested = true;
         if (!windowed) return;
-        // The window's loop ends on the quit event, as when its close button is pressed.
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        platform::requestWindowClose();
     });
 }
 

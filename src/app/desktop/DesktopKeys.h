@@ -2,6 +2,7 @@
 // bar's buttons do) and the host's answer to the game's request to close.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace host {
@@ -16,8 +17,8 @@ public:
     void deliver();
     bool empty() const { return pending_.empty(); }
 
-    // While installed, Space and D pressed in the window reach `keys`.
-    static void watchWindowKeys(DesktopKeys* keys);
+    // A key pressed in the window, by name: Space and D are the battle's; others are not the host's.
+    void pressNamed(const std::string& name);
 
 private:
     std::vector<DesktopKey> pending_;

@@ -155,7 +155,7 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
         if (notice.empty() && launched) game.restartStartScene();
     };
     DesktopKeys keys;
-    DesktopKeys::watchWindowKeys(&keys);
+    callbacks.keyPressed = [&keys](const std::string& key) { keys.pressNamed(key); };
     callbacks.beforeFrame = [&](std::uint64_t nextFrame) {
         game.catchUp();
         script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
@@ -170,7 +170,6 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
         callbacks.willEnterForeground = [&] { game.applicationWillEnterForeground(); };
     }
     window.run(windowOptions, callbacks);
-    DesktopKeys::watchWindowKeys(nullptr);
     if (!launched) return 1;
     if (!notice.empty() || options.screenshotFile.empty()) return 0;
     // What the window showed last, at the window's own size and fit.

@@ -211,6 +211,9 @@ DesktopWindow::Turn DesktopWindow::runTurn(const WindowOptions& options, const W
         case WindowInput::Request::RELOAD:
             if (callbacks.reloadAsked) callbacks.reloadAsked();
             break;
+        case WindowInput::Request::KEY:
+            if (callbacks.keyPressed) callbacks.keyPressed(loop.input.keyName());
+            break;
         case WindowInput::Request::NONE: break;
         }
     }
@@ -248,6 +251,13 @@ long long DesktopWindow::run(const WindowOptions& options, const WindowCallbacks
             SDL_Delay(static_cast<Uint32>(turn.waitSeconds * 1000));
     }
     return loop_->framesRun;
+}
+
+void requestWindowClose()
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 int runWindowed(const WindowOptions& options, const WindowCallbacks& callbacks)

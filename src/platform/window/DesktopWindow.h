@@ -33,6 +33,8 @@ struct WindowCallbacks {
     std::function<void()> didEnterBackground, willEnterForeground;
     // F5: the host starts its first scene again, read afresh from the files (a level designer's reload).
     std::function<void()> reloadAsked;
+    // A key the platform does not handle itself was pressed, by its name ("Space", "D").
+    std::function<void(const std::string& key)> keyPressed;
     // Just before the director steps frame `nextFrame` (its frame count after the step).
     std::function<void(std::uint64_t nextFrame)> beforeFrame;
 };
@@ -96,6 +98,9 @@ private:
     struct Loop;
     std::unique_ptr<Loop> loop_;
 };
+
+// Asks the open window to close, as its close button does: its loop ends after this turn.
+void requestWindowClose();
 
 // Opens the window and runs it; 0 when it closed or ran its frames, 1 after one clear line when
 // there is no display to open it on.

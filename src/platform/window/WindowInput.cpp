@@ -41,7 +41,10 @@ WindowInput::Request WindowInput::handle(const SDL_Event& event, Director& direc
         case SDLK_MENU: queue.key(Key::MENU); return Request::NONE;
         case SDLK_F11: return Request::TOGGLE_FULLSCREEN;
         case SDLK_F5: return Request::RELOAD;
-        default: return Request::NONE;
+        default:
+            // Any other key goes to the host by name, for its own shortcuts.
+            keyName_ = SDL_GetKeyName(event.key.keysym.sym);
+            return keyName_.empty() ? Request::NONE : Request::KEY;
         }
     case SDL_WINDOWEVENT:
         switch (event.window.event) {

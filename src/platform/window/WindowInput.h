@@ -3,6 +3,8 @@
 // the host to start the running start point again from the files on disk.
 #pragma once
 
+#include <string>
+
 #include "platform/base/Geometry.h"
 
 union SDL_Event;
@@ -14,14 +16,17 @@ class Director;
 class WindowInput {
 public:
     // What an event asks of the window itself, beyond the input it queued.
-    enum class Request { NONE, QUIT, TOGGLE_FULLSCREEN, RESIZED, FOCUS_LOST, FOCUS_GAINED, RELOAD };
+    enum class Request { NONE, QUIT, TOGGLE_FULLSCREEN, RESIZED, FOCUS_LOST, FOCUS_GAINED, RELOAD, KEY };
 
     // `pixelsPerPoint` converts the window's mouse coordinates to renderer pixels (high-DPI screens).
     Request handle(const SDL_Event& event, Director& director, Vec2 pixelsPerPoint = {1, 1});
     bool isFingerDown() const { return fingerDown_; }
+    // After a KEY request: the name of a key the platform does not handle itself ("Space", "D").
+    const std::string& keyName() const { return keyName_; }
 
 private:
     bool fingerDown_ = false;
+    std::string keyName_;
 };
 
 }  // namespace platform

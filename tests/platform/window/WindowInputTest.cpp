@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <sstream>
 #include <string>
 
@@ -148,7 +150,8 @@ TEST_F(WindowInputTest, KeysAndWindowEventsMapToGameKeysAndRequests)
         {keyDown(SDLK_F11), WindowInput::Request::TOGGLE_FULLSCREEN, ""},
         {keyDown(SDLK_F5), WindowInput::Request::RELOAD, ""},
         {keyDown(SDLK_F5, true), WindowInput::Request::NONE, ""},  // held down: one reload only
-        {keyDown(SDLK_a), WindowInput::Request::NONE, ""},
+        {keyDown(SDLK_a), WindowInput::Request::KEY, ""},          // the host's, by name
+        {keyDown(SDLK_a, true), WindowInput::Request::NONE, ""},
         {quit, WindowInput::Request::QUIT, ""},
         {windowEvent(SDL_WINDOWEVENT_CLOSE), WindowInput::Request::QUIT, ""},
         {windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), WindowInput::Request::RESIZED, ""},
@@ -158,6 +161,17 @@ TEST_F(WindowInputTest, KeysAndWindowEventsMapToGameKeysAndRequests)
     for (const Case& c : cases) {
         EXPECT_EQ(input.handle(c.event, *director), c.request) << c.heard;
         EXPECT_EQ(deliver(), c.heard);
+    }
+}
+
+// Keys the platform does not handle itself reach the host by name, for its own shortcuts.
+TEST_F(WindowInputTest, OtherKeysAreHandedOnByName)
+{
+    const std::pair<SDL_Keycode, const char*> keys[] = {{SDLK_SPACE, "Space"}, {SDLK_d, "D"}, {SDLK_RETURN, "Return"}};
+    for (const auto& [code, name] : keys) {
+        ASSERT_EQ(input.handle(keyDown(code), *director), WindowInput::Request::KEY) << name;
+        EXPECT_EQ(input.keyName(), name);
+        EXPECT_EQ(deliver(), "") << "no game key for " << name;
     }
 }
 
