@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sprites/SpriteFrameCache.h"
 #include "presentation/AnimationManager.h"
+#include "support/BattleBenchGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +26,9 @@ namespace {
 
 constexpr int kEnemies = 31;
 constexpr int kBullets = 300;
-// Frames between two enemies coming out; with the measured frames after them none reaches the crop.
-constexpr int kSpacing = 15;
+// Frames between two enemies coming out: close enough that on the short road of map 1 all 31 are
+// out before the first reaches the crop, and none reaches it during the measured frames.
+constexpr int kSpacing = 6;
 constexpr int kMeasuredFrames = 300;
 
 // A gourd shot that turns back before the screen's edge, so that the same 300 stay in flight.
@@ -48,29 +50,10 @@ public:
     }
 };
 
-void setUpGame()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    platform::FileUtils& files = platform::FileUtils::getInstance();
-    files.setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
-    const auto writable = std::filesystem::temp_directory_path() / ("vantrobel-bench-" + std::to_string(::getpid()));
-    files.setWritablePath(writable.string());
-    AnimationManager* animations = AnimationManager::getInstance();
-    platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("accessory.plist");
-    animations->initAnimationMap();
-    GameGlobal& global = GameGlobal::sharedGlobal();
-    global.setCurrentTheme(1);
-    global.setCurrentLevel(1);
-    animations->loadThemeAnimal();
-    global.initEnemyHPandEnhance();
-}
-
 // The battle of map 1 with its enemies spread along the road and its bullets in the air.
 TivTMXTiledMap* busyBattle()
 {
-    setUpGame();
+    benchsupport::setUpBattleOfMapOne();
     platform::seedRandom(11);
     platform::Director* director = platform::Director::getInstance();
     director->runWithScene(platform::Scene::create());

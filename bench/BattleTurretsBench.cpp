@@ -19,6 +19,7 @@
 #include "platform/sprites/SpriteFrameCache.h"
 #include "platform/window/DesktopWindow.h"
 #include "presentation/AnimationManager.h"
+#include "support/BattleBenchGame.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -40,25 +41,6 @@ constexpr int kSpacing = 15;
 constexpr int kWarmUpFrames = 120;
 constexpr int kMeasuredFrames = 300;
 
-void setUpGame()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    platform::FileUtils& files = platform::FileUtils::getInstance();
-    files.setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
-    const auto writable = std::filesystem::temp_directory_path() / ("vantrobel-bench-" + std::to_string(::getpid()));
-    files.setWritablePath(writable.string());
-    AnimationManager* animations = AnimationManager::getInstance();
-    platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("accessory.plist");
-    animations->initAnimationMap();
-    GameGlobal& global = GameGlobal::sharedGlobal();
-    global.setCurrentTheme(1);
-    global.setCurrentLevel(1);
-    animations->loadThemeAnimal();
-    global.initEnemyHPandEnhance();
-}
-
 // How the 60 turrets are laid out: column by column over the tiles off the road, or on the tiles
 // nearest the road.
 enum Layout { kByColumn = 0, kNearestRoad = 1 };
@@ -67,7 +49,7 @@ enum Layout { kByColumn = 0, kNearestRoad = 1 };
 // off the road, kinds and levels mixed.
 TivTMXTiledMap* armedBattle(int layout = kByColumn)
 {
-    setUpGame();
+    benchsupport::setUpBattleOfMapOne();
     platform::seedRandom(12);
     platform::Director* director = platform::Director::getInstance();
     director->runWithScene(platform::Scene::create());
