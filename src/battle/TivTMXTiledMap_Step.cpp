@@ -22,6 +22,10 @@ using platform::Vec2;
 namespace {
 // The battle starts once the sixth arrow cycle has ended.
 constexpr int kBattleStartCount = 7;
+// The first-time tutorial asks for focus fire, and shows the props, once an enemy has come this
+// far along the first map's road: past its bend, just before the hinted turret can reach it.
+constexpr float kTutorialHintLeft = 250;
+constexpr float kTutorialHintTop = 370;
 }  // namespace
 
 void TivTMXTiledMap::update(float dt)
@@ -50,7 +54,7 @@ void TivTMXTiledMap::updateGorvo()
     for (Enemy* enemy : enemyArray) {
         if (enemy->getStatus() != STATUS_LIVE) continue;
         const Vec2 p = enemy->getPosition();
-        if (p.x >= 348 && p.y < 370) {
+        if (p.x >= kTutorialHintLeft && p.y < kTutorialHintTop) {
             if (currentWave == 1) focusFirePauseGame();
             if (currentWave == 2) createPropHelpPauseGame();
         }

@@ -3,6 +3,7 @@
 // focus on an obstacle and an enemy, all five props, restart from the pause dialog at double
 // speed, and a won battle whose medal and unlock are on disk before its dialog shows.
 #include "support/HostProcess.h"
+#include "support/StoredValues.h"
 #include "support/TraceStory.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,10 @@ protected:
     fs::path data() const { return dir / "data"; }
     fs::path trace() const { return dir / "trace.jsonl"; }
 
+    // A player who has seen the tutorial of battle 1-1, so that it starts with its countdown.
     std::string arguments(const std::string& start, const std::string& script, int frames) const
     {
+        testsupport::storeFirstShowHelp(data());
         std::string line = "--headless --seed 1 --start " + start + " --frames " + std::to_string(frames) +
                            " --data-dir " + data().string() + " --trace " + trace().string();
         if (!script.empty()) line += " --script " + (kScripts / script).string();

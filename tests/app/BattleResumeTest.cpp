@@ -2,6 +2,7 @@
 // middle of a journal write, then resuming it from the main menu: from the frame it resumes at, its
 // trace and its final saves are those of the same battle played without the interruption.
 #include "support/HostProcess.h"
+#include "support/StoredValues.h"
 
 #include "battle/journal/BattleJournalFile.h"
 
@@ -111,8 +112,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    // A player who has seen the tutorial of battle 1-1 (so that it starts with its countdown).
     testsupport::HostRun battle(const fs::path& data, const std::string& trace, const std::string& environment = "")
     {
+        testsupport::storeFirstShowHelp(data);
         return testsupport::runHost("--headless --seed 7 --start battle:1-1 --frames " + std::to_string(kBattleFrames) +
                                         " --script " + kBattleScript.string() + " --data-dir " + data.string() +
                                         " --trace " + (dir / trace).string(),

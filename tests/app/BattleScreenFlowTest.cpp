@@ -3,6 +3,7 @@
 // its way back to map select, the in-battle prop shop buying with gold and refusing without, and
 // the sell shop.
 #include "support/HostProcess.h"
+#include "support/StoredValues.h"
 #include "support/TraceStory.h"
 
 #include "data/GameGlobal.h"
@@ -43,6 +44,7 @@ protected:
     {
         const fs::path trace = dir / "trace.jsonl";
         fs::remove(trace);
+        testsupport::storeFirstShowHelp(data());  // the tutorial seen: the battle starts with its countdown
         const std::string arguments = "--headless --seed 1 --start battle:1-1 --frames " + std::to_string(frames) +
                                       " --data-dir " + data().string() + " --trace " + trace.string() + " --script " +
                                       (kScripts / script).string();

@@ -6,6 +6,7 @@
 #include "TurretArt.h"
 #include "UiKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -220,7 +221,11 @@ void makePropBar(AssetSink& sink)
     sink.writeImage("shop/gameplayshopbtn2.png", captionButton(96, 60, "Shop", kOrange, true, 24));
 }
 
-// The tutorial's dark veil with a clear, soft-edged hole over what the player should touch.
+// The tutorial's pictures are laid over the battle's first map at fixed places: each veil's hole,
+// the finger's tip and each bubble's tail are drawn for what the hint points at there. Places are
+// in screen points, y up from the bottom of the 896 x 512 screen.
+
+// The dark veil with a clear, soft-edged oval hole over what the player should touch.
 Image veil(double cx, double cy, double rx, double ry)
 {
     Canvas canvas(896, 512);
@@ -242,19 +247,45 @@ Image veil(double cx, double cy, double rx, double ry)
     return canvas.take();
 }
 
+// The veil of the prop hint: a clear band over the whole prop bar and the labels above it.
+Image bandVeil(double left, double right, double top)
+{
+    Canvas canvas(896, 512);
+    cairo_t* cr = canvas.cr();
+    cairo_set_source_rgba(cr, 0.04, 0.03, 0.05, 0.62);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    // A few widening, fainter cut-outs make the soft edge.
+    for (int i = 0; i < 8; ++i) {
+        const double grow = i * 2.5;
+        roundRectPath(cr, left - grow, 512 - top - grow, right - left + 2 * grow, top + 40, 24 + grow);
+        cairo_set_source_rgba(cr, 0, 0, 0, i == 0 ? 1.0 : 0.18);
+        cairo_fill(cr);
+    }
+    return canvas.take();
+}
+
+// A hand pointing up and to the left. Its fingertip is 12 points left of and 12 points above the
+// picture's centre, which is where the hint's finger stands: the tip touches what it points at and
+// the hand stays clear of it.
 Image finger()
 {
-    Canvas canvas(60, 76);
+    Canvas canvas(140, 170);
     cairo_t* cr = canvas.cr();
-    roundRectPath(cr, 8, 4, 16, 44, 8);
-    fillShape(cr, hex(0xffe0c8), hex(0xf0b890), 4, 48);
-    roundRectPath(cr, 8, 30, 44, 40, 16);
-    fillShape(cr, hex(0xffe0c8), hex(0xf0b890), 30, 70);
+    cairo_translate(cr, 58, 73);
+    cairo_rotate(cr, -28 * M_PI / 180);
+    const Color skinTop = hex(0xffe0c8), skinBottom = hex(0xf0b890);
+    roundRectPath(cr, -9, 0, 18, 52, 9);  // the pointing finger, its tip at the origin
+    fillShape(cr, skinTop, skinBottom, 0, 52);
+    roundRectPath(cr, -11, 34, 50, 46, 17);  // the fist
+    fillShape(cr, skinTop, skinBottom, 34, 80);
     for (int i = 0; i < 2; ++i) {
-        cairo_move_to(cr, 26 + i * 12, 36);
-        cairo_line_to(cr, 26 + i * 12, 46);
+        cairo_move_to(cr, 14 + i * 12, 40);
+        cairo_line_to(cr, 14 + i * 12, 52);
         strokeLine(cr, withAlpha(outlineColor(), 0.6), 2);
     }
+    ellipsePath(cr, 0, 6, 5, 3.5);  // the nail
+    fillFlat(cr, withAlpha(hex(0xffffff), 0.55));
     return canvas.take();
 }
 
@@ -268,27 +299,59 @@ Image targetRing()
     return canvas.take();
 }
 
+// A speech bubble whose tail leaves its lower edge (or its upper edge) at `tailAt`, a fraction of
+// its width, towards what the hint points at.
+Image hintBubble(int w, int h, const std::string& text, double textSize, double tailAt, bool tailUp)
+{
+    Canvas canvas(w, h);
+    cairo_t* cr = canvas.cr();
+    const double top = tailUp ? 16 : 2.5, body = h - 18.5;
+    roundRectPath(cr, 2.5, top, w - 5, body, 18);
+    const double x = std::clamp(w * tailAt, 26.0, w - 26.0);
+    if (tailUp) {
+        cairo_move_to(cr, x - 14, top + 1);
+        cairo_line_to(cr, x - 4, 3);
+        cairo_line_to(cr, x + 14, top + 1);
+    } else {
+        cairo_move_to(cr, x - 14, top + body - 1);
+        cairo_line_to(cr, x - 4, h - 3);
+        cairo_line_to(cr, x + 14, top + body - 1);
+    }
+    cairo_close_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillShape(cr, hex(0xfffdf4), hex(0xf6e4be), 2.5, h - 3, 2.5);
+    drawLabel(cr, text, textSize, w / 2.0, top + body / 2.0 + 1, hex(0xffd23a), hex(0xff8a2a), 2.5);
+    return canvas.take();
+}
+
 void makeTutorial(AssetSink& sink)
 {
-    sink.writeImage("topmenu/shadowsbg1.png", veil(352, 160, 58, 52));
-    sink.writeImage("topmenu/shadowsbg2.png", veil(372, 212, 90, 60));
-    sink.writeImage("topmenu/shadowsbg3.png", veil(390, 330, 70, 60));
-    sink.writeImage("topmenu/shadowsbg4.png", veil(490, 170, 70, 60));
-    sink.writeImage("topmenu/shadowsbg5.png", veil(448, 50, 420, 80));
+    // The build step: the spot (350, 160) with the finger's stroke up to it; then the selector's
+    // icon and the upgrade button above the built turret (about (357, 240)); focus fire on the
+    // enemy held at the road's bend (250, 288); the rock at (480, 218); the prop bar.
+    sink.writeImage("topmenu/shadowsbg1.png", veil(368, 142, 84, 78));
+    sink.writeImage("topmenu/shadowsbg2.png", veil(356, 206, 82, 92));
+    sink.writeImage("topmenu/shadowsbg3.png", veil(262, 268, 80, 66));
+    sink.writeImage("topmenu/shadowsbg4.png", veil(482, 196, 72, 68));
+    sink.writeImage("topmenu/shadowsbg5.png", bandVeil(100, 796, 140));
     sink.writeImage("topmenu/shadowsSprite.png", targetRing());
     sink.writeImage("topmenu/fingerSprite.png", finger());
     struct Hint {
         int number;
         const char* text;
+        double tailAt;
+        bool tailUp;
     };
-    static const Hint hints[] = {{1, "Tap this spot\nto build a turret"},
-                                 {2, "Tap a turret icon"},
-                                 {3, "Tap the turret,\nthen tap the arrow\nto upgrade it"},
-                                 {5, "Tap an enemy:\nevery turret\naims at it"},
-                                 {6, "Tap an obstacle\nto clear it\nfor coins"}};
+    // Where each bubble stands: 1 at (448, 289), 2 at (477, 335), 3 at (430, 289) and (477, 365),
+    // 5 at (470, 380), 6 at (565, 370).
+    static const Hint hints[] = {{1, "Tap this spot\nto build a turret", 0.17, false},
+                                 {2, "Tap the turret icon\nto build it", 0.12, false},
+                                 {3, "Tap the turret,\nthen tap the arrow\nto upgrade it", 0.15, false},
+                                 {5, "Tap an enemy:\nevery turret\naims at it", 0.1, false},
+                                 {6, "Tap an obstacle\nto clear it\nfor coins", 0.22, false}};
     for (const Hint& h : hints) {
         sink.writeImage("topmenu/howtoplay" + std::to_string(h.number) + ".png",
-                        bubbleImage(300, 120, h.text, 22, true));
+                        hintBubble(300, 120, h.text, 22, h.tailAt, h.tailUp));
     }
     // The prop labels are shown at half size over the prop bar, so they are drawn large.
     static const int order[] = {5, 1, 2, 3, 4};

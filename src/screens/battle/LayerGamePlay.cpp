@@ -117,7 +117,7 @@ bool LayerGamePlay::init()
     GameGlobal::sharedGlobal().setSpeedable(false);
     createPropButtons();
     gamestartPause();
-    addCountdown();
+    startBattleIntro();
     korvanel::TivBridge::hideBanner();
     return true;
 }
@@ -486,6 +486,7 @@ void LayerGamePlay::onTouchMoved(Touch& touch)
 
 void LayerGamePlay::onTouchEnded(Touch& touch)
 {
+    if (buildHintShown && !passBuildStepTouch(touch.getLocation())) return;
     if (mode == MODE_NOT_STARTED) return;
     if (waitingAfterResume) {
         waitingAfterResume = false;
@@ -497,8 +498,9 @@ void LayerGamePlay::onTouchEnded(Touch& touch)
         endPropDrag(p);
         return;
     }
-    // Behind the help or a dialog the map hears nothing.
-    if (mode != MODE_PLAYING) return;
+    // Behind the help or a dialog the map hears nothing; a tutorial hint lets through the taps it
+    // asks for.
+    if (mode != MODE_PLAYING && !isTutorialTapOpen()) return;
     tapMap(p);
 }
 

@@ -117,6 +117,24 @@ public:
     // The bar toggle: slides both bars off the screen, and back.
     void moveBottomMenu(platform::Node* sender);
 
+    // The first-time tutorial of theme 1, map 1 (LayerGamePlay_Tutorial.cpp): what the map asks
+    // and tells while it runs. The stored "firstshowhelp" is 0 until the tutorial has been seen
+    // to its end, then 1.
+    int getFirstShowHelp() const override { return firstShowHelp; }
+    bool isBuildHintShown() const override { return buildHintShown; }
+    bool isUpgradeStepDone() const override;
+    void focusFire(float delay) override;
+    void focusFireForObstacle() override;
+    void createPropHelp() override;
+    void removeFocusFireThings() override;
+    void removeSecondWavePauseGameThings() override;
+    void aftercreateTurretDoThings(platform::Vec2 p) override;
+    void isUpgradeTurret() override;
+    static int readFirstShowHelp();
+    static void saveFirstShowHelp(int n);
+    // The new-turret announcement (LayerGamePlay_NewTurret.cpp): its button closes it.
+    void hitNewTurretBtn();
+
     static int getFreezeNumber();
     static int getBloodNumber();
     static int getAttackSpeedNumber();
@@ -162,6 +180,18 @@ public:
     platform::Menu* getGiftBox() const { return giftBox; }
     bool isBottomMenuShifted() const { return bottomShifted; }
     platform::Layer* getBottomMenu() const { return bottomMenu; }
+    // The tutorial's and the announcement's nodes, null while not shown.
+    platform::Sprite* getTutorialShadow() const { return tutorialShadow; }
+    platform::Sprite* getTutorialTarget() const { return tutorialTarget; }
+    platform::Sprite* getTutorialFinger() const { return tutorialFinger; }
+    platform::Sprite* getTutorialText() const { return tutorialText; }
+    platform::Menu* getTopBarBlocker() const { return topBarBlocker; }
+    bool getIsTapAreaExpected() const { return isTapAreaExpected; }
+    bool getIsFocusHintShown() const { return isFocusHintShown; }
+    bool getIsObstacleHintShown() const { return isObstacleHintShown; }
+    bool getIsPropHintDue() const { return isPropHintDue; }
+    platform::Sprite* getHintPicture() const { return hintPicture; }
+    platform::Menu* getHintButton() const { return hintButton; }
 
 private:
     bool createMap();
@@ -201,6 +231,30 @@ private:
     void saveData(platform::Node* giftSprite, int kind);
     static int dragKindAt(platform::Vec2 p);
 
+    // How the battle begins at creation: the announcement, the tutorial or the countdown.
+    void startBattleIntro();
+    // The tutorial (LayerGamePlay_Tutorial.cpp).
+    bool isTutorialMap() const;
+    void createShadowsSprite();
+    // A touch end while the build step shows: false when it is to be ignored entirely.
+    bool passBuildStepTouch(platform::Vec2 p);
+    void moveFinger(bool expected);
+    void startFingerCycle(platform::Vec2 from, platform::Vec2 to);
+    void setTutorialShadow(const char* file);
+    void setTutorialText(const char* file, platform::Vec2 at);
+    void addTopBarBlocker();
+    void removeTutorialNodes();
+    void upgradeTurretRemoveHelpThings();
+    void showFocusHint();
+    void removePropHelp();
+    // A hint that asks for a tap on the map lets that tap through.
+    bool isTutorialTapOpen() const;
+    // The announcement (LayerGamePlay_NewTurret.cpp).
+    // Remembers the level's new-turret index; whether there is one.
+    bool checkIfNeedToShowNewTurretHelp();
+    void createNewTurretHint(float delay);
+    void createNewTurretHintBg();
+
     TivTMXTiledMap* map = nullptr;  // children
     LayerTopMenu* topMenu = nullptr;
     LayerBonus* bonusLayer = nullptr;  // a child
@@ -239,4 +293,31 @@ private:
     platform::Layer* bottomMenu = nullptr;  // the prop buttons, counts, buy and shop buttons
     platform::MenuItemSprite* bottomToggle = nullptr;
     bool bottomShifted = false;
+
+    // The tutorial; its flags last as long as the screen, through restarts.
+    int firstShowHelp = 1;
+    platform::Sprite* tutorialShadow = nullptr;  // children while shown
+    platform::Sprite* tutorialTarget = nullptr;
+    platform::Sprite* tutorialFinger = nullptr;
+    platform::Sprite* tutorialText = nullptr;
+    platform::Menu* topBarBlocker = nullptr;
+    bool buildHintShown = false;
+    bool isFirstBuildPending = false;
+    bool isTapAreaExpected = true;
+    bool upgradeStepDone = false;
+    // Set for good once the upgrade step has ended: a restart after it starts at once.
+    bool upgradeStepPassed = false;
+    bool isFocusHintShown = false;
+    bool isObstacleHintDone = false;
+    bool isObstacleHintShown = false;
+    bool isPropHintDue = false;
+    bool propHintShown = false;
+    // The announcement, children while shown.
+    int newTurretIndex = 0;
+    platform::Sprite* hintBackdrop = nullptr;
+    platform::Sprite* hintPicture = nullptr;
+    platform::Sprite* hintRaysA = nullptr;
+    platform::Sprite* hintRaysB = nullptr;
+    platform::Sprite* hintGlow = nullptr;
+    platform::Menu* hintButton = nullptr;
 };

@@ -8,6 +8,7 @@ namespace testsupport {
 LayerGamePlay* BattleFixture::openBattle(int theme, int level)
 {
     EXPECT_TRUE(LayerGamePlay::prepareBattle(theme, level));
+    if (tutorialSeen) LayerGamePlay::saveFirstShowHelp(1);
     screen = LayerGamePlay::create();
     EXPECT_NE(screen, nullptr);
     show(screen);

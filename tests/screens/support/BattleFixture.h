@@ -12,7 +12,8 @@ class BattleFixture : public MenuFixture {
 protected:
     static constexpr int kCountdownFrames = 204;  // 3.4 s
 
-    // The battle screen of theme `theme`, map `level`, on stage; its countdown still running.
+    // The battle screen of theme `theme`, map `level`, on stage; its countdown still running (or,
+    // with `tutorialSeen` false on theme 1, map 1, the first-time tutorial showing).
     LayerGamePlay* openBattle(int theme = 1, int level = 1);
     // The battle screen with its countdown run out: playing.
     LayerGamePlay* startBattle();
@@ -29,6 +30,9 @@ protected:
     static void setAllProps(int count);
 
     LayerGamePlay* screen = nullptr;
+    // By default a player who has seen the tutorial ("firstshowhelp" stored as 1 when a battle
+    // opens); false leaves the store as it is, a new player's until the tutorial ends.
+    bool tutorialSeen = true;
 };
 
 }  // namespace testsupport
