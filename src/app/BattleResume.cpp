@@ -1,5 +1,5 @@
 // Playing a battle journal again: the battle is built from the generator state it was built from,
-// then every recorded frame runs with its recorded input, as fast as the machine goes.
+// then every recorded frame runs with its recorded commands and input, as fast as the machine goes.
 #include "app/BattleResume.h"
 
 #include "battle/TivTMXTiledMap.h"
@@ -10,6 +10,7 @@
 #include "platform/input/InputQueue.h"
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
+#include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/MenuScenes.h"
 
 #include <string>
@@ -27,6 +28,18 @@ void queue(platform::InputQueue& input, const platform::InputEvent& event)
     case Kind::TOUCH_UP: input.touchUp(event.location, event.touchId); break;
     case Kind::TOUCH_CANCEL_ALL: input.cancelAllTouches(); break;
     case Kind::KEY: input.key(event.key); break;
+    }
+}
+
+// What the host handed the battle between two frames, handed again the same way.
+void give(BattleCommand command)
+{
+    LayerGamePlay* battle = LayerGamePlay::runningBattle();
+    if (!battle) return;
+    switch (command) {
+    case BattleCommand::PAUSE_KEY: battle->onPauseKey(); break;
+    case BattleCommand::SPEED_KEY: battle->onSpeedKey(); break;
+    case BattleCommand::PAUSED_BEHIND_DIALOG: battle->pauseBehindDialog(); break;
     }
 }
 
@@ -63,13 +76,14 @@ bool resumeLeftBattle()
     director->step();                                     // the battle comes on stage at the end of this frame
     if (!BattleJournal::continuesReplay()) return false;  // it starts afresh, as the journal said
     for (std::uint64_t frame = 1; frame <= journal->lastFrame; ++frame) {
+        if (auto commands = journal->commands.find(frame); commands != journal->commands.end())
+            for (BattleCommand command : commands->second) give(command);
         if (auto events = journal->events.find(frame); events != journal->events.end())
             for (const platform::InputEvent& event : events->second) queue(input, event);
         director->step();
     }
 
     TivTMXTiledMap* map = TivTMXTiledMap::sharedMap();
-    if (map && !map->isBattleOver()) map->pauseMap();
     platform::Trace::write(platform::TraceEvent("battle_resumed")
                                .add("theme", head.theme)
                                .add("level", head.level)

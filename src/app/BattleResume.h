@@ -1,5 +1,5 @@
 // Bringing back a battle that did not end: its journal is played again, headless and unpaced,
-// between two frames, and the battle waits paused on stage where it stopped.
+// between two frames, and the battle waits on stage where it stopped, paused behind its dialog.
 #pragma once
 
 namespace app {

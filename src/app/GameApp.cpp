@@ -13,6 +13,8 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/events/AppNotifications.h"
+#include "platform/events/NotificationCenter.h"
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
 #include "platform/window/ScreenFit.h"
@@ -68,6 +70,8 @@ void GameApp::applicationDidEnterBackground()
 {
     platform::Director::getInstance()->stopAnimation();
     platform::AudioPlayer::shared().pauseBackgroundMusic();
+    // A running battle pauses behind its dialog, so that the player comes back to it paused.
+    platform::NotificationCenter::getInstance().postNotification(platform::kDidEnterBackgroundNotification);
 }
 
 void GameApp::applicationWillEnterForeground()
@@ -78,6 +82,8 @@ void GameApp::applicationWillEnterForeground()
 
 void GameApp::catchUp()
 {
+    // In the background no frame runs, not even a replayed one: the request waits for the foreground.
+    if (!platform::Director::getInstance()->isAnimating()) return;
     if (BattleJournal::takeResumeRequest()) resumeLeftBattle();
 }
 

@@ -25,7 +25,7 @@ public:
 
     // The start-up sequence, then the first scene runs; true when it does.
     bool applicationDidFinishLaunching(const Launch& launch);
-    // The frame loop stops and the music pauses; nothing of a battle changes.
+    // The frame loop stops and the music pauses; a running battle pauses behind its dialog.
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 

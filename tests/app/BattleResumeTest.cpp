@@ -1,6 +1,9 @@
 // Killing the real game (SIGKILL) in the middle of a scripted battle, at many frames and in the
-// middle of a journal write, then resuming it from the main menu: from the frame it resumes at, its
-// trace and its final saves are those of the same battle played without the interruption.
+// middle of a journal write, then resuming it from the main menu: the resumed battle comes back
+// where it stopped, paused behind its dialog, and from there its trace and its final saves are
+// those of the same battle played without the kill. A running battle's pause lets a little of it
+// go on (the start arrows, an enemy already at the crop), so where it comes back running it is
+// compared with that battle paused at the same frame behind the same dialog.
 #include "support/HostProcess.h"
 #include "support/StoredValues.h"
 
@@ -22,12 +25,47 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The script taps obstacles and an enemy: the focus each tap sets lasts until the next one, so a
-// tap lost or doubled on the way shows long after it.
-const fs::path kBattleScript = fs::path(VANTROBEL_FIXTURES) / "resume" / "battle.script";
-// Where the offer's yes button sits on the main menu (design coordinates).
+// A scripted battle on map 1-1 and the host frames its uninterrupted run takes.
+struct Battle {
+    const char* script;
+    long seed;
+    long long frames;
+};
+// Taps, the desktop's keys and a spell in the background; lost.
+const Battle kLostBattle{"battle.script", 7, 3200};
+// Four turrets that fell the flower holding a collection item; won.
+const Battle kWonBattle{"collect.script", 1, 5300};
+
+fs::path scriptPath(const Battle& battle) { return fs::path(VANTROBEL_FIXTURES) / "resume" / battle.script; }
+
+// Where the offer's yes button sits on the main menu, and the pause dialog's resume button once
+// it has slid in (design coordinates).
 const char* kYesTap = "tap 348 166";
-constexpr long long kBattleFrames = 3200;  // the scripted battle on 1-1 is lost at frame 2992
+const char* kResumeButtonTap = "tap 448 258";
+// The resumed run: yes on host frame 5, the battle played again before frame 6, which runs the
+// battle frame after the last one on file. A dialog the resume opens has slid in 34 battle frames
+// later, when its resume button is pressed; it slides out for 32 frames more, in which taps reach
+// nothing.
+constexpr long long kYesFrame = 5;
+constexpr long long kBehindDialog = 34;
+constexpr long long kSlideOutFrames = 32;
+
+// How the battle comes back, and what the test does about it.
+enum class AtResume {
+    // Killed in the countdown: no dialog; it goes on as it was.
+    COUNTDOWN_GOES_ON,
+    // Running: it pauses behind its dialog, whose resume button is pressed. It is compared with the
+    // uninterrupted battle paused there as well (the game going to the background and coming back).
+    PAUSED_BEHIND_DIALOG,
+    // Held by the pause button: the dialog opens over it and its resume button is pressed; the
+    // battle stays held until the script's pause key, as without the interruption.
+    DIALOG_OVER_PAUSE_BUTTON,
+    // Killed in the background before its dialog was on file: the resume's dialog stands in for it,
+    // and the script's own press resumes.
+    DIALOG_FOR_BACKGROUND,
+    // The replay brings back the background's dialog; no second one opens.
+    BACKGROUND_DIALOG_BACK,
+};
 
 struct TraceLine {
     long long frame;
@@ -47,22 +85,106 @@ std::vector<TraceLine> readTrace(const fs::path& path)
     return lines;
 }
 
-// The battle's events after battle frame `after`, each with its battle frame, up to the journal's
-// removal when the battle ended. Touches are left out: the resumed run has its own tap to go on;
-// so are the sound player's handles, which count every sound of the process, the menu's included.
-std::vector<std::string> battleEventsAfter(const std::vector<TraceLine>& trace, long long after)
+struct BattleEvent {
+    long long frame;  // the battle frame
+    std::string text;
+};
+
+// The battle's events after battle frame `after` up to the journal's removal when the battle
+// ended. Touches are left out: the resumed run has its own taps to go on; so are the sound
+// player's handles, which count every sound of the process, the menu's included.
+std::vector<BattleEvent> battleEventsAfter(const std::vector<TraceLine>& trace, long long after)
 {
     long long base = -1;
-    std::vector<std::string> events;
+    std::vector<BattleEvent> events;
     for (const TraceLine& line : trace) {
         if (line.event == "battle_journal") base = line.frame;
         if (base < 0 || line.frame - base <= after || line.event == "touch") continue;
         static const std::regex handle(R"(,"id":\d+)");
         const std::string text = line.event == "sound" ? std::regex_replace(line.text, handle, "") : line.text;
-        events.push_back(std::to_string(line.frame - base) + " " + text);
+        events.push_back({line.frame - base, text});
         if (line.event == "battle_journal_removed") break;
     }
     return events;
+}
+
+bool openedPauseDialogAt(const std::vector<TraceLine>& trace, long long battleFrame)
+{
+    long long base = -1;
+    for (const TraceLine& line : trace) {
+        if (line.event == "battle_journal") base = line.frame;
+        if (base >= 0 && line.frame - base == battleFrame && line.text == "battle-screen,\"what\":\"pause-dialog\"}")
+            return true;
+    }
+    return false;
+}
+
+// What pressing the dialog's resume button and its slide out leave in the trace.
+bool isTheDialogsOwn(const BattleEvent& event)
+{
+    return event.text == "battle-screen,\"what\":\"resumed\"}" ||
+           event.text.rfind("host-call,\"method\":\"CPP_hideBanner\"", 0) == 0 ||
+           (event.text.rfind("sound,", 0) == 0 && event.text.find("music/other/select.mp3") != std::string::npos);
+}
+
+// A script line with the battle frame it reaches the battle in: host frames count on in the
+// background, the battle's stand still.
+struct ScriptLine {
+    long long battleFrame;
+    std::string action;  // the line without its frame
+};
+
+std::vector<ScriptLine> battleLines(const fs::path& script)
+{
+    std::vector<ScriptLine> lines;
+    long long stopped = 0, backgroundSince = -1;
+    for (const std::string& line : testsupport::readLines(script)) {
+        if (line.empty() || line[0] == '#') continue;
+        const long long host = std::stoll(line);
+        const std::string action = line.substr(line.find(' ') + 1);
+        if (action == "background") backgroundSince = host;
+        const long long inBackground = backgroundSince >= 0 ? host - backgroundSince : 0;
+        lines.push_back({host - stopped - inBackground, action});
+        if (action == "foreground" && backgroundSince >= 0) {
+            stopped += inBackground;
+            backgroundSince = -1;
+        }
+    }
+    return lines;
+}
+
+// A script whose host frames are the battle frames plus `offset` (it spends no frame in the
+// background), its lines in order.
+std::string scriptText(const std::vector<ScriptLine>& lines, long long offset)
+{
+    std::ostringstream text;
+    for (const ScriptLine& line : lines) text << line.battleFrame + offset << " " << line.action << "\n";
+    return text.str();
+}
+
+// The script's lines after battle frame `after`, `late` frames later; before them, when
+// `pauseThere`, the game goes to the background and comes back, and once the dialog has slid in
+// its resume button is pressed.
+std::vector<ScriptLine> linesAfter(const std::vector<ScriptLine>& lines, long long after, long long late,
+                                   bool pauseThere)
+{
+    std::vector<ScriptLine> kept;
+    if (pauseThere) kept = {{after + 1, "background"}, {after + 1, "foreground"}};
+    if (late > 0) kept.push_back({after + 1 + late, kResumeButtonTap});
+    for (const ScriptLine& line : lines)
+        if (line.battleFrame > after) kept.push_back({line.battleFrame + late, line.action});
+    return kept;
+}
+
+// The lines up to battle frame `after`, then the game going to the background and coming back
+// there, as a kill and a resume do, and the rest behind the dialog's press.
+std::vector<ScriptLine> pausedAfter(const std::vector<ScriptLine>& lines, long long after)
+{
+    std::vector<ScriptLine> all;
+    for (const ScriptLine& line : lines)
+        if (line.battleFrame <= after) all.push_back(line);
+    for (const ScriptLine& line : linesAfter(lines, after, kBehindDialog, true)) all.push_back(line);
+    return all;
 }
 
 std::map<std::string, std::string> storedValues(const fs::path& database)
@@ -93,11 +215,16 @@ std::map<std::string, std::string> saves(const fs::path& data)
 
 struct Kill {
     const char* name;
+    const Battle* battle;
     const char* variable;
     int value;
+    AtResume atResume;
 };
 
-void PrintTo(const Kill& kill, std::ostream* out) { *out << kill.variable << "=" << kill.value; }
+void PrintTo(const Kill& kill, std::ostream* out)
+{
+    *out << kill.battle->script << " " << kill.variable << "=" << kill.value;
+}
 
 class BattleResumeTest : public ::testing::TestWithParam<Kill> {
 protected:
@@ -112,31 +239,70 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // A player who has seen the tutorial of battle 1-1 (so that it starts with its countdown).
-    testsupport::HostRun battle(const fs::path& data, const std::string& trace, const std::string& environment = "")
+    // Every run of these tests plays on a data directory made here: a player who has seen the
+    // tutorial of battle 1-1, so that it starts with its countdown.
+    fs::path dataDirectory(const std::string& name) const
     {
-        testsupport::storeFirstShowHelp(data);
-        return testsupport::runHost("--headless --seed 7 --start battle:1-1 --frames " + std::to_string(kBattleFrames) +
-                                        " --script " + kBattleScript.string() + " --data-dir " + data.string() +
-                                        " --trace " + (dir / trace).string(),
+        fs::create_directories(dir / name);
+        testsupport::storeFirstShowHelp(dir / name);
+        return dir / name;
+    }
+
+    testsupport::HostRun battle(const Battle& played, const fs::path& data, const std::string& trace,
+                                const std::string& environment = "")
+    {
+        return testsupport::runHost("--headless --seed " + std::to_string(played.seed) +
+                                        " --start battle:1-1 --frames " + std::to_string(played.frames) + " --script " +
+                                        scriptPath(played).string() + " --data-dir " + data.string() + " --trace " +
+                                        (dir / trace).string(),
                                     environment);
     }
 
-    // The main menu's offer accepted on frame 5; on frame 6 the battle, waiting paused, is tapped
-    // to go on, and then gets the script's taps after `resumeFrame` at the frames they had.
-    testsupport::HostRun resume(const fs::path& data, long long resumeFrame)
+    // The main menu's offer accepted, then `lines` (battle frames after `resumeFrame`).
+    testsupport::HostRun resume(const Battle& played, const fs::path& data, long long resumeFrame,
+                                const std::vector<ScriptLine>& lines, const std::string& environment = "")
     {
-        std::ostringstream script;
-        script << "5 " << kYesTap << "\n6 tap 10 10\n";
-        for (const std::string& line : testsupport::readLines(kBattleScript)) {
-            const long long frame = std::stoll(line);
-            if (frame > resumeFrame) script << frame - resumeFrame + 5 << line.substr(line.find(' ')) << "\n";
-        }
-        std::ofstream(dir / "resume.script") << script.str();
+        std::ofstream(dir / "resume.script") << kYesFrame << " " << kYesTap << "\n"
+                                             << scriptText(lines, kYesFrame - resumeFrame);
         return testsupport::runHost("--headless --seed 99 --start menu --frames " +
-                                    std::to_string(kBattleFrames - resumeFrame + 100) + " --script " +
-                                    (dir / "resume.script").string() + " --data-dir " + data.string() + " --trace " +
-                                    (dir / "resumed.jsonl").string());
+                                        std::to_string(played.frames - resumeFrame + 2 * kBehindDialog + 100) +
+                                        " --script " + (dir / "resume.script").string() + " --data-dir " +
+                                        data.string() + " --trace " + (dir / "resumed.jsonl").string(),
+                                    environment);
+    }
+
+    // The battle played without a kill, its script `lines` spending no frame in the background.
+    testsupport::HostRun pausedThere(const Battle& played, const fs::path& data, const std::vector<ScriptLine>& lines)
+    {
+        std::ofstream(dir / "paused.script") << scriptText(lines, 0);
+        return testsupport::runHost(
+            "--headless --seed " + std::to_string(played.seed) + " --start battle:1-1 --frames " +
+            std::to_string(played.frames + 2 * kBehindDialog) + " --script " + (dir / "paused.script").string() +
+            " --data-dir " + data.string() + " --trace " + (dir / "whole.jsonl").string());
+    }
+
+    // The journal's last whole frame.
+    static long long resumeFrameOf(const fs::path& data)
+    {
+        std::string problem;
+        const auto journal = battlejournal::readJournal(testsupport::readFile(data / "battle.journal"), problem);
+        EXPECT_TRUE(journal) << problem;
+        return journal ? static_cast<long long>(journal->lastFrame) : -1;
+    }
+
+    // The resumed run's battle events after `resumeFrame` are those of the run it is compared with.
+    void expectTheSameBattleAfter(long long resumeFrame, const std::vector<BattleEvent>& actual)
+    {
+        const std::vector<BattleEvent> expected = battleEventsAfter(readTrace(dir / "whole.jsonl"), resumeFrame);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(expected.back().text, "battle_journal_removed}");
+        auto show = [](const BattleEvent& event) { return std::to_string(event.frame) + " " + event.text; };
+        for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+            ASSERT_LT(i, actual.size()) << "the resumed battle stops before " << show(expected[i]);
+            ASSERT_LT(i, expected.size()) << "the resumed battle goes on with " << show(actual[i]);
+            ASSERT_EQ(show(actual[i]), show(expected[i]))
+                << "first difference, event " << i << " after frame " << resumeFrame;
+        }
     }
 
     fs::path dir;
@@ -145,20 +311,37 @@ protected:
 TEST_P(BattleResumeTest, ResumedBattleEndsAsTheUninterruptedOne)
 {
     const Kill kill = GetParam();
-    ASSERT_EQ(battle(dir / "whole", "whole.jsonl").status, 0);
-    const fs::path data = dir / "killed";
+    const Battle& played = *kill.battle;
+    const fs::path data = dataDirectory("killed");
     const testsupport::HostRun killed =
-        battle(data, "killed.jsonl", std::string(kill.variable) + "=" + std::to_string(kill.value));
+        battle(played, data, "killed.jsonl", std::string(kill.variable) + "=" + std::to_string(kill.value));
     // The shell between reports a child killed by SIGKILL as 128 + 9.
     ASSERT_EQ(killed.status, 128 + 9) << "the run was to be killed\n" << killed.output;
     ASSERT_TRUE(fs::exists(data / "battle.journal"));
+    const long long resumeFrame = resumeFrameOf(data);
+    ASSERT_GE(resumeFrame, 0);
 
-    std::string problem;
-    const auto journal = battlejournal::readJournal(testsupport::readFile(data / "battle.journal"), problem);
-    ASSERT_TRUE(journal) << problem;
-    const long long resumeFrame = static_cast<long long>(journal->lastFrame);
+    const bool pressResume =
+        kill.atResume == AtResume::PAUSED_BEHIND_DIALOG || kill.atResume == AtResume::DIALOG_OVER_PAUSE_BUTTON;
+    const long long late = kill.atResume == AtResume::PAUSED_BEHIND_DIALOG ? kBehindDialog : 0;
+    const std::vector<ScriptLine> lines = battleLines(scriptPath(played));
+    for (const ScriptLine& line : lines) {
+        const bool whileDialogIsUp = line.battleFrame > resumeFrame &&
+                                     line.battleFrame + late <= resumeFrame + 1 + kBehindDialog + kSlideOutFrames + 4;
+        ASSERT_FALSE(pressResume && whileDialogIsUp)
+            << "'" << line.action << "' of battle frame " << line.battleFrame
+            << " would come while the dialog is up after frame " << resumeFrame;
+    }
+    const fs::path whole = dataDirectory("whole");
+    if (kill.atResume == AtResume::PAUSED_BEHIND_DIALOG)
+        ASSERT_EQ(pausedThere(played, whole, pausedAfter(lines, resumeFrame)).status, 0);
+    else
+        ASSERT_EQ(battle(played, whole, "whole.jsonl").status, 0);
 
-    const testsupport::HostRun resumed = resume(data, resumeFrame);
+    std::vector<ScriptLine> resumedLines = linesAfter(lines, resumeFrame, late, false);
+    if (kill.atResume == AtResume::DIALOG_OVER_PAUSE_BUTTON)
+        resumedLines.insert(resumedLines.begin(), {resumeFrame + 1 + kBehindDialog, kResumeButtonTap});
+    const testsupport::HostRun resumed = resume(played, data, resumeFrame, resumedLines);
     ASSERT_EQ(resumed.status, 0) << resumed.output;
     const std::vector<TraceLine> trace = readTrace(dir / "resumed.jsonl");
     bool offered = false, resumedThere = false;
@@ -169,38 +352,74 @@ TEST_P(BattleResumeTest, ResumedBattleEndsAsTheUninterruptedOne)
     }
     EXPECT_TRUE(offered);
     EXPECT_TRUE(resumedThere) << "the battle did not resume at frame " << resumeFrame;
+    EXPECT_EQ(openedPauseDialogAt(trace, resumeFrame), pressResume || kill.atResume == AtResume::DIALOG_FOR_BACKGROUND);
 
-    const std::vector<std::string> expected = battleEventsAfter(readTrace(dir / "whole.jsonl"), resumeFrame);
-    const std::vector<std::string> actual = battleEventsAfter(trace, resumeFrame);
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(expected.back().substr(expected.back().find(' ') + 1), "battle_journal_removed}");
-    for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
-        ASSERT_LT(i, actual.size()) << "the resumed battle stops before " << expected[i];
-        ASSERT_LT(i, expected.size()) << "the resumed battle goes on with " << actual[i];
-        ASSERT_EQ(actual[i], expected[i]) << "first difference, event " << i << " after frame " << resumeFrame;
-    }
+    // Over the pause button the dialog's own doings are the resumed run's alone.
+    std::vector<BattleEvent> actual;
+    const long long pressed = resumeFrame + 1 + kBehindDialog;
+    for (const BattleEvent& event : battleEventsAfter(trace, resumeFrame))
+        if (kill.atResume != AtResume::DIALOG_OVER_PAUSE_BUTTON || event.frame < pressed ||
+            event.frame > pressed + kSlideOutFrames || !isTheDialogsOwn(event))
+            actual.push_back(event);
+    expectTheSameBattleAfter(resumeFrame, actual);
     EXPECT_FALSE(fs::exists(data / "battle.journal")) << "the ended battle left its journal";
-    EXPECT_EQ(saves(data), saves(dir / "whole"));
+    EXPECT_EQ(saves(data), saves(whole));
 }
 
-// Frames before the step of the frame named; journal records counted from the head (1).
-INSTANTIATE_TEST_SUITE_P(KilledAt, BattleResumeTest,
-                         ::testing::Values(Kill{"Frame1", "VANTROBEL_TEST_KILL_AT_FRAME", 1},
-                                           Kill{"Frame2", "VANTROBEL_TEST_KILL_AT_FRAME", 2},
-                                           Kill{"Frame41JustAfterATap", "VANTROBEL_TEST_KILL_AT_FRAME", 41},
-                                           Kill{"Frame334", "VANTROBEL_TEST_KILL_AT_FRAME", 334},
-                                           Kill{"Frame701BetweenTwoTaps", "VANTROBEL_TEST_KILL_AT_FRAME", 701},
-                                           Kill{"Frame1500", "VANTROBEL_TEST_KILL_AT_FRAME", 1500},
-                                           Kill{"Frame2400", "VANTROBEL_TEST_KILL_AT_FRAME", 2400},
-                                           Kill{"Frame2600WhileAnEnemyIsFocused", "VANTROBEL_TEST_KILL_AT_FRAME", 2600},
-                                           Kill{"Frame2991NearTheEnd", "VANTROBEL_TEST_KILL_AT_FRAME", 2991},
-                                           Kill{"WritingTheFirstFrame", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE", 2},
-                                           Kill{"WritingATapsTouchDown", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE", 41},
-                                           Kill{"WritingATapsTouchUp", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE", 42},
-                                           Kill{"WritingTheFrameAfterATap", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE", 43},
-                                           Kill{"WritingAFrameMidBattle", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE",
-                                                1777}),
-                         [](const ::testing::TestParamInfo<Kill>& info) { return std::string(info.param.name); });
+// Killed again after its resume, the battle resumes once more: its journal holds the dialog the
+// first resume opened, so the press on its resume button is played again on that dialog.
+TEST_F(BattleResumeTest, KilledAgainAfterItsResumeItResumesAgain)
+{
+    const fs::path data = dataDirectory("killed");
+    ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=1150").status, 128 + 9);
+    const long long first = resumeFrameOf(data);
+    const std::vector<ScriptLine> lines = battleLines(scriptPath(kLostBattle));
+    const std::vector<ScriptLine> afterFirst = linesAfter(lines, first, kBehindDialog, false);
+    ASSERT_EQ(resume(kLostBattle, data, first, afterFirst, "VANTROBEL_TEST_KILL_AT_FRAME=200").status, 128 + 9);
+    const long long second = resumeFrameOf(data);
+    ASSERT_GT(second, first + 1 + kBehindDialog + kSlideOutFrames);
+    const testsupport::HostRun resumed =
+        resume(kLostBattle, data, second, linesAfter(afterFirst, second, kBehindDialog, false));
+    ASSERT_EQ(resumed.status, 0) << resumed.output;
+
+    const fs::path whole = dataDirectory("whole");
+    ASSERT_EQ(pausedThere(kLostBattle, whole, pausedAfter(pausedAfter(lines, first), second)).status, 0);
+    expectTheSameBattleAfter(second, battleEventsAfter(readTrace(dir / "resumed.jsonl"), second));
+    EXPECT_FALSE(fs::exists(data / "battle.journal"));
+    EXPECT_EQ(saves(data), saves(whole));
+}
+
+// Host frames before whose step the process is killed; journal records counted from the head (1).
+constexpr const char* kAtFrame = "VANTROBEL_TEST_KILL_AT_FRAME";
+constexpr const char* kInWrite = "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE";
+using At = AtResume;
+INSTANTIATE_TEST_SUITE_P(
+    KilledAt, BattleResumeTest,
+    ::testing::Values(Kill{"Frame1", &kLostBattle, kAtFrame, 1, At::COUNTDOWN_GOES_ON},
+                      Kill{"Frame2", &kLostBattle, kAtFrame, 2, At::COUNTDOWN_GOES_ON},
+                      Kill{"Frame41JustAfterATapInTheCountdown", &kLostBattle, kAtFrame, 41, At::COUNTDOWN_GOES_ON},
+                      Kill{"Frame336AfterTwoTaps", &kLostBattle, kAtFrame, 336, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"Frame720BetweenTwoTaps", &kLostBattle, kAtFrame, 720, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"Frame1150AtDoubleSpeed", &kLostBattle, kAtFrame, 1150, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"Frame1405InTheBackground", &kLostBattle, kAtFrame, 1405, At::DIALOG_FOR_BACKGROUND},
+                      Kill{"Frame1430BehindTheBackgroundsDialog", &kLostBattle, kAtFrame, 1430,
+                           At::BACKGROUND_DIALOG_BACK},
+                      Kill{"Frame1520AfterThatDialogClosed", &kLostBattle, kAtFrame, 1520, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"Frame1620PausedByThePauseKey", &kLostBattle, kAtFrame, 1620, At::DIALOG_OVER_PAUSE_BUTTON},
+                      Kill{"Frame1900AfterThreeTapsInARow", &kLostBattle, kAtFrame, 1900, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"Frame2600WhileAnEnemyIsFocused", &kLostBattle, kAtFrame, 2600, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"Frame2975NearTheEnd", &kLostBattle, kAtFrame, 2975, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"WritingTheFirstFrame", &kLostBattle, kInWrite, 2, At::COUNTDOWN_GOES_ON},
+                      Kill{"WritingATapsTouchDown", &kLostBattle, kInWrite, 41, At::COUNTDOWN_GOES_ON},
+                      Kill{"WritingATapsTouchUp", &kLostBattle, kInWrite, 42, At::COUNTDOWN_GOES_ON},
+                      Kill{"WritingTheFrameAfterATap", &kLostBattle, kInWrite, 43, At::COUNTDOWN_GOES_ON},
+                      Kill{"WritingAFrameMidBattle", &kLostBattle, kInWrite, 1900, At::PAUSED_BEHIND_DIALOG},
+                      // The collection item is stored the moment it is won, mid-battle: resumed, the
+                      // battle wins it again and must not count it twice.
+                      Kill{"WonBattleBeforeItsItem", &kWonBattle, kAtFrame, 325, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"WonBattleAfterItsItem", &kWonBattle, kAtFrame, 600, At::PAUSED_BEHIND_DIALOG},
+                      Kill{"WonBattleNearItsEnd", &kWonBattle, kAtFrame, 5050, At::PAUSED_BEHIND_DIALOG}),
+    [](const ::testing::TestParamInfo<Kill>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
@@ -212,8 +431,8 @@ class BattleNotResumedTest : public BattleResumeTest {};
 
 TEST_F(BattleNotResumedTest, TornHeadIsDiscardedWithOneLineAndNothingIsOffered)
 {
-    const fs::path data = dir / "data";
-    ASSERT_EQ(battle(data, "killed.jsonl", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE=1").status, 128 + 9);
+    const fs::path data = dataDirectory("data");
+    ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE=1").status, 128 + 9);
     ASSERT_TRUE(fs::exists(data / "battle.journal"));
     const testsupport::HostRun menu = testsupport::runHost("--headless --frames 5 --start menu --data-dir " +
                                                            data.string() + " --trace " + (dir / "menu.jsonl").string());
@@ -226,16 +445,16 @@ TEST_F(BattleNotResumedTest, TornHeadIsDiscardedWithOneLineAndNothingIsOffered)
 
 TEST_F(BattleNotResumedTest, BattleThatEndedLeavesNoJournal)
 {
-    const fs::path data = dir / "data";
+    const fs::path data = dataDirectory("data");
     // Killed after the battle was lost (frame 2992) and its results were saved.
-    ASSERT_EQ(battle(data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=3100").status, 128 + 9);
+    ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=3100").status, 128 + 9);
     EXPECT_FALSE(fs::exists(data / "battle.journal"));
 }
 
 TEST_F(BattleNotResumedTest, AnsweringNoDiscardsTheJournalAndStaysOnTheMenu)
 {
-    const fs::path data = dir / "data";
-    ASSERT_EQ(battle(data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=500").status, 128 + 9);
+    const fs::path data = dataDirectory("data");
+    ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=500").status, 128 + 9);
     // The play button beneath the offer is held by it; then no.
     std::ofstream(dir / "no.script") << "3 tap 187 282\n5 tap 548 166\n";
     const testsupport::HostRun menu =
@@ -260,8 +479,8 @@ namespace {
 // the level's files) is not played into the new battle: that one starts afresh, with one line.
 TEST_F(BattleNotResumedTest, JournalThatNoLongerFitsItsLevelStartsTheBattleAfresh)
 {
-    const fs::path data = dir / "data";
-    ASSERT_EQ(battle(data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=800").status, 128 + 9);
+    const fs::path data = dataDirectory("data");
+    ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=800").status, 128 + 9);
     const std::string text = testsupport::readFile(data / "battle.journal");
     std::string problem;
     auto journal = battlejournal::readJournal(text, problem);

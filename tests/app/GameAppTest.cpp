@@ -1,12 +1,15 @@
 // Start-up: the display, the random generator, the texture key, the scrambled store, the one-time
 // move of stored values, the sound switches and the first scene, as the host hands them over.
 #include "app/GameApp.h"
+#include "battle/journal/BattleJournal.h"
 #include "data/PropInventory.h"
 #include "framework/TivAudioManager.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Random.h"
 #include "platform/base/Ref.h"
+#include "platform/events/AppNotifications.h"
+#include "platform/events/NotificationCenter.h"
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -180,10 +183,32 @@ TEST_F(GameAppTest, TheBackgroundStopsTheFrameLoopAndTheForegroundStartsIt)
     GameApp game;
     ASSERT_TRUE(game.applicationDidFinishLaunching(launch({896, 512})));
     platform::Director* director = platform::Director::getInstance();
+    // The screens hear of it once the frames have stopped (a running battle pauses behind its dialog).
+    int told = 0;
+    platform::NotificationCenter& notifications = platform::NotificationCenter::getInstance();
+    notifications.addObserver(this, platform::kDidEnterBackgroundNotification, [&](platform::Ref*) {
+        EXPECT_FALSE(director->isAnimating());
+        ++told;
+    });
     game.applicationDidEnterBackground();
     EXPECT_FALSE(director->isAnimating());
+    EXPECT_EQ(told, 1);
     game.applicationWillEnterForeground();
     EXPECT_TRUE(director->isAnimating());
+    EXPECT_EQ(told, 1);
+    notifications.removeObserver(this, platform::kDidEnterBackgroundNotification);
+}
+
+TEST_F(GameAppTest, AResumeAskedForInTheBackgroundWaitsForTheForeground)
+{
+    GameApp game;
+    ASSERT_TRUE(game.applicationDidFinishLaunching(launch({896, 512})));
+    game.applicationDidEnterBackground();
+    BattleJournal::askToResume();
+    // No frame runs in the background, so no battle can be played again there.
+    game.catchUp();
+    game.applicationWillEnterForeground();
+    EXPECT_TRUE(BattleJournal::takeResumeRequest());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace host;
@@ -91,6 +92,21 @@ TEST(InputScript, EventsAreSortedByFrameAndKeepTheirOrderWithinOne)
     EXPECT_EQ(script->events[3].kind, ScriptEvent::Kind::KEY_BACK);
 }
 
+TEST(InputScriptTest, FocusChangesComeInTheirFramesInTheOrderWritten)
+{
+    std::string error;
+    auto script = parseInputScript("30 foreground\n20 background\n30 tap 1 2\n30 background\n", "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_TRUE(script->changesFocus());
+    std::vector<std::pair<long long, bool>> changes;
+    for (long long frame = 1; frame <= 40; ++frame)
+        script->changeFocus(frame, [&](bool toBackground) { changes.emplace_back(frame, toBackground); });
+    EXPECT_EQ(changes, (std::vector<std::pair<long long, bool>>{{20, true}, {30, false}, {30, true}}));
+    auto taps = parseInputScript("5 tap 1 2\n", "s.txt", error);
+    ASSERT_TRUE(taps) << error;
+    EXPECT_FALSE(taps->changesFocus());
+}
+
 struct BadScript {
     const char* text;
     const char* expectedError;
@@ -113,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "s.txt:2: the line must start with a frame number, not 'ten'"},
                       BadScript{"0 tap 1 2\n", "s.txt:1: the frame must be a whole number from 1"},
                       BadScript{"5\n", "s.txt:1: an event is missing after the frame number"},
-                      BadScript{"5 swipe 1 2\n", "s.txt:1: unknown event 'swipe' (tap, down, move, up or key)"},
+                      BadScript{"5 swipe 1 2\n",
+                                "s.txt:1: unknown event 'swipe' (tap, down, move, up, key, background or foreground)"},
+                      BadScript{"5 background now\n", "s.txt:1: unexpected 'now' at the end of the line"},
                       BadScript{"5 tap 1\n", "s.txt:1: tap needs two coordinates X Y"},
                       BadScript{"5 key home\n", "s.txt:1: key must be 'back', 'menu', 'space' or 'd', not 'home'"},
                       BadScript{"5 up 1 2 3\n", "s.txt:1: unexpected '3' at the end of the line"}));

@@ -115,8 +115,15 @@ bool runHeadless(const HostOptions& options, const InputScript& script, app::Gam
     const platform::Size screen{float(options.windowWidth), float(options.windowHeight)};
     if (!game.applicationDidFinishLaunching(launchFor(options, screen))) return false;
     DesktopKeys keys;
+    auto changeFocus = [&game](bool toBackground) {
+        if (toBackground)
+            game.applicationDidEnterBackground();
+        else
+            game.applicationWillEnterForeground();
+    };
     for (long long frame = 1; frame <= options.frames && !isExitRequested(); ++frame) {
         killIfFrameReached(frame);
+        script.changeFocus(frame, changeFocus);
         game.catchUp();
         script.queueFrame(frame, director->getInputQueue());
         script.queueDesktopKeys(frame, keys);
@@ -132,6 +139,9 @@ bool runHeadless(const HostOptions& options, const InputScript& script, app::Gam
 // `notice` non-empty: the window shows only that message until it is closed.
 int runInWindow(const HostOptions& options, const InputScript& script, app::GameApp& game, const std::string& notice)
 {
+    // The window's frames stop in the background and only its own focus brings them back.
+    if (script.changesFocus())
+        platform::logWarning("the script's background and foreground lines are for headless runs; ignored here");
     platform::WindowOptions windowOptions;
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;

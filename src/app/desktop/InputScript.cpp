@@ -49,6 +49,8 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
                 event.kind = ScriptEvent::Kind::KEY_D;
             else
                 return fault("key must be 'back', 'menu', 'space' or 'd', not '" + key + "'");
+        } else if (verb == "background" || verb == "foreground") {
+            event.kind = verb == "background" ? ScriptEvent::Kind::BACKGROUND : ScriptEvent::Kind::FOREGROUND;
         } else {
             if (verb == "tap")
                 event.kind = ScriptEvent::Kind::TAP;
@@ -59,7 +61,7 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
             else if (verb == "up")
                 event.kind = ScriptEvent::Kind::UP;
             else
-                return fault("unknown event '" + verb + "' (tap, down, move, up or key)");
+                return fault("unknown event '" + verb + "' (tap, down, move, up, key, background or foreground)");
             float x = 0, y = 0;
             if (!(words >> x >> y)) return fault(verb + " needs two coordinates X Y");
             event.location = {x, y};
@@ -86,7 +88,9 @@ void InputScript::queueFrame(long long frame, platform::InputQueue& queue) const
         case ScriptEvent::Kind::KEY_BACK: queue.key(platform::Key::BACK); break;
         case ScriptEvent::Kind::KEY_MENU: queue.key(platform::Key::MENU); break;
         case ScriptEvent::Kind::KEY_SPACE:
-        case ScriptEvent::Kind::KEY_D: break;  // the desktop's keys, below
+        case ScriptEvent::Kind::KEY_D:
+        case ScriptEvent::Kind::BACKGROUND:
+        case ScriptEvent::Kind::FOREGROUND: break;  // for the host, below
         }
     }
 }
@@ -99,6 +103,23 @@ void InputScript::queueDesktopKeys(long long frame, DesktopKeys& keys) const
         if (it->kind == ScriptEvent::Kind::KEY_SPACE) keys.press(DesktopKey::PAUSE);
         if (it->kind == ScriptEvent::Kind::KEY_D) keys.press(DesktopKey::SPEED);
     }
+}
+
+void InputScript::changeFocus(long long frame, const std::function<void(bool toBackground)>& change) const
+{
+    auto first = std::lower_bound(events.begin(), events.end(), frame,
+                                  [](const ScriptEvent& e, long long f) { return e.frame < f; });
+    for (auto it = first; it != events.end() && it->frame == frame; ++it) {
+        if (it->kind == ScriptEvent::Kind::BACKGROUND) change(true);
+        if (it->kind == ScriptEvent::Kind::FOREGROUND) change(false);
+    }
+}
+
+bool InputScript::changesFocus() const
+{
+    return std::any_of(events.begin(), events.end(), [](const ScriptEvent& e) {
+        return e.kind == ScriptEvent::Kind::BACKGROUND || e.kind == ScriptEvent::Kind::FOREGROUND;
+    });
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 #include "battle/journal/BattleJournal.h"
 
 #include "battle/TivTMXTiledMap.h"
+#include "data/GameGlobal.h"
 #include "data/PropInventory.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/base/Log.h"
@@ -32,6 +33,9 @@ BattleJournalHead stockNow(int theme, int level, std::uint64_t randomState)
     PropInventory* props = PropInventory::sharedPropInventory();
     head.props = {props->getFreezeNumber(), props->getTornadoNumber(), props->getBombNumber(),
                   props->getAttackSpeedNumber(), props->getBloodNumber()};
+    const GameGlobal& global = GameGlobal::sharedGlobal();
+    for (int item = 0; item < global.getCollectItemCount(); ++item)
+        head.items.push_back(global.getCollectItemNums(item));
     return head;
 }
 
@@ -82,6 +86,7 @@ void BattleJournal::battleStarted(int theme, int level, std::uint64_t randomStat
         journal.replayThrough_ = 0;
         if (journal.file_) journal.append(battlejournal::formatHead(head));
     }
+    journal.closedThrough_ = journal.replayThrough_;
     if (!journal.file_) {
         platform::logWarning("cannot write the battle journal " + path() + "; this battle cannot be resumed");
         return;
@@ -110,7 +115,27 @@ void BattleJournal::battleEnded()
     platform::Trace::write(platform::TraceEvent("battle_journal_removed"));
 }
 
+void BattleJournal::battleLeft()
+{
+    BattleJournal& journal = instance();
+    journal.close();
+    journal.replay_.reset();
+    journal.replayThrough_ = 0;
+    journal.replayContinued_ = false;
+}
+
 bool BattleJournal::isRecording() { return instance().file_ != nullptr; }
+
+void BattleJournal::commandGiven(BattleCommand command)
+{
+    BattleJournal& journal = instance();
+    if (!journal.file_) return;
+    // Between two frames: the one before has run to its end, the command belongs to the next.
+    const std::uint64_t finished = battleFrame();
+    if (finished + 1 <= journal.replayThrough_) return;
+    journal.closeFramesThrough(finished);
+    journal.append(battlejournal::formatCommand(finished + 1, command));
+}
 
 bool BattleJournal::continuesReplay() { return instance().replayContinued_; }
 
@@ -141,12 +166,17 @@ void BattleJournal::append(const std::string& record)
 
 bool BattleJournal::heard() { return file_ && battleFrame() > replayThrough_; }
 
+void BattleJournal::closeFramesThrough(std::uint64_t frame)
+{
+    if (!file_ || frame <= closedThrough_) return;
+    closedThrough_ = frame;
+    append(battlejournal::formatFrame(frame));
+}
+
 void BattleJournal::inputFrameBegan()
 {
     // The frame before this one has run to its end.
-    if (!file_ || battleFrame() == 0) return;
-    const std::uint64_t finished = battleFrame() - 1;
-    if (finished > replayThrough_) append(battlejournal::formatFrame(finished));
+    if (battleFrame() > 0) closeFramesThrough(battleFrame() - 1);
 }
 
 void BattleJournal::inputDelivered(const platform::InputEvent& event)
@@ -198,4 +228,10 @@ void BattleJournal::restoreSavedStock(const BattleJournalHead& head)
     props->saveBombNumber(head.props[2]);
     props->saveAttackSpeedNumber(head.props[3]);
     props->saveBloodNumber(head.props[4]);
+    // Items won or sold in the battle were stored at once; its replay wins or sells them again.
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    if (head.items.size() != static_cast<std::size_t>(global.getCollectItemCount())) return;
+    for (int item = 0; item < global.getCollectItemCount(); ++item)
+        global.setCollectItemNums(item, head.items[static_cast<std::size_t>(item)]);
+    global.saveCollectItemNums(true);
 }

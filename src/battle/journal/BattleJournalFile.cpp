@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,12 @@ namespace battlejournal {
 
 namespace {
 
-constexpr std::string_view kMagic = "vantrobel-battle-journal 1 ";
+constexpr std::string_view kName = "vantrobel-battle-journal ";
+// Version 2 added the collection items to the head.
+constexpr std::string_view kMagic = "vantrobel-battle-journal 2 ";
+constexpr std::string_view kItems = " items=";
 constexpr std::string_view kCheck = " check=";
+constexpr std::size_t kMostItems = 1000;
 
 std::uint32_t checksum(std::string_view text)
 {
@@ -29,14 +34,39 @@ std::string headBody(const BattleJournalHead& head)
                   "theme=%d level=%d random=%012" PRIx64 " enter=%012" PRIx64 " coins=%d gold=%d props=%d,%d,%d,%d,%d",
                   head.theme, head.level, head.randomState, head.enterState, head.coins, head.gold, head.props[0],
                   head.props[1], head.props[2], head.props[3], head.props[4]);
-    return std::string(kMagic) + text;
+    std::string body = std::string(kMagic) + text + std::string(kItems);
+    for (std::size_t i = 0; i < head.items.size(); ++i) body += (i ? "," : "") + std::to_string(head.items[i]);
+    return body;
+}
+
+// "3,0,12" into counts; false unless every one is a whole number from 0.
+bool parseItems(const std::string& text, std::vector<int>& items)
+{
+    items.clear();
+    if (text.empty()) return true;
+    std::size_t at = 0;
+    while (items.size() < kMostItems) {
+        const std::size_t comma = text.find(',', at);
+        const std::string number = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        char* end = nullptr;
+        const long value = std::strtol(number.c_str(), &end, 10);
+        if (number.empty() || number[0] < '0' || number[0] > '9' || *end != '\0' || value > 1000000) return false;
+        items.push_back(static_cast<int>(value));
+        if (comma == std::string::npos) return true;
+        at = comma + 1;
+    }
+    return false;
 }
 
 std::optional<BattleJournalHead> parseHead(std::string_view line, std::string& problem)
 {
     const std::size_t at = line.rfind(kCheck);
-    if (line.substr(0, kMagic.size()) != kMagic || at == std::string_view::npos) {
+    if (line.substr(0, kName.size()) != kName || at == std::string_view::npos) {
         problem = "it is no battle journal";
+        return std::nullopt;
+    }
+    if (line.substr(0, kMagic.size()) != kMagic) {
+        problem = "another version of the game wrote it";
         return std::nullopt;
     }
     const std::string body(line.substr(0, at));
@@ -54,7 +84,9 @@ std::optional<BattleJournalHead> parseHead(std::string_view line, std::string& p
                     "theme=%d level=%d random=%" SCNx64 " enter=%" SCNx64 " coins=%d gold=%d props=%d,%d,%d,%d,%d%n",
                     &head.theme, &head.level, &head.randomState, &head.enterState, &head.coins, &head.gold,
                     &head.props[0], &head.props[1], &head.props[2], &head.props[3], &head.props[4], &consumed);
-    if (fields != 11 || kMagic.size() + consumed != body.size() || head.theme < 1 || head.level < 1) {
+    const std::size_t itemsAt = kMagic.size() + static_cast<std::size_t>(consumed);
+    if (fields != 11 || body.compare(itemsAt, kItems.size(), kItems) != 0 ||
+        !parseItems(body.substr(itemsAt + kItems.size()), head.items) || head.theme < 1 || head.level < 1) {
         problem = "its head is damaged";
         return std::nullopt;
     }
@@ -72,19 +104,38 @@ bool parseLocation(std::istringstream& in, platform::InputEvent& event)
     return *endX == '\0' && *endY == '\0';
 }
 
+struct CommandName {
+    BattleCommand command;
+    const char* name;
+};
+constexpr CommandName kCommandNames[] = {{BattleCommand::PAUSE_KEY, "pause"},
+                                         {BattleCommand::SPEED_KEY, "speed"},
+                                         {BattleCommand::PAUSED_BEHIND_DIALOG, "dialog"}};
+
+// One line of the journal after its head: an input event, a command, or the end of a frame.
+struct Record {
+    std::uint64_t frame = 0;
+    std::optional<platform::InputEvent> event;
+    std::optional<BattleCommand> command;
+};
+
 // One record line (without its newline); false when it is not a record.
-bool parseRecord(const std::string& line, std::uint64_t& frame, std::optional<platform::InputEvent>& event)
+bool parseRecord(const std::string& line, Record& record)
 {
     using Kind = platform::InputEvent::Kind;
     if (line.empty() || line[0] < '0' || line[0] > '9') return false;
     std::istringstream in(line);
-    if (!(in >> frame)) return false;
+    if (!(in >> record.frame)) return false;
     std::string kind;
-    if (!(in >> kind)) {
-        event.reset();
-        return in.eof();
-    }
+    if (!(in >> kind)) return in.eof();
     platform::InputEvent read{Kind::TOUCH_DOWN, 0, {}};
+    if (kind == "h") {
+        std::string name, extra;
+        if (!(in >> name) || (in >> extra)) return false;
+        for (const CommandName& known : kCommandNames)
+            if (name == known.name) record.command = known.command;
+        return record.command.has_value();
+    }
     if (kind == "d" || kind == "m" || kind == "u") {
         read.kind = kind == "d" ? Kind::TOUCH_DOWN : kind == "m" ? Kind::TOUCH_MOVE : Kind::TOUCH_UP;
         if (!parseLocation(in, read)) return false;
@@ -100,7 +151,7 @@ bool parseRecord(const std::string& line, std::uint64_t& frame, std::optional<pl
     }
     std::string extra;
     if (in >> extra) return false;
-    event = read;
+    record.event = read;
     return true;
 }
 
@@ -138,6 +189,13 @@ std::string formatEvent(std::uint64_t frame, const platform::InputEvent& event)
     return text;
 }
 
+std::string formatCommand(std::uint64_t frame, BattleCommand command)
+{
+    for (const CommandName& known : kCommandNames)
+        if (known.command == command) return std::to_string(frame) + " h " + known.name + "\n";
+    return {};
+}
+
 std::optional<BattleJournalContents> readJournal(std::string_view text, std::string& problem)
 {
     const std::size_t headEnd = text.find('\n');
@@ -152,36 +210,42 @@ std::optional<BattleJournalContents> readJournal(std::string_view text, std::str
     contents.head = *head;
     std::size_t at = headEnd + 1;
     contents.wholeLength = at;
-    // A frame's events come first, then the line that says the frame ran to its end; events not
-    // closed by such a line belong to a frame the battle did not finish.
-    std::map<std::uint64_t, std::vector<platform::InputEvent>> open;
+    // A frame's commands and events come first, then the line that says the frame ran to its end;
+    // records not closed by such a line belong to a frame the battle did not finish.
+    std::map<std::uint64_t, std::vector<platform::InputEvent>> openEvents;
+    std::map<std::uint64_t, std::vector<BattleCommand>> openCommands;
+    std::uint64_t lastOpen = 0;
     while (at < text.size()) {
         const std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos) {
             contents.tailProblem = "its last record is cut short";
             break;
         }
-        std::uint64_t frame = 0;
-        std::optional<platform::InputEvent> event;
-        if (!parseRecord(std::string(text.substr(at, end - at)), frame, event)) {
+        Record record;
+        if (!parseRecord(std::string(text.substr(at, end - at)), record)) {
             contents.tailProblem = "a record is damaged";
             break;
         }
-        const std::uint64_t lastOpen = open.empty() ? 0 : open.rbegin()->first;
-        if (frame <= contents.lastFrame || (!event && frame < lastOpen)) {
+        const bool closesFrame = !record.event && !record.command;
+        if (record.frame <= contents.lastFrame || (closesFrame && record.frame < lastOpen)) {
             contents.tailProblem = "a record is out of order";
             break;
         }
         at = end + 1;
-        if (event) {
-            open[frame].push_back(*event);
+        if (!closesFrame) {
+            if (record.event) openEvents[record.frame].push_back(*record.event);
+            if (record.command) openCommands[record.frame].push_back(*record.command);
+            lastOpen = std::max(lastOpen, record.frame);
             continue;
         }
-        contents.lastFrame = frame;
-        contents.events.merge(open);
+        contents.lastFrame = record.frame;
+        contents.events.merge(openEvents);
+        contents.commands.merge(openCommands);
+        lastOpen = 0;
         contents.wholeLength = at;
     }
-    if (contents.tailProblem.empty() && !open.empty()) contents.tailProblem = "its last frame did not finish";
+    if (contents.tailProblem.empty() && (!openEvents.empty() || !openCommands.empty()))
+        contents.tailProblem = "its last frame did not finish";
     return contents;
 }
 

@@ -1,5 +1,6 @@
 // The battle journal's file: a head naming the battle, then one line per input event the battle
-// heard and one per frame it finished, so that it can be played again up to where it stopped.
+// heard, one per command it was given between two frames, and one per frame it finished, so that
+// it can be played again up to where it stopped.
 #pragma once
 
 #include "platform/input/InputQueue.h"
@@ -21,14 +22,25 @@ struct BattleJournalHead {
     int coins = 0;                  // the battle's coins when it came on stage
     int gold = 0;                   // the player's stored gold then
     std::array<int, 5> props{};     // freeze, tornado, bomb, attack speed, heal
+    std::vector<int> items;         // the stored count of every collection item
 
     bool operator==(const BattleJournalHead&) const = default;
+};
+
+// What reaches the battle between two frames rather than through the input queue; it acts before
+// the input of the frame that follows.
+enum class BattleCommand {
+    PAUSE_KEY,            // the desktop's pause key, as the top bar's pause button
+    SPEED_KEY,            // the desktop's speed key, as the top bar's speed button
+    PAUSED_BEHIND_DIALOG  // the game paused the battle behind its pause dialog on its own
 };
 
 struct BattleJournalContents {
     BattleJournalHead head;
     // Input by battle frame (frame 1 is the first frame on stage); frames without input are absent.
     std::map<std::uint64_t, std::vector<platform::InputEvent>> events;
+    // Commands by the battle frame they come before.
+    std::map<std::uint64_t, std::vector<BattleCommand>> commands;
     std::uint64_t lastFrame = 0;  // the last frame the battle finished
     std::size_t wholeLength = 0;  // bytes of the head and of every finished frame
     std::string tailProblem;      // why reading stopped before the end, or ""
@@ -39,6 +51,7 @@ namespace battlejournal {
 std::string formatHead(const BattleJournalHead& head);
 std::string formatFrame(std::uint64_t frame);
 std::string formatEvent(std::uint64_t frame, const platform::InputEvent& event);
+std::string formatCommand(std::uint64_t frame, BattleCommand command);
 
 // Everything up to the last finished frame. Empty, with `problem` set to one line, when even
 // the head is missing or damaged.

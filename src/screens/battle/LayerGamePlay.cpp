@@ -1,5 +1,6 @@
 // The battle screen's life: creation, touches and keys, pause and speed, the outcome dialogs,
-// restart and next level. The props are in LayerGamePlay_Props.cpp.
+// restart and next level. The props are in LayerGamePlay_Props.cpp, the journal and the
+// interruptions in LayerGamePlay_Interruptions.cpp.
 #include "screens/battle/LayerGamePlay.h"
 
 #include "battle/StartingCoins.h"
@@ -13,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Ref.h"
+#include "platform/events/AppNotifications.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/input/KeypadDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
@@ -177,24 +179,13 @@ void LayerGamePlay::onEnter()
     Director* director = Director::getInstance();
     director->getTouchDispatcher().addTargetedHandler(this, 0, false);
     director->getKeypadDispatcher().addHandler(this);
-    platform::NotificationCenter::getInstance().addObserver(this, BattleJournal::kBattleResumedNotification,
-                                                            [this](platform::Ref*) { onBattleResumed(); });
+    platform::NotificationCenter& notifications = platform::NotificationCenter::getInstance();
+    notifications.addObserver(this, BattleJournal::kBattleResumedNotification,
+                              [this](platform::Ref*) { onBattleResumed(); });
+    notifications.addObserver(this, platform::kDidEnterBackgroundNotification,
+                              [this](platform::Ref*) { onGoneToBackground(); });
     korvanel::TivBridge::hideBanner();
     if (!journalStarted) startJournal();
-}
-
-void LayerGamePlay::startJournal()
-{
-    if (!map) return;
-    journalStarted = true;
-    const GameGlobal& global = GameGlobal::sharedGlobal();
-    BattleJournal::battleStarted(global.getCurrentTheme(), global.getCurrentLevel(), randomStateBeforeBuild);
-}
-
-void LayerGamePlay::onBattleResumed()
-{
-    // The battle was played again to where it stopped, and waits, paused, for the player's tap.
-    if (mode == MODE_PLAYING) waitingAfterResume = true;
 }
 
 void LayerGamePlay::onExit()
@@ -202,8 +193,12 @@ void LayerGamePlay::onExit()
     Director* director = Director::getInstance();
     director->getTouchDispatcher().removeHandler(this);
     director->getKeypadDispatcher().removeHandler(this);
-    platform::NotificationCenter::getInstance().removeObserver(this, BattleJournal::kBattleResumedNotification);
+    platform::NotificationCenter& notifications = platform::NotificationCenter::getInstance();
+    notifications.removeObserver(this, BattleJournal::kBattleResumedNotification);
+    notifications.removeObserver(this, platform::kDidEnterBackgroundNotification);
     if (s_running == this) s_running = nullptr;
+    // Off the stage without an end: what is on file so far can still be resumed.
+    BattleJournal::battleLeft();
     leaveBattle();
     TivBaseLayer::onExit();
 }
@@ -255,11 +250,13 @@ void LayerGamePlay::showForPass(int totalWaves, int medal)
     // The medal, the unlocks and the harvest are on disk before the player sees the result.
     GameGlobal& global = GameGlobal::sharedGlobal();
     global.saveAllData();
-    BattleJournal::battleEnded();
     const bool cropUntouched = map && map->getSugarHP() >= TivTMXTiledMap::kFullCropHealth;
     const bool cleared = map && map->getObstacleArray().empty();
+    // The dialog credits the gold won: the journal goes after it, so that no moment is left in
+    // which the battle is gone and its gold not yet paid.
     winDialog = LayerGameWin::create(this, global.getCurrentLevel(), totalWaves, map ? map->getCurrentWave() : 1,
                                      cropUntouched, cleared);
+    BattleJournal::battleEnded();
     showDialog(winDialog);
 }
 
@@ -342,16 +339,6 @@ bool LayerGamePlay::onSpeed(bool toNormal)
     return true;
 }
 
-void LayerGamePlay::onPauseKey()
-{
-    if (topMenu) topMenu->onPauseButton(nullptr);
-}
-
-void LayerGamePlay::onSpeedKey()
-{
-    if (topMenu) topMenu->onSpeedButton(nullptr);
-}
-
 void LayerGamePlay::onMenu()
 {
     if (mode != MODE_PLAYING) return;
@@ -361,7 +348,7 @@ void LayerGamePlay::onMenu()
     pauseOrigin = 2;
 }
 
-void LayerGamePlay::createGamePaused()
+void LayerGamePlay::createGamePaused(bool byThePlayer)
 {
     cancelPropDrag();
     korvanel::TivBridge::showBanner();
@@ -370,7 +357,7 @@ void LayerGamePlay::createGamePaused()
     pauseDialog->setPosition(0, visibleOrigin.y + 500);
     addChild(pauseDialog, kDialogZ);
     pauseDialog->runAction(EaseBackOut::create(MoveTo::create(kSlide, {0, 0})));
-    maybeShowOfferWall();
+    if (byThePlayer) maybeShowOfferWall();
     removeOverlayHolder();
     addOverlayHolder({0, 0}, true);
     trace("pause-dialog");
@@ -471,7 +458,6 @@ void LayerGamePlay::tapMap(Vec2 p)
 bool LayerGamePlay::onTouchBegan(Touch& touch)
 {
     if (mode == MODE_NOT_STARTED) return false;
-    if (waitingAfterResume) return true;
     lastTouch = touch.getLocation();
     beginPropDrag(lastTouch);
     return true;
@@ -488,11 +474,6 @@ void LayerGamePlay::onTouchEnded(Touch& touch)
 {
     if (buildHintShown && !passBuildStepTouch(touch.getLocation())) return;
     if (mode == MODE_NOT_STARTED) return;
-    if (waitingAfterResume) {
-        waitingAfterResume = false;
-        if (map) map->resumeMap();
-        return;
-    }
     const Vec2 p = touch.getLocation();
     if (isDragging()) {
         endPropDrag(p);

@@ -104,6 +104,11 @@ public:
     void onPauseKey();
     void onSpeedKey();
 
+    // The game pauses the battle behind its pause dialog on its own, when the battle is resumed
+    // after it was interrupted and when the game goes to the background; false when it is not
+    // playing (countdown, shop, help, outcome) or is behind the dialog already.
+    bool pauseBehindDialog();
+
     // Props (LayerGamePlay_Props.cpp). The three pressed props; the tornado and the bomb are
     // dragged from their buttons (the touch handlers below).
     void improveAttackSpeed(platform::Node* sender);
@@ -198,10 +203,13 @@ private:
     void createBonusLayer();
     void startJournal();
     void onBattleResumed();
+    void onGoneToBackground();
     void setBaseCoins();
     void gamestartPause();
     void restart();
-    void createGamePaused();
+    // `byThePlayer` false: the game opens it on its own, without the offer wall (whose draw would
+    // change the battle's random course).
+    void createGamePaused(bool byThePlayer = true);
     void closePauseDialog(bool resumeMap);
     void addOverlayHolder(platform::Vec2 at, bool withPromotion);
     void removeOverlayHolder();
@@ -262,7 +270,6 @@ private:
     // there, so that an interrupted battle can be built again exactly.
     std::uint64_t randomStateBeforeBuild = 0;
     bool journalStarted = false;
-    bool waitingAfterResume = false;  // a resumed battle waits, paused, for a tap
     LayerCountdown* countdownLayer = nullptr;
     LayerGamePaused* pauseDialog = nullptr;
     LayerGameWin* winDialog = nullptr;

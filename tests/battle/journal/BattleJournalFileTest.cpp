@@ -3,6 +3,9 @@
 #include "battle/journal/BattleJournalFile.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -22,23 +25,26 @@ BattleJournalHead sampleHead()
     head.coins = 450;
     head.gold = 1234;
     head.props = {3, 0, 1, 9, 2};
+    head.items = {0, 12, 3, 0, 1};
     return head;
 }
 
 InputEvent touch(Kind kind, float x, float y, int id = 0) { return InputEvent{kind, id, {x, y}}; }
 
-// Frames 1..3: a tap in frame 1, a drag in frame 3 whose points need every bit of a float, and
-// the back key; then frame 4's touch down without the line that closes frame 4.
+// Frames 1..3: a tap in frame 1, the speed key and the game's own pause before frame 2, a drag
+// in frame 3 whose points need every bit of a float, and the back key; then the pause key before
+// frame 4 and its touch down without the line that closes frame 4.
 std::string sampleJournal()
 {
     using namespace battlejournal;
     InputEvent back{Kind::KEY, 0, {}};
     back.key = platform::Key::BACK;
     return formatHead(sampleHead()) + formatEvent(1, touch(Kind::TOUCH_DOWN, 100, 200)) +
-           formatEvent(1, touch(Kind::TOUCH_UP, 100, 200)) + formatFrame(1) + formatFrame(2) +
-           formatEvent(3, touch(Kind::TOUCH_MOVE, 0.1f, 511.99997f, 1)) + formatEvent(3, back) +
+           formatEvent(1, touch(Kind::TOUCH_UP, 100, 200)) + formatFrame(1) +
+           formatCommand(2, BattleCommand::SPEED_KEY) + formatCommand(2, BattleCommand::PAUSED_BEHIND_DIALOG) +
+           formatFrame(2) + formatEvent(3, touch(Kind::TOUCH_MOVE, 0.1f, 511.99997f, 1)) + formatEvent(3, back) +
            formatEvent(3, InputEvent{Kind::TOUCH_CANCEL_ALL, 0, {}}) + formatFrame(3) +
-           formatEvent(4, touch(Kind::TOUCH_DOWN, 5, 6));
+           formatCommand(4, BattleCommand::PAUSE_KEY) + formatEvent(4, touch(Kind::TOUCH_DOWN, 5, 6));
 }
 
 TEST(BattleJournalFileTest, ReadsBackTheHeadAndTheInputOfEveryFinishedFrame)
@@ -63,10 +69,15 @@ TEST(BattleJournalFileTest, ReadsBackTheHeadAndTheInputOfEveryFinishedFrame)
     EXPECT_EQ(third[1].kind, Kind::KEY);
     EXPECT_EQ(third[1].key, platform::Key::BACK);
     EXPECT_EQ(third[2].kind, Kind::TOUCH_CANCEL_ALL);
-    // Frame 4 never finished: its touch is not played again, and appending starts before it.
+    ASSERT_EQ(journal->commands.size(), 1u);
+    EXPECT_EQ(journal->commands.at(2),
+              (std::vector<BattleCommand>{BattleCommand::SPEED_KEY, BattleCommand::PAUSED_BEHIND_DIALOG}));
+    // Frame 4 never finished: its key and touch are not played again, and appending starts before them.
     EXPECT_EQ(journal->events.count(4), 0u);
+    EXPECT_EQ(journal->commands.count(4), 0u);
     EXPECT_EQ(journal->tailProblem, "its last frame did not finish");
-    EXPECT_EQ(text.substr(journal->wholeLength), battlejournal::formatEvent(4, touch(Kind::TOUCH_DOWN, 5, 6)));
+    EXPECT_EQ(text.substr(journal->wholeLength), battlejournal::formatCommand(4, BattleCommand::PAUSE_KEY) +
+                                                     battlejournal::formatEvent(4, touch(Kind::TOUCH_DOWN, 5, 6)));
 }
 
 TEST(BattleJournalFileTest, StopsAtTheLastFinishedFrameBeforeATornOrDamagedRecord)
@@ -86,6 +97,11 @@ TEST(BattleJournalFileTest, StopsAtTheLastFinishedFrameBeforeATornOrDamagedRecor
         {"unknown kind", "3 z 0 1 1\n4\n", 2, "a record is damaged"},
         {"bad number", "3 d 0 1x 1\n3\n", 2, "a record is damaged"},
         {"extra field", "3 k back now\n3\n", 2, "a record is damaged"},
+        {"a command", "3 h speed\n3\n", 3, ""},
+        {"unknown command", "3 h jump\n3\n", 2, "a record is damaged"},
+        {"command with more", "3 h pause twice\n3\n", 2, "a record is damaged"},
+        {"command of a finished frame", "2 h pause\n3\n", 2, "a record is out of order"},
+        {"command without its frame", "3 h dialog\n", 2, "its last frame did not finish"},
         {"zeros of a lost block", std::string(16, '\0'), 2, "its last record is cut short"},
         {"frame twice", "2\n", 2, "a record is out of order"},
         {"event of a finished frame", "1 d 0 1 1\n3\n", 2, "a record is out of order"},
@@ -103,6 +119,30 @@ TEST(BattleJournalFileTest, StopsAtTheLastFinishedFrameBeforeATornOrDamagedRecor
         // What is kept ends with the line that closed its last frame.
         EXPECT_EQ(text.substr(0, journal->wholeLength).back(), '\n');
         EXPECT_GE(journal->wholeLength, whole.size());
+    }
+}
+
+// A head whose items field reads `items`, with a checksum that fits it.
+std::string withItems(const std::string& items)
+{
+    std::string head = battlejournal::formatHead(sampleHead());
+    const std::string body = head.substr(0, head.find("items=") + 6) + items;
+    const auto check =
+        static_cast<unsigned>(crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", check);
+    return body + " check=" + text + "\n1\n";
+}
+
+TEST(BattleJournalFileTest, ReadsBackEveryCollectionItemCountOrNone)
+{
+    BattleJournalHead none = sampleHead();
+    none.items.clear();
+    for (const BattleJournalHead& head : {sampleHead(), none}) {
+        std::string problem;
+        const auto journal = battlejournal::readJournal(battlejournal::formatHead(head) + "1\n", problem);
+        ASSERT_TRUE(journal) << problem;
+        EXPECT_EQ(journal->head, head);
     }
 }
 
@@ -124,6 +164,11 @@ TEST(BattleJournalFileTest, RefusesAJournalWhoseHeadIsDamaged)
         {"another file", "<?xml version=\"1.0\"?>\n", "it is no battle journal"},
         {"changed field", flipped + "1\n", "its head is damaged"},
         {"changed checksum", badCheck + "1\n", "its head is damaged"},
+        {"older version", "vantrobel-battle-journal 1 theme=1 level=1 check=00000000\n",
+         "another version of the game wrote it"},
+        {"items not numbers", withItems("1,x"), "its head is damaged"},
+        {"items cut short", withItems("1,"), "its head is damaged"},
+        {"items negative", withItems("-1"), "its head is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
