@@ -8,6 +8,7 @@
 #include "data/GameGlobal.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/tmx/TMXObjectGroup.h"
 #include "platform/ui/Label.h"
@@ -20,6 +21,27 @@ namespace {
 constexpr int kArrowZOrder = 17;
 // The battle waits until the sixth arrow cycle is over.
 constexpr int kLastArrowCycle = 6;
+// The battle screen's top bar covers this much of the visible area's top.
+constexpr float kTopBarHeight = 72;
+
+// The start sign's picture at the scale it is shown.
+const platform::Size kStartSignSize(64, 64);
+
+// Where the start sign stands: on the start, moved in only as far as it takes to be seen whole on
+// screens that crop the map's sides or its top and bottom, and clear of the top bar. The arrows
+// move with it, so that they still point away from the sign.
+Vec2 startSignSpot(Vec2 start, platform::Size signSize = kStartSignSize)
+{
+    const platform::Director* director = platform::Director::getInstance();
+    const Vec2 o = director->getVisibleOrigin();
+    const platform::Size visible = director->getVisibleSize();
+    const float halfWidth = signSize.width / 2, halfHeight = signSize.height / 2;
+    Vec2 spot = start;
+    spot.x = std::clamp(spot.x, o.x + halfWidth, std::max(o.x + halfWidth, o.x + visible.width - halfWidth));
+    spot.y = std::min(spot.y, o.y + visible.height - kTopBarHeight - halfHeight);
+    spot.y = std::max(spot.y, o.y + halfHeight);
+    return spot;
+}
 }  // namespace
 
 bool TivTMXTiledMap::initObject()
@@ -124,7 +146,7 @@ bool TivTMXTiledMap::setStartSign()
     startSign = platform::Sprite::create("sign.png");
     if (!startSign) startSign = platform::Sprite::create();
     startSign->setScale(0.5f);
-    startSign->setPosition(startPoint);
+    startSign->setPosition(startSignSpot(startPoint));
     addChild(startSign, 1);
     startEffect = platform::Sprite::create();
     startEffect->setPosition(startPoint);
@@ -145,11 +167,12 @@ void TivTMXTiledMap::createArrow()
         {"arrow3.png", {{-50, 0}, {-68, 0}, {-86, 0}}},
     };
     const ArrowLook& look = kLooks[startDirection - 1];
+    const Vec2 signShift = startSignSpot(startPoint) - startPoint;
     platform::Sprite** arrows[3] = {&arrow1, &arrow2, &arrow3};
     for (int i = 0; i < 3; ++i) {
         platform::Sprite* arrow = platform::Sprite::create(look.file);
         if (!arrow) arrow = platform::Sprite::create();
-        arrow->setPosition(startPoint + look.step[i]);
+        arrow->setPosition(startPoint + signShift + look.step[i]);
         arrow->setVisible(false);
         addChild(arrow, kArrowZOrder);
         *arrows[i] = arrow;

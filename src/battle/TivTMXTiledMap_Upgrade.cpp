@@ -22,6 +22,7 @@ constexpr int kMarkerZOrder = 13;
 const Vec2 kPanelParking(-500, -500);
 const Vec2 kMarkerParking(-100, -100);
 constexpr int kSlotAbove = 1, kSlotRight = 2, kSlotBelow = 3, kSlotLeft = 4;
+constexpr float kSideButtonReach = 100;
 
 void playSound(const char* file) { korvanel::TivAudioManager::sharedTivAudioManager()->playSound(file); }
 }  // namespace
@@ -81,12 +82,15 @@ void TivTMXTiledMap::placeUpgradeButtons(Vec2 centre)
     const Vec2 gl = postionToTileGL(centre);
     const int column = static_cast<int>(gl.x), row = static_cast<int>(gl.y);
     int upgradeSlot = kSlotAbove, sellSlot = kSlotBelow;
-    // Near the bottom edge the refund goes beside the turret, near the top the upgrade.
+    // Near the bottom edge the refund goes beside the turret, near the top the upgrade. (Below a
+    // turret of row 2 the panel lifts its button clear of the prop bar itself.)
     if (row <= 1) sellSlot = column == kBorderColumn ? kSlotLeft : kSlotRight;
     if (row == 6) upgradeSlot = column == kBorderColumn ? kSlotLeft : kSlotRight;
     platform::Director* director = platform::Director::getInstance();
     const float right = director->getVisibleOrigin().x + director->getVisibleSize().width;
-    if (column == 12 && centre.x + 80 > right) {
+    // A button beside the turret reaches 70 points out and is 58 wide: at 80 it would still
+    // stand partly beyond the edge.
+    if (column == 12 && centre.x + kSideButtonReach > right) {
         if (upgradeSlot == kSlotRight) upgradeSlot = kSlotLeft;
         if (sellSlot == kSlotRight) sellSlot = kSlotLeft;
     }

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/sprites/Sprite.h"
 #include "platform/ui/Label.h"
 
 #include <filesystem>
@@ -42,6 +43,35 @@ TEST_F(MapObjectsTest, CropRectangleIsFortyPointsAroundTheEndWithItsHealthBeside
     EXPECT_EQ(map->getHpLabel()->getString(), "10");
     EXPECT_EQ(map->getHpLabel()->getPosition(), Vec2(747, 352));
     EXPECT_EQ(map->getSugarHP(), 10);
+}
+
+// The sign stands on the start where it can be seen whole; on a screen that crops the design
+// area, or under the top bar, it moves in just far enough.
+TEST_F(MapObjectsTest, TheStartSignIsSeenWholeOnEveryScreen)
+{
+    struct Case {
+        const char* map;
+        platform::Size screen;
+        Vec2 sign;
+    };
+    const Case cases[] = {
+        {"road.tmx", {896, 512}, {96, 352}},              // in the open: on the start
+        {"edgestarts.tmx", {896, 512}, {864, 408}},       // in the top row: down out of the top bar
+        {"edgestarts.tmx", {1280, 800}, {825.6f, 408}},   // 16:10 crops the sides: in from the edge
+        {"edgestarts.tmx", {2340, 1080}, {864, 358.5f}},  // 19.5:9 crops top and bottom
+    };
+    platform::Director* director = platform::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.map) + " on " + std::to_string(int(c.screen.width)));
+        director->setDesignResolution({896, 512}, platform::FitPolicy::NO_BORDER);
+        director->setScreenSize(c.screen);
+        writeWaves("1 1 1");
+        ASSERT_TRUE(loadMap(c.map));
+        const Vec2 sign = map->getStartSign()->getPosition();
+        EXPECT_NEAR(sign.x, c.sign.x, 0.5f);
+        EXPECT_NEAR(sign.y, c.sign.y, 0.5f);
+        map->removeFromParent();
+    }
 }
 
 TEST_F(MapObjectsTest, ObstaclesArePlacedByTheirBottomLeftWithTheirTableSize)

@@ -20,6 +20,8 @@ const Color kGreen = hex(0x5cc24a);
 const Color kOrange = hex(0xff9f2a);
 const Color kBlue = hex(0x4aa8f0);
 
+// The bars are solid: the map's top and bottom rows, decorations and all, lie under them and must
+// not show through.
 Image strip(int w, int h, bool top)
 {
     Canvas canvas(w, h);
@@ -29,7 +31,7 @@ Image strip(int w, int h, bool top)
     } else {
         roundRectPath(cr, -20, 3, w + 40, h + 30, 26);
     }
-    fillShape(cr, withAlpha(hex(0xe8b078), 0.92), withAlpha(hex(0x9a6232), 0.92), 0, h, 3);
+    fillShape(cr, hex(0xe8b078), hex(0x9a6232), 0, h, 3);
     for (int x = 40; x < w; x += 120) {
         ellipsePath(cr, x, top ? h - 14 : 16, 4, 4);
         fillFlat(cr, withAlpha(outlineColor(), 0.35));
@@ -105,11 +107,14 @@ Image redBottom()
     return canvas.take();
 }
 
-Image cooldownBar()
+// The cool-down shade over a prop button. The battle turns it a quarter clockwise over the
+// button, so its width runs down the button's 60-pixel face and its height across the 84: as the
+// cool-down runs out, the cut shade draws up and the button shows again from below.
+Image cooldownShade()
 {
-    Canvas canvas(60, 10);
-    roundRectPath(canvas.cr(), 1, 1, 58, 8, 4);
-    fillShape(canvas.cr(), withAlpha(hex(0x9ad8ff), 0.9), withAlpha(hex(0x2a6ad8), 0.9), 1, 9, 1.5);
+    Canvas canvas(60, 84);
+    roundRectPath(canvas.cr(), 0.5, 0.5, 59, 83, 19);
+    fillFlat(canvas.cr(), withAlpha(hex(0x1a1224), 0.55));
     return canvas.take();
 }
 
@@ -207,7 +212,7 @@ void makePropBar(AssetSink& sink)
     }
     sink.writeImage("propfreeze/tornado.png", propSprite(3, 84));
     sink.writeImage("propfreeze/bomb.png", propSprite(4, 84));
-    sink.writeImage("propfreeze/cutdown.png", cooldownBar());
+    sink.writeImage("propfreeze/cutdown.png", cooldownShade());
     for (int corner = 0; corner < 4; ++corner) {
         sink.writeImage("propfreeze/freezebg" + std::to_string(corner + 1) + ".png", frostCorner(corner));
     }

@@ -99,10 +99,18 @@ Image noEntry()
     return canvas.take();
 }
 
-Image heart()
+// The crop's health badge: a heart and, to its right, a dark plate that the map's white health
+// number stands on. The map centres the badge 64 points right of the crop and the number 75, so
+// the number's middle falls 43 pixels from the badge's left edge, on the plate, clear of the heart.
+Image healthBadge()
 {
-    Canvas canvas(32, 30);
+    Canvas canvas(64, 32);
     cairo_t* cr = canvas.cr();
+    roundRectPath(cr, 22, 5, 40, 23, 11.5);
+    fillShape(cr, hex(0x5a3a44), hex(0x2e1c24), 5, 28, 2);
+    cairo_save(cr);
+    cairo_translate(cr, 1, 2);
+    cairo_scale(cr, 0.9, 0.9);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, 16, 27);
     cairo_curve_to(cr, 2, 18, 0, 8, 8, 4);
@@ -112,6 +120,7 @@ Image heart()
     cairo_close_path(cr);
     fillShape(cr, hex(0xff8a8a), hex(0xd92a3a), 3, 27);
     gloss(cr, 9, 10, 3, 2);
+    cairo_restore(cr);
     return canvas.take();
 }
 
@@ -239,7 +248,7 @@ void makeSharedAtlas(AssetSink& sink)
     atlas.add("tileIndicator.png", tileGlow(false, 0));
     atlas.add("tileIndicatorNo.png", noEntry());
     for (int i = 1; i <= 5; ++i) atlas.add("tileIndicator" + std::to_string(i) + ".png", tileGlow(true, i - 1));
-    atlas.add("HP.png", heart());
+    atlas.add("HP.png", healthBadge());
     atlas.add("EnemyHPBg.png", healthBar(true));
     atlas.add("EnemyHP.png", healthBar(false));
     for (int i = 1; i <= 5; ++i) atlas.add("die0" + std::to_string(i) + ".png", smoke(i - 1, 96));
@@ -258,6 +267,7 @@ void makeCropAtlas(AssetSink& sink)
                       cropImage(look, frame - 1));
         }
     }
+    atlas.add("gorvobed.png", cropBedImage());
     sink.writeAtlas("gorvo.plist", atlas);
 }
 

@@ -123,6 +123,31 @@ Image cropImage(int look, int frame)
     return canvas.take();
 }
 
+Image cropBedImage()
+{
+    // The road is 50 pixels wide and ends 32 pixels beyond the crop's centre: a rounded square of
+    // side 74 and corner radius 26 still covers the road's two square corners there.
+    Canvas canvas(kCropBedSide, kCropBedSide);
+    cairo_t* cr = canvas.cr();
+    const double c = kCropBedSide / 2.0, half = 37;
+    roundRectPath(cr, c - half, c - half, 2 * half, 2 * half, 26);
+    fillShape(cr, hex(0xb8865a), hex(0x8a5c36), c - half, c + half, 2.5);
+    roundRectPath(cr, c - half + 7, c - half + 7, 2 * half - 14, 2 * half - 14, 19);
+    fillFlat(cr, withAlpha(hex(0x6e4426), 0.3));
+    // Furrows across the bed and a few pebbles in its rim.
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, c - 22, c + i * 14);
+        cairo_curve_to(cr, c - 8, c + i * 14 - 4, c + 8, c + i * 14 - 4, c + 22, c + i * 14);
+        strokeLine(cr, withAlpha(hex(0x4a2c16), 0.45), 3);
+    }
+    static const double pebbles[][2] = {{-27, -18}, {24, -27}, {31, 14}, {-22, 29}, {3, -32}, {-32, 6}};
+    for (const auto& p : pebbles) {
+        ellipsePath(cr, c + p[0], c + p[1], 2.6, 2.0);
+        fillFlat(cr, withAlpha(hex(0xe8d0b0), 0.8));
+    }
+    return canvas.take();
+}
+
 Image cropReactionImage(int frame)
 {
     Canvas canvas(kCropSide, kCropSide);

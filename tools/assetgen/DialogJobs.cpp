@@ -32,7 +32,7 @@ Image winBoard()
     at(478, 311, &x, &y);
     drawLabel(cr, "Gold", 24, x - 50, y, hex(0xffd23a), hex(0xff8a2a), 2.5);
     at(430, 266, &x, &y);
-    drawLabel(cr, "Waves", 24, x - 120, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
+    drawLabel(cr, "Waves", 24, x - 64, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
     drawLabel(cr, "/", 24, x + 17, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
     at(395, 190, &x, &y);
     drawLabel(cr, "No obstacles left", 16, x, y, hex(0xffffff), hex(0xe8f0d8), 2);

@@ -1,4 +1,4 @@
-// The crop's looks and its tap reaction.
+// The crop's looks, its garden bed and its tap reaction.
 #include "battle/units/Gorvo.h"
 
 #include "framework/TivAudioManager.h"
@@ -30,6 +30,12 @@ bool Gorvo::init()
     body->setAnchorPoint({0, 0});
     setAnchorPoint({0.5f, 0.5f});
     addChild(body);
+    // The garden bed under the crop, which the road runs into; a missing bed only looks plainer.
+    if (platform::SpriteFrame* bedFrame = SpriteFrameCache::getInstance()->getSpriteFrameByName("gorvobed.png")) {
+        platform::Sprite* bed = platform::Sprite::createWithSpriteFrame(bedFrame);
+        bed->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+        addChild(bed, -1);
+    }
     return true;
 }
 

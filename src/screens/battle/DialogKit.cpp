@@ -2,6 +2,8 @@
 #include "screens/battle/DialogKit.h"
 
 #include "battle/journal/BattleJournal.h"
+#include "platform/scene/DesignSize.h"
+#include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
@@ -34,6 +36,29 @@ Menu* overBlocker(Menu* menu)
 MenuItemSprite* pictureButton(const std::string& file, MenuItem::Callback callback)
 {
     return menus::fileButton(file, "", std::move(callback));
+}
+
+float boardLift()
+{
+    return Director::getInstance()->getVisibleSize().height / 2 - static_cast<float>(kDesignHeight) / 2;
+}
+
+void layOutBoard(Node* dialog, std::uint8_t blockerOpacity, const std::string& board, float boardY,
+                 const std::vector<BoardButton>& buttons)
+{
+    const Director* director = Director::getInstance();
+    const Vec2 o = director->getVisibleOrigin();
+    const Size visible = director->getVisibleSize();
+    // The blocker is drawn at half the design size: scale 2 covers the screen.
+    dialog->addChild(touchBlocker({o.x + visible.width / 2, visible.height / 2}, blockerOpacity, 2), 0);
+    Sprite* picture = menus::fileSprite(board);
+    const float lift = boardLift();
+    picture->setPosition(448, boardY + lift);
+    dialog->addChild(picture, 1);
+    for (const BoardButton& button : buttons) {
+        MenuItemSprite* item = pictureButton(button.file, button.callback);
+        dialog->addChild(overBlocker(menus::menuWith(item, {button.at.x, button.at.y + lift})), 10);
+    }
 }
 
 void goToMapSelect()

@@ -1,5 +1,5 @@
-// What the three battle dialogs share: the dark button without action that takes every touch
-// outside their own buttons, and the buttons of one picture pressed by a tint.
+// What the battle dialogs share: the dark button without action that takes every touch outside
+// their own buttons, the buttons of one picture pressed by a tint, and the board they stand on.
 #pragma once
 
 #include "platform/base/Geometry.h"
@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Menu;
@@ -27,6 +28,22 @@ platform::Menu* overBlocker(platform::Menu* menu);
 platform::Menu* touchBlocker(platform::Vec2 centre, std::uint8_t opacity, float scale);
 // A button of the picture file, pressed as the same picture tinted (200, 200, 200).
 platform::MenuItemSprite* pictureButton(const std::string& file, platform::MenuItem::Callback callback);
+// One button of a board: its picture and where it stands in the dialog.
+struct BoardButton {
+    std::string file;
+    platform::Vec2 at;
+    platform::MenuItem::Callback callback;
+};
+// How far up a result dialog's parts, placed for the design area, move so that its board stands
+// on the middle of the visible area: 0 on a screen that shows the design area's full height,
+// below 0 on a screen that crops its top and bottom.
+float boardLift();
+// Lays a result dialog out on `dialog`, in its own space, whose bottom the battle screen brings
+// to the visible bottom: the touch blocker of `blockerOpacity` over the visible area (z 0), the
+// board picture at (448, boardY) (z 1) and each button as a picture button over the blocker
+// (z 10), all lifted by boardLift().
+void layOutBoard(platform::Node* dialog, std::uint8_t blockerOpacity, const std::string& board, float boardY,
+                 const std::vector<BoardButton>& buttons);
 // Leaves the battle for map select through a 1 s fade.
 void goToMapSelect();
 

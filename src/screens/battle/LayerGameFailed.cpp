@@ -3,11 +3,7 @@
 
 #include "framework/TivBridge.h"
 #include "platform/base/Ref.h"
-#include "platform/scene/Director.h"
-#include "platform/sprites/Sprite.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuItemSprite.h"
 #include "presentation/TivNumber2.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/battle/LayerGamePlay.h"
@@ -25,33 +21,19 @@ bool LayerGameFailed::init(LayerGamePlay* owner, int levelNumber, int totalWaves
     if (!Layer::init()) return false;
     screen = owner;
     level = levelNumber;
-    const Director* director = Director::getInstance();
-    const Vec2 o = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
-    addChild(dialogs::touchBlocker({o.x + visible.width / 2, o.y + visible.height / 2}, 200, 2), 0);
-
-    Sprite* board = menus::fileSprite("gamepass/gamefailedbg.png");
-    board->setPosition(448, o.y + 256);
-    addChild(board, 1);
-    struct Button {
-        const char* file;
-        float x;
-        void (LayerGameFailed::*handler)(Node*);
+    auto on = [this](void (LayerGameFailed::*handler)(Node*)) {
+        return [this, handler](Node* sender) { (this->*handler)(sender); };
     };
-    const Button buttons[] = {{"gamepass/gamemenubtn.png", 288, &LayerGameFailed::onSelectMenu},
-                              {"gamepass/gamereplaybtn.png", 448, &LayerGameFailed::onReStart},
-                              {"gamepass/gamemorebtn.png", 608, &LayerGameFailed::onMore}};
-    for (const Button& b : buttons) {
-        auto handler = b.handler;
-        MenuItemSprite* item =
-            dialogs::pictureButton(b.file, [this, handler](Node* sender) { (this->*handler)(sender); });
-        addChild(dialogs::overBlocker(menus::menuWith(item, {b.x, o.y + 170})), 10);
-    }
+    dialogs::layOutBoard(this, 200, "gamepass/gamefailedbg.png", 256,
+                         {{"gamepass/gamemenubtn.png", {288, 170}, on(&LayerGameFailed::onSelectMenu)},
+                          {"gamepass/gamereplaybtn.png", {448, 170}, on(&LayerGameFailed::onReStart)},
+                          {"gamepass/gamemorebtn.png", {608, 170}, on(&LayerGameFailed::onMore)}});
+    const float lift = dialogs::boardLift();
     TivNumber2* total = TivNumber2::create(totalWaves, 12, 20, 27, 4);
-    total->setPosition(450, 236);
+    total->setPosition(450, 236 + lift);
     addChild(total, 4);
     waveNumber = TivNumber2::create(currentWave, 12, 20, 27, 3);
-    waveNumber->setPosition(currentWave > 9 ? 418 : 425, 236);
+    waveNumber->setPosition(currentWave > 9 ? 418 : 425, 236 + lift);
     addChild(waveNumber, 4);
     Trace::write(TraceEvent("fail-dialog").add("level", level).add("wave", currentWave).add("waves", totalWaves));
     korvanel::TivBridge::showBanner();

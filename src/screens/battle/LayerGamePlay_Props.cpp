@@ -6,6 +6,8 @@
 #include "data/GameGlobal.h"
 #include "data/PropInventory.h"
 #include "platform/actions/Actions.h"
+#include "platform/scene/DesignSize.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Layer.h"
 #include "platform/sprites/Animation.h"
 #include "platform/sprites/Sprite.h"
@@ -57,12 +59,18 @@ constexpr int kCoolDownZ = 101;
 constexpr int kRedBottomZ = 103;
 constexpr int kCountZ = 104;
 constexpr int kDragZ = 105;
+// Heights above the visible bottom, which on wide screens lies above the design area's bottom.
 constexpr float kCountY = 48;
+constexpr float kRedBottomY = 58;
+constexpr float kDragAreaTop = 60;
+constexpr float kGiftLandingY = 50;
 constexpr float kTick = 0.2f;
 constexpr float kAttackSpeedSeconds = 10;
 constexpr int kFreezeSeconds = 5;
 constexpr int kGiftBoxZ = 106;
 constexpr float kBarShift = 156;
+const Color3B kEmptyTint{170, 170, 170};
+const Color3B kPressedTint{255, 255, 255};
 
 // By kind, as kButtons.
 const struct {
@@ -142,7 +150,7 @@ void LayerGamePlay::createPropButtons()
             propButtons[kind] = sprite;
         }
         Sprite* red = menus::fileSprite("topmenu/redBottom.png");
-        red->setPosition(b.redBottomX, 58);
+        red->setPosition(b.redBottomX, y0 + kRedBottomY);
         bottomMenu->addChild(red, kRedBottomZ, b.redBottomTag);
         propCounts[kind] = TivNumber2::create(propCount(kind), 16, 42, 37, 2);
         propCounts[kind]->setScale(0.5f);
@@ -177,13 +185,25 @@ void LayerGamePlay::showPropCount(int kind)
     TivNumber2* number = propCounts[kind];
     const int count = propCount(kind);
     number->setNumberWithAnimation(count);
-    number->setPosition(count > 9 ? kButtons[kind].countX2 : kButtons[kind].countX1, kCountY);
+    number->setPosition(count > 9 ? kButtons[kind].countX2 : kButtons[kind].countX1, visibleOrigin.y + kCountY);
 }
 
 void LayerGamePlay::updateBuyButton(int kind)
 {
     const float x = kButtons[kind].buyX;
-    buyButtons[kind]->setPosition(propCount(kind) < 1 ? x : -x, visibleOrigin.y + 39);
+    const bool empty = propCount(kind) < 1;
+    buyButtons[kind]->setPosition(empty ? x : -x, visibleOrigin.y + 39);
+    // An empty prop shows only its dimmed picture under the buy button's plus: a count badge
+    // saying 0 beside the plus would crowd the button and say the same twice.
+    propCounts[kind]->setVisible(!empty);
+    if (Node* badge = bottomMenu->getChildByTag(kButtons[kind].redBottomTag)) badge->setVisible(!empty);
+    const Color3B tint = empty ? kEmptyTint : Color3B{255, 255, 255};
+    if (auto* item = dynamic_cast<MenuItemSprite*>(propButtons[kind])) {
+        if (item->getNormalImage()) item->getNormalImage()->setColor(tint);
+        if (item->getSelectedImage()) item->getSelectedImage()->setColor(empty ? kEmptyTint : kPressedTint);
+    } else if (propButtons[kind]) {
+        propButtons[kind]->setColor(tint);
+    }
 }
 
 void LayerGamePlay::refreshProps()
@@ -269,6 +289,7 @@ void LayerGamePlay::createPropCoolDownProgressView(int kind)
     view->setForegroundTexture("propfreeze/cutdown.png");
     view->setTotalProgress(kCoolDownFull);
     view->setCurrentProgress(kCoolDownFull);
+    view->setRotation(90);  // the shade's cut edge runs across the button and draws upwards
     view->setPosition(kButtons[kind].coolDownX, visibleOrigin.y + 38);
     bottomMenu->addChild(view, kCoolDownZ);
     coolDownViews[kind] = view;
@@ -316,19 +337,24 @@ void LayerGamePlay::createFreezeBg()
                               {"propfreeze/freezebg2.png", 221, {943, -59}, {785, 72}},
                               {"propfreeze/freezebg3.png", 222, {-30, 578}, {117, 433}},
                               {"propfreeze/freezebg4.png", 223, {952, 568}, {785, 433}}};
+    // The upper corners hang from the visible top and the lower ones stand on the visible bottom,
+    // which on wide screens lie inside the design area.
+    const float bottomShift = visibleOrigin.y;
+    const float topShift = visibleOrigin.y + visibleSize.height - static_cast<float>(kDesignHeight);
     for (const Corner& c : corners) {
         if (Node* old = getChildByTag(c.tag)) old->removeFromParent();
+        const Vec2 shift(0, c.tag >= 222 ? topShift : bottomShift);
         Sprite* frost = menus::fileSprite(c.file);
-        frost->setPosition(c.outside);
+        frost->setPosition(c.outside + shift);
         addChild(frost, 12, c.tag);
-        frost->runAction(Sequence::create(MoveTo::create(0.5f, c.shown), DelayTime::create(4.5f),
-                                          MoveTo::create(0.5f, c.outside), RemoveSelf::create()));
+        frost->runAction(Sequence::create(MoveTo::create(0.5f, c.shown + shift), DelayTime::create(4.5f),
+                                          MoveTo::create(0.5f, c.outside + shift), RemoveSelf::create()));
     }
 }
 
 int LayerGamePlay::dragKindAt(Vec2 p)
 {
-    if (p.y >= 60) return 0;
+    if (p.y - Director::getInstance()->getVisibleOrigin().y >= kDragAreaTop) return 0;
     if (p.x > 540 && p.x < 590) return PROP_TORNADO;
     if (p.x > 670 && p.x < 720) return PROP_BOMB;
     return 0;
@@ -420,7 +446,7 @@ void LayerGamePlay::removePropStatus(Node* cloud)
     Sprite* gift = menus::fileSprite(kGifts[kind].sprite);
     gift->setPosition(boxPosition);
     addChild(gift, 108);
-    gift->runAction(Sequence::create(JumpTo::create(1, {kGifts[kind].x, 50}, 70, 1),
+    gift->runAction(Sequence::create(JumpTo::create(1, {kGifts[kind].x, visibleOrigin.y + kGiftLandingY}, 70, 1),
                                      CallFuncN::create([this, kind](Node* n) { saveData(n, kind); })));
 }
 

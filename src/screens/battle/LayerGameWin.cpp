@@ -4,11 +4,8 @@
 #include "framework/TivBridge.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/base/Ref.h"
-#include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuItemSprite.h"
 #include "presentation/TivNumber2.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/battle/LayerGamePlay.h"
@@ -33,50 +30,35 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     if (!Layer::init()) return false;
     screen = owner;
     level = levelNumber;
-    const Director* director = Director::getInstance();
-    const Vec2 o = director->getVisibleOrigin();
-    const Size visible = director->getVisibleSize();
-    addChild(dialogs::touchBlocker({o.x + visible.width / 2, o.y + visible.height / 2}, 100, 2), 0);
-
-    Sprite* board = menus::fileSprite("gamepass/gamewinbg.png");
-    board->setPosition(448, o.y + 256);
-    addChild(board, 1);
-
-    struct Button {
-        const char* file;
-        float x;
-        void (LayerGameWin::*handler)(Node*);
+    auto on = [this](void (LayerGameWin::*handler)(Node*)) {
+        return [this, handler](Node* sender) { (this->*handler)(sender); };
     };
-    const Button buttons[] = {{"gamepass/gamenextbtn.png", 448, &LayerGameWin::onNextLevel},
-                              {"gamepass/gamemorebtn.png", 603, &LayerGameWin::onMore},
-                              {"gamepass/gamemenubtn.png", 297, &LayerGameWin::onSelectMenu}};
-    for (const Button& b : buttons) {
-        auto handler = b.handler;
-        MenuItemSprite* item =
-            dialogs::pictureButton(b.file, [this, handler](Node* sender) { (this->*handler)(sender); });
-        addChild(dialogs::overBlocker(menus::menuWith(item, {b.x, o.y + 135})), 10);
-    }
+    dialogs::layOutBoard(this, 100, "gamepass/gamewinbg.png", 256,
+                         {{"gamepass/gamenextbtn.png", {448, 135}, on(&LayerGameWin::onNextLevel)},
+                          {"gamepass/gamemorebtn.png", {603, 135}, on(&LayerGameWin::onMore)},
+                          {"gamepass/gamemenubtn.png", {297, 135}, on(&LayerGameWin::onSelectMenu)}});
 
+    const float lift = dialogs::boardLift();
     Sprite* obstaclesMark = menus::fileSprite(obstaclesCleared ? "gamepass/getbg.png" : "gamepass/nogetbg.png");
-    obstaclesMark->setPosition(395, 221);
+    obstaclesMark->setPosition(395, 221 + lift);
     addChild(obstaclesMark, 10);
     Sprite* cropMark = menus::fileSprite(cropUntouched ? "gamepass/getbg.png" : "gamepass/nogetbg.png");
-    cropMark->setPosition(612, 223);
+    cropMark->setPosition(612, 223 + lift);
     addChild(cropMark, 10);
     goldEarned = goldFor(cropUntouched, obstaclesCleared);
 
     TivNumber2* gold = TivNumber2::create(goldEarned, 16, 18, 22, 1);
-    gold->setPosition(478, 300);
+    gold->setPosition(478, 300 + lift);
     addChild(gold, 4);
     TivNumber2* total = TivNumber2::create(totalWaves, 12, 20, 27, 4);
-    total->setPosition(453, 253);
+    total->setPosition(453, 253 + lift);
     addChild(total, 4);
     wavesNumber = TivNumber2::create(currentWave - 1, 12, 20, 27, 3);
-    wavesNumber->setPosition(currentWave > 10 ? 416 : 422, 254);
+    wavesNumber->setPosition(currentWave > 10 ? 416 : 422, 254 + lift);
     addChild(wavesNumber, 4);
 
     Sprite* harvest = menus::fileSprite(obstaclesCleared ? "gamepass/harvet01.png" : "gamepass/harvet02.png");
-    harvest->setPosition(425, 420);
+    harvest->setPosition(425, 420 + lift);
     addChild(harvest, 5);
 
     korvanel::TivUserDefaultManager* store = korvanel::TivUserDefaultManager::sharedTivUserDefaultManager();

@@ -3,6 +3,7 @@
 
 #include "data/GameGlobal.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/DesignSize.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/ui/Menu.h"
@@ -30,7 +31,9 @@ bool LayerTopMenu::init(LayerGamePlay* owner, int creationKind)
     if (!Layer::init()) return false;
     screen = owner;
     kind = creationKind;
-    origin = Director::getInstance()->getVisibleOrigin();
+    const Director* director = Director::getInstance();
+    const Vec2 visibleOrigin = director->getVisibleOrigin();
+    origin = {visibleOrigin.x, visibleOrigin.y + director->getVisibleSize().height - static_cast<float>(kDesignHeight)};
     const Vec2 o = origin;
     auto art = [](const char* name) { return menus::fileSprite(GameGlobal::crossPlatformString(name)); };
 
@@ -68,6 +71,7 @@ bool LayerTopMenu::init(LayerGamePlay* owner, int creationKind)
     };
     speed1 = button("topmenu/speedx1btn.png", "", kSpeedShown, &LayerTopMenu::onSpeedButton);
     speed2 = button("topmenu/speedx2btn.png", "", kSpeedHidden, &LayerTopMenu::onSpeedButton);
+    speed2->setPosition(kSpeedHidden);  // off screen whatever the screen
     pauseButton = button("topmenu/pausebtn1.png", "topmenu/pausebtn2.png", {700, 486}, &LayerTopMenu::onPauseButton);
     resumeButton = button("topmenu/pausebtn3.png", "topmenu/pausebtn4.png", {700, 486}, &LayerTopMenu::onPauseButton);
     button("topmenu/menubtn1.png", "topmenu/menubtn2.png", {755, 486}, &LayerTopMenu::onMenuButton);
@@ -107,8 +111,8 @@ void LayerTopMenu::onSpeedButton(Node*)
     menus::playSelectSound();
     if (!screen->onSpeed(speedFlag)) return;
     speedFlag = !speedFlag;
-    speed1->setPosition(speedFlag ? kSpeedHidden : kSpeedShown);
-    speed2->setPosition(speedFlag ? kSpeedShown : kSpeedHidden);
+    speed1->setPosition(speedFlag ? kSpeedHidden : origin + kSpeedShown);
+    speed2->setPosition(speedFlag ? origin + kSpeedShown : kSpeedHidden);
 }
 
 void LayerTopMenu::onPauseButton(Node*)

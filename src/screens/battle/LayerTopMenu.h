@@ -46,6 +46,9 @@ private:
     int kind = 1;
     bool speedFlag = false;
     bool runningFlag = true;
+    // What the bar's positions are measured from: the visible left edge, and the visible top less
+    // the design height, so that the bar hangs from the top of screens that crop the design
+    // area's top and bottom.
     platform::Vec2 origin;
     TivNumber2* coins = nullptr;
     TivNumber2* currentWave = nullptr;

@@ -5,6 +5,7 @@
 #include "battle/TurretPrices.h"
 #include "battle/turrets/TurretBase.h"
 #include "data/GameGlobal.h"
+#include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/SpriteFrame.h"
 #include "platform/sprites/SpriteFrameCache.h"
@@ -16,6 +17,8 @@ using platform::Vec2;
 
 namespace {
 constexpr float kButtonReach = 70;
+// The prop bar's buttons reach this far above the visible bottom.
+constexpr float kPropBarTop = 72;
 
 platform::SpriteFrame* frameNamed(const std::string& name)
 {
@@ -69,9 +72,42 @@ Vec2 TurretUpgrade::getBtnPos(int slot) const
     }
 }
 
-void TurretUpgrade::setUpgradeIconPosition(int slot) { upgradeButton->setPosition(getBtnPos(slot)); }
+void TurretUpgrade::setPosition(Vec2 position)
+{
+    TurretUpgradeView::setPosition(position);
+    placeButtons();
+}
 
-void TurretUpgrade::setSellIconPosition(int slot) { sellButton->setPosition(getBtnPos(slot)); }
+void TurretUpgrade::setUpgradeIconPosition(int slot)
+{
+    upgradeSlot = slot;
+    placeButtons();
+}
+
+void TurretUpgrade::setSellIconPosition(int slot)
+{
+    sellSlot = slot;
+    placeButtons();
+}
+
+void TurretUpgrade::placeButtons()
+{
+    if (!upgradeButton || !sellButton) return;
+    // Below a turret of row 2, or beside one of rows 0 and 1, a button would lie on the prop bar:
+    // it rises just clear of it. The panel parked off the screen keeps its buttons in their slots.
+    const Vec2 centre = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+    const bool onScreen = centre.x >= 0 && centre.y >= 0;
+    const float barTop = platform::Director::getInstance()->getVisibleOrigin().y + kPropBarTop;
+    auto place = [&](platform::Sprite* button, int slot) {
+        Vec2 at = getBtnPos(slot);
+        const float bottom =
+            centre.y + (at.y - getContentSize().height * 0.5f) - button->getContentSize().height * 0.5f;
+        if (onScreen && bottom < barTop) at.y += barTop - bottom;
+        button->setPosition(at);
+    };
+    place(upgradeButton, upgradeSlot);
+    place(sellButton, sellSlot);
+}
 
 int TurretUpgrade::getBgIdx(int range)
 {

@@ -20,6 +20,9 @@ public:
     // The centre of button slot 1 (above), 2 (right), 3 (below) or 4 (left), 70 points from the
     // panel's centre; the centre itself for any other slot.
     platform::Vec2 getBtnPos(int slot) const;
+    // Also lifts a button that would reach down onto the prop bar until it clears it.
+    void setPosition(platform::Vec2 position) override;
+    using TurretUpgradeView::setPosition;
     void setUpgradeIconPosition(int slot) override;
     void setSellIconPosition(int slot) override;
     void initRange(TurretType type, TurretLevel level) override;
@@ -40,6 +43,7 @@ private:
     bool isUnderButton(const platform::Sprite* button, platform::Vec2 p) const;
     void setPriceLabel(platform::Sprite* button, int price);
     void showUpgradeFrame();
+    void placeButtons();
 
     platform::Sprite* rangeSprite = nullptr;
     platform::RefPtr<platform::SpriteFrame> rangeFrames[5];
@@ -48,6 +52,8 @@ private:
     platform::RefPtr<platform::SpriteFrame> upgradeGrayFrame;
     platform::RefPtr<platform::SpriteFrame> topLevelFrame;
     platform::Sprite* sellButton = nullptr;
+    int upgradeSlot = 1;
+    int sellSlot = 3;
     int upgradePrice = 0;
     int sellPrice = 0;
     bool atTopLevel = false;
