@@ -58,7 +58,7 @@ bool resumeLeftBattle()
     BattleJournal::restoreSavedStock(head);
     platform::setRandomState(head.randomState);
     platform::Director* director = platform::Director::getInstance();
-    platform::Scene* battle = menus::createBattleScene(head.theme, head.level);
+    platform::Scene* battle = menus::createBattleScene(head.theme, head.level, &head.opening);
     if (!battle || !TivTMXTiledMap::sharedMap()) {
         platform::logWarning("the battle on map " + name + " cannot be resumed; its journal is discarded");
         BattleJournal::discardLeftBattle();

@@ -113,6 +113,10 @@ void TivTMXTiledMap::addDiedEnemyToCache(Enemy* enemy)
     if (Enemy::enemyCacheArray.contains(enemy)) return;
     if (Enemy::enemyCacheArray.size() < Enemy::kSparePoolLimit) {
         Enemy::enemyCacheArray.pushBack(enemy);
+        // A pause of the map holds a dying enemy too (it is still on the road); the map's resume
+        // wakes only the ones alive by then, so one that died meanwhile comes out of the pool held
+        // for good and blocks its wave.
+        enemy->resume();
         enemy->resetData(false);
         enemy->setPosition(-1000, -1000);
         enemy->setVisible(false);

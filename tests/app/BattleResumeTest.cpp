@@ -30,11 +30,14 @@ struct Battle {
     const char* script;
     long seed;
     long long frames;
+    bool tutorialSeen = true;  // false: a new player's, with the first-time tutorial
 };
 // Taps, the desktop's keys and a spell in the background; lost.
 const Battle kLostBattle{"battle.script", 7, 3200};
 // Four turrets that fell the flower holding a collection item; won.
 const Battle kWonBattle{"collect.script", 1, 5300};
+// A new player's first battle through its tutorial, which is stored as seen halfway; won.
+const Battle kTutorialBattle{"tutorial.script", 1, 6000, false};
 
 fs::path scriptPath(const Battle& battle) { return fs::path(VANTROBEL_FIXTURES) / "resume" / battle.script; }
 
@@ -239,12 +242,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Every run of these tests plays on a data directory made here: a player who has seen the
-    // tutorial of battle 1-1, so that it starts with its countdown.
-    fs::path dataDirectory(const std::string& name) const
+    // Every run of these tests plays on a data directory made here: unless `played` is a new
+    // player's, one who has seen the tutorial of battle 1-1, so that it starts with its countdown.
+    fs::path dataDirectory(const std::string& name, const Battle& played = kLostBattle) const
     {
         fs::create_directories(dir / name);
-        testsupport::storeFirstShowHelp(dir / name);
+        if (played.tutorialSeen) testsupport::storeFirstShowHelp(dir / name);
         return dir / name;
     }
 
@@ -312,7 +315,7 @@ TEST_P(BattleResumeTest, ResumedBattleEndsAsTheUninterruptedOne)
 {
     const Kill kill = GetParam();
     const Battle& played = *kill.battle;
-    const fs::path data = dataDirectory("killed");
+    const fs::path data = dataDirectory("killed", played);
     const testsupport::HostRun killed =
         battle(played, data, "killed.jsonl", std::string(kill.variable) + "=" + std::to_string(kill.value));
     // The shell between reports a child killed by SIGKILL as 128 + 9.
@@ -332,7 +335,7 @@ TEST_P(BattleResumeTest, ResumedBattleEndsAsTheUninterruptedOne)
             << "'" << line.action << "' of battle frame " << line.battleFrame
             << " would come while the dialog is up after frame " << resumeFrame;
     }
-    const fs::path whole = dataDirectory("whole");
+    const fs::path whole = dataDirectory("whole", played);
     if (kill.atResume == AtResume::PAUSED_BEHIND_DIALOG)
         ASSERT_EQ(pausedThere(played, whole, pausedAfter(lines, resumeFrame)).status, 0);
     else
@@ -395,30 +398,35 @@ constexpr const char* kInWrite = "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE";
 using At = AtResume;
 INSTANTIATE_TEST_SUITE_P(
     KilledAt, BattleResumeTest,
-    ::testing::Values(Kill{"Frame1", &kLostBattle, kAtFrame, 1, At::COUNTDOWN_GOES_ON},
-                      Kill{"Frame2", &kLostBattle, kAtFrame, 2, At::COUNTDOWN_GOES_ON},
-                      Kill{"Frame41JustAfterATapInTheCountdown", &kLostBattle, kAtFrame, 41, At::COUNTDOWN_GOES_ON},
-                      Kill{"Frame336AfterTwoTaps", &kLostBattle, kAtFrame, 336, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"Frame720BetweenTwoTaps", &kLostBattle, kAtFrame, 720, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"Frame1150AtDoubleSpeed", &kLostBattle, kAtFrame, 1150, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"Frame1405InTheBackground", &kLostBattle, kAtFrame, 1405, At::DIALOG_FOR_BACKGROUND},
-                      Kill{"Frame1430BehindTheBackgroundsDialog", &kLostBattle, kAtFrame, 1430,
-                           At::BACKGROUND_DIALOG_BACK},
-                      Kill{"Frame1520AfterThatDialogClosed", &kLostBattle, kAtFrame, 1520, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"Frame1620PausedByThePauseKey", &kLostBattle, kAtFrame, 1620, At::DIALOG_OVER_PAUSE_BUTTON},
-                      Kill{"Frame1900AfterThreeTapsInARow", &kLostBattle, kAtFrame, 1900, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"Frame2600WhileAnEnemyIsFocused", &kLostBattle, kAtFrame, 2600, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"Frame2975NearTheEnd", &kLostBattle, kAtFrame, 2975, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"WritingTheFirstFrame", &kLostBattle, kInWrite, 2, At::COUNTDOWN_GOES_ON},
-                      Kill{"WritingATapsTouchDown", &kLostBattle, kInWrite, 41, At::COUNTDOWN_GOES_ON},
-                      Kill{"WritingATapsTouchUp", &kLostBattle, kInWrite, 42, At::COUNTDOWN_GOES_ON},
-                      Kill{"WritingTheFrameAfterATap", &kLostBattle, kInWrite, 43, At::COUNTDOWN_GOES_ON},
-                      Kill{"WritingAFrameMidBattle", &kLostBattle, kInWrite, 1900, At::PAUSED_BEHIND_DIALOG},
-                      // The collection item is stored the moment it is won, mid-battle: resumed, the
-                      // battle wins it again and must not count it twice.
-                      Kill{"WonBattleBeforeItsItem", &kWonBattle, kAtFrame, 325, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"WonBattleAfterItsItem", &kWonBattle, kAtFrame, 600, At::PAUSED_BEHIND_DIALOG},
-                      Kill{"WonBattleNearItsEnd", &kWonBattle, kAtFrame, 5050, At::PAUSED_BEHIND_DIALOG}),
+    ::testing::Values(
+        Kill{"Frame1", &kLostBattle, kAtFrame, 1, At::COUNTDOWN_GOES_ON},
+        Kill{"Frame2", &kLostBattle, kAtFrame, 2, At::COUNTDOWN_GOES_ON},
+        Kill{"Frame41JustAfterATapInTheCountdown", &kLostBattle, kAtFrame, 41, At::COUNTDOWN_GOES_ON},
+        Kill{"Frame336AfterTwoTaps", &kLostBattle, kAtFrame, 336, At::PAUSED_BEHIND_DIALOG},
+        Kill{"Frame720BetweenTwoTaps", &kLostBattle, kAtFrame, 720, At::PAUSED_BEHIND_DIALOG},
+        Kill{"Frame1150AtDoubleSpeed", &kLostBattle, kAtFrame, 1150, At::PAUSED_BEHIND_DIALOG},
+        Kill{"Frame1405InTheBackground", &kLostBattle, kAtFrame, 1405, At::DIALOG_FOR_BACKGROUND},
+        Kill{"Frame1430BehindTheBackgroundsDialog", &kLostBattle, kAtFrame, 1430, At::BACKGROUND_DIALOG_BACK},
+        Kill{"Frame1520AfterThatDialogClosed", &kLostBattle, kAtFrame, 1520, At::PAUSED_BEHIND_DIALOG},
+        Kill{"Frame1620PausedByThePauseKey", &kLostBattle, kAtFrame, 1620, At::DIALOG_OVER_PAUSE_BUTTON},
+        Kill{"Frame1900AfterThreeTapsInARow", &kLostBattle, kAtFrame, 1900, At::PAUSED_BEHIND_DIALOG},
+        Kill{"Frame2600WhileAnEnemyIsFocused", &kLostBattle, kAtFrame, 2600, At::PAUSED_BEHIND_DIALOG},
+        Kill{"Frame2975NearTheEnd", &kLostBattle, kAtFrame, 2975, At::PAUSED_BEHIND_DIALOG},
+        Kill{"WritingTheFirstFrame", &kLostBattle, kInWrite, 2, At::COUNTDOWN_GOES_ON},
+        Kill{"WritingATapsTouchDown", &kLostBattle, kInWrite, 41, At::COUNTDOWN_GOES_ON},
+        Kill{"WritingATapsTouchUp", &kLostBattle, kInWrite, 42, At::COUNTDOWN_GOES_ON},
+        Kill{"WritingTheFrameAfterATap", &kLostBattle, kInWrite, 43, At::COUNTDOWN_GOES_ON},
+        Kill{"WritingAFrameMidBattle", &kLostBattle, kInWrite, 1900, At::PAUSED_BEHIND_DIALOG},
+        // The collection item is stored the moment it is won, mid-battle: resumed, the
+        // battle wins it again and must not count it twice.
+        Kill{"WonBattleBeforeItsItem", &kWonBattle, kAtFrame, 325, At::PAUSED_BEHIND_DIALOG},
+        Kill{"WonBattleAfterItsItem", &kWonBattle, kAtFrame, 600, At::PAUSED_BEHIND_DIALOG},
+        Kill{"WonBattleNearItsEnd", &kWonBattle, kAtFrame, 5050, At::PAUSED_BEHIND_DIALOG},
+        // The tutorial is stored as seen in the middle of the battle: played again, the
+        // battle must still begin with it, as it began.
+        Kill{"TutorialBattleInItsBuildStep", &kTutorialBattle, kAtFrame, 50, At::COUNTDOWN_GOES_ON},
+        Kill{"TutorialBattleInItsPropHint", &kTutorialBattle, kAtFrame, 1500, At::COUNTDOWN_GOES_ON},
+        Kill{"TutorialBattleAfterItsTutorial", &kTutorialBattle, kAtFrame, 1720, At::PAUSED_BEHIND_DIALOG}),
     [](const ::testing::TestParamInfo<Kill>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -119,6 +119,31 @@ TEST_F(CropAndOutcomeTest, FocusOnAKilledEnemyEndsInTheStepThatRemovesIt)
     EXPECT_EQ(target->getStatus(), STATUS_POOLED);
 }
 
+// A pause that comes while an enemy dies holds it too; it goes to the pool during the pause, and
+// the enemy that comes out of the pool next must walk, or its wave never ends.
+TEST_F(CropAndOutcomeTest, EnemyThatDiedDuringAPauseWalksWhenItComesBackFromThePool)
+{
+    writeWaves("1 2 1 1");
+    ASSERT_TRUE(loadMap("road.tmx"));
+    stepUntilBattleRuns();
+    for (int i = 0; i < 300 && map->getEnemyArray().empty(); ++i) step(1);
+    ASSERT_EQ(map->getEnemyArray().size(), 1u);
+    Enemy* dying = map->getEnemyArray().front();
+    dying->showAttacked(10000.0f, TURRET_GOURD);
+    ASSERT_EQ(dying->getStatus(), STATUS_LIVE) << "it is still on the road while it falls";
+    map->pauseMap();
+    for (int i = 0; i < 300 && dying->getStatus() != STATUS_POOLED; ++i) step(1);
+    ASSERT_EQ(dying->getStatus(), STATUS_POOLED);
+    map->resumeMap();
+    for (int i = 0; i < 300 && map->getEnemyArray().empty(); ++i) step(1);  // the second one comes
+    ASSERT_EQ(map->getEnemyArray().size(), 1u);
+    Enemy* next = map->getEnemyArray().front();
+    ASSERT_EQ(next, dying) << "the second enemy is the first one, from the pool";
+    const platform::Vec2 from = next->getPosition();
+    step(30);
+    EXPECT_NE(next->getPosition(), from) << "the enemy from the pool stands still";
+}
+
 TEST_F(CropAndOutcomeTest, SparePoolHoldsThirtyOneAndNeverTheSameEnemyTwice)
 {
     writeWaves("1 1 1");

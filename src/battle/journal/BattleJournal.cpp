@@ -21,9 +21,10 @@ bool appendAndFlush(std::FILE* file, std::string_view record)
     return std::fwrite(record.data(), 1, record.size(), file) == record.size() && std::fflush(file) == 0;
 }
 
-BattleJournalHead stockNow(int theme, int level, std::uint64_t randomState)
+BattleJournalHead stockNow(int theme, int level, std::uint64_t randomState, const BattleOpening& opening)
 {
     BattleJournalHead head;
+    head.opening = opening;
     head.theme = theme;
     head.level = level;
     head.randomState = randomState;
@@ -56,11 +57,11 @@ std::string BattleJournal::path() { return platform::FileUtils::getInstance().ge
 
 void BattleJournal::setRecordWriter(RecordWriter writer) { instance().writer_ = std::move(writer); }
 
-void BattleJournal::battleStarted(int theme, int level, std::uint64_t randomState)
+void BattleJournal::battleStarted(int theme, int level, std::uint64_t randomState, const BattleOpening& opening)
 {
     BattleJournal& journal = instance();
     journal.close();
-    BattleJournalHead head = stockNow(theme, level, randomState);
+    BattleJournalHead head = stockNow(theme, level, randomState, opening);
     std::optional<BattleJournalContents> replay = std::move(journal.replay_);
     journal.replay_.reset();
     if (replay) {

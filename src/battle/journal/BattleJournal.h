@@ -26,7 +26,8 @@ public:
     // first frame: `randomState` is the generator's state from before the battle was built; the
     // battle's coins, the stored gold and props and the generator's state now are read here.
     // `battleEnded` when it is won, lost or left, after its results are saved.
-    static void battleStarted(int theme, int level, std::uint64_t randomState);
+    // `opening` says how the attempt began, so that a replay begins it the same way.
+    static void battleStarted(int theme, int level, std::uint64_t randomState, const BattleOpening& opening = {});
     static void battleEnded();
     // The battle leaves the stage without an end (the game shuts down, the start screen is built
     // again): its journal stays, to be resumed, but records nothing more.

@@ -15,8 +15,8 @@ namespace battlejournal {
 namespace {
 
 constexpr std::string_view kName = "vantrobel-battle-journal ";
-// Version 2 added the collection items to the head.
-constexpr std::string_view kMagic = "vantrobel-battle-journal 2 ";
+// Version 2 added the collection items to the head, version 3 how the attempt opened.
+constexpr std::string_view kMagic = "vantrobel-battle-journal 3 ";
 constexpr std::string_view kItems = " items=";
 constexpr std::string_view kCheck = " check=";
 constexpr std::size_t kMostItems = 1000;
@@ -31,9 +31,11 @@ std::string headBody(const BattleJournalHead& head)
 {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "theme=%d level=%d random=%012" PRIx64 " enter=%012" PRIx64 " coins=%d gold=%d props=%d,%d,%d,%d,%d",
+                  "theme=%d level=%d random=%012" PRIx64 " enter=%012" PRIx64
+                  " coins=%d gold=%d props=%d,%d,%d,%d,%d opening=%d marks=%d",
                   head.theme, head.level, head.randomState, head.enterState, head.coins, head.gold, head.props[0],
-                  head.props[1], head.props[2], head.props[3], head.props[4]);
+                  head.props[1], head.props[2], head.props[3], head.props[4], head.opening.restart ? 1 : 0,
+                  head.opening.screenMarks);
     std::string body = std::string(kMagic) + text + std::string(kItems);
     for (std::size_t i = 0; i < head.items.size(); ++i) body += (i ? "," : "") + std::to_string(head.items[i]);
     return body;
@@ -79,13 +81,17 @@ std::optional<BattleJournalHead> parseHead(std::string_view line, std::string& p
     }
     BattleJournalHead head;
     int consumed = 0;
-    const int fields =
-        std::sscanf(body.c_str() + kMagic.size(),
-                    "theme=%d level=%d random=%" SCNx64 " enter=%" SCNx64 " coins=%d gold=%d props=%d,%d,%d,%d,%d%n",
-                    &head.theme, &head.level, &head.randomState, &head.enterState, &head.coins, &head.gold,
-                    &head.props[0], &head.props[1], &head.props[2], &head.props[3], &head.props[4], &consumed);
+    int restart = -1;
+    const int fields = std::sscanf(body.c_str() + kMagic.size(),
+                                   "theme=%d level=%d random=%" SCNx64 " enter=%" SCNx64
+                                   " coins=%d gold=%d props=%d,%d,%d,%d,%d opening=%d marks=%d%n",
+                                   &head.theme, &head.level, &head.randomState, &head.enterState, &head.coins,
+                                   &head.gold, &head.props[0], &head.props[1], &head.props[2], &head.props[3],
+                                   &head.props[4], &restart, &head.opening.screenMarks, &consumed);
+    head.opening.restart = restart == 1;
     const std::size_t itemsAt = kMagic.size() + static_cast<std::size_t>(consumed);
-    if (fields != 11 || body.compare(itemsAt, kItems.size(), kItems) != 0 ||
+    if (fields != 13 || (restart != 0 && restart != 1) || head.opening.screenMarks < 0 ||
+        body.compare(itemsAt, kItems.size(), kItems) != 0 ||
         !parseItems(body.substr(itemsAt + kItems.size()), head.items) || head.theme < 1 || head.level < 1) {
         problem = "its head is damaged";
         return std::nullopt;

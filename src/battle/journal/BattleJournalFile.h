@@ -13,6 +13,16 @@
 #include <string_view>
 #include <vector>
 
+// How an attempt at a battle began on its screen. The first attempt on a new screen opens as the
+// stored progress says (a new turret's card, the tutorial or the countdown); a restart or the next
+// map opens with the countdown and keeps what the screen learnt in the attempts before it.
+struct BattleOpening {
+    bool restart = false;
+    int screenMarks = 0;  // the battle screen's own marks (the tutorial's steps, the bars' place)
+
+    bool operator==(const BattleOpening&) const = default;
+};
+
 // What a battle starts from besides its level files and its input.
 struct BattleJournalHead {
     int theme = 0;
@@ -23,6 +33,7 @@ struct BattleJournalHead {
     int gold = 0;                   // the player's stored gold then
     std::array<int, 5> props{};     // freeze, tornado, bomb, attack speed, heal
     std::vector<int> items;         // the stored count of every collection item
+    BattleOpening opening;
 
     bool operator==(const BattleJournalHead&) const = default;
 };

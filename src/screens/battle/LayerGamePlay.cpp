@@ -79,11 +79,11 @@ bool LayerGamePlay::prepareBattle(int theme, int level)
     return global.initEnemyHPandEnhance();
 }
 
-Scene* LayerGamePlay::scene(int theme, int level)
+Scene* LayerGamePlay::scene(int theme, int level, const BattleOpening* replayed)
 {
     // A resumed battle sets the generator back to this point and builds its scene again from here.
     const std::uint64_t randomState = platform::randomState();
-    LayerGamePlay* layer = prepareBattle(theme, level) ? create() : nullptr;
+    LayerGamePlay* layer = prepareBattle(theme, level) ? create(replayed) : nullptr;
     if (layer) layer->randomStateBeforeBuild = randomState;
     if (layer) return menus::sceneHolding(layer);
     Scene* note = Scene::create();
@@ -96,7 +96,19 @@ Scene* LayerGamePlay::scene(int theme, int level)
     return note;
 }
 
-LayerGamePlay* LayerGamePlay::create() { return makeAutoreleased<LayerGamePlay>(); }
+LayerGamePlay* LayerGamePlay::create(const BattleOpening* replayed)
+{
+    auto* layer = new LayerGamePlay();
+    layer->replayedOpening = replayed;
+    const bool made = layer->init();
+    layer->replayedOpening = nullptr;
+    if (!made) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
 
 LayerGamePlay* LayerGamePlay::runningBattle() { return s_running; }
 
@@ -119,7 +131,15 @@ bool LayerGamePlay::init()
     GameGlobal::sharedGlobal().setSpeedable(false);
     createPropButtons();
     gamestartPause();
-    startBattleIntro();
+    if (replayedOpening)
+        takeScreenMarks(replayedOpening->screenMarks);
+    else
+        firstShowHelp = readFirstShowHelp();
+    attemptOpening = {replayedOpening && replayedOpening->restart, screenMarks()};
+    if (attemptOpening.restart)
+        addCountdown();
+    else
+        startBattleIntro();
     korvanel::TivBridge::hideBanner();
     return true;
 }
@@ -516,6 +536,7 @@ void LayerGamePlay::restart()
     setBaseCoins();
     showCoinNums();
     korvanel::TivBridge::hideBanner();
+    attemptOpening = {true, screenMarks()};
     addCountdown();
     mode = MODE_NOT_STARTED;
     gamestartPause();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "battle/BattleScreenHooks.h"
+#include "battle/journal/BattleJournalFile.h"
 #include "framework/TivBaseLayer.h"
 #include "platform/base/Geometry.h"
 #include "platform/input/KeypadDispatcher.h"
@@ -56,10 +57,11 @@ public:
     // and answers whether the level exists.
     static bool prepareBattle(int theme, int level);
     // A scene holding a battle on theme `theme`, map `level`; when the level cannot start (its
-    // fault was logged) a scene that says so.
-    static platform::Scene* scene(int theme, int level);
+    // fault was logged) a scene that says so. A battle played again from its journal passes how
+    // its attempt opened, so that it opens the same way.
+    static platform::Scene* scene(int theme, int level, const BattleOpening* replayed = nullptr);
     // A battle on GameGlobal's current theme and level, or null when its map cannot be made.
-    static LayerGamePlay* create();
+    static LayerGamePlay* create(const BattleOpening* replayed = nullptr);
     // The battle screen on stage, if any (the desktop's keys reach it here).
     static LayerGamePlay* runningBattle();
     bool init() override;
@@ -241,6 +243,12 @@ private:
 
     // How the battle begins at creation: the announcement, the tutorial or the countdown.
     void startBattleIntro();
+    // What this screen has learnt that a later attempt keeps (the tutorial's steps, the bars'
+    // place), as the journal stores it, and taking it back when a battle is played again.
+    int screenMarks() const;
+    void takeScreenMarks(int marks);
+    void placeBarsShifted();
+    void showBarsToggleArrow();
     // The tutorial (LayerGamePlay_Tutorial.cpp).
     bool isTutorialMap() const;
     void createShadowsSprite();
@@ -270,6 +278,8 @@ private:
     // there, so that an interrupted battle can be built again exactly.
     std::uint64_t randomStateBeforeBuild = 0;
     bool journalStarted = false;
+    const BattleOpening* replayedOpening = nullptr;  // while init runs
+    BattleOpening attemptOpening;                    // how the attempt on stage began
     LayerCountdown* countdownLayer = nullptr;
     LayerGamePaused* pauseDialog = nullptr;
     LayerGameWin* winDialog = nullptr;

@@ -11,7 +11,8 @@ void LayerGamePlay::startJournal()
     if (!map) return;
     journalStarted = true;
     const GameGlobal& global = GameGlobal::sharedGlobal();
-    BattleJournal::battleStarted(global.getCurrentTheme(), global.getCurrentLevel(), randomStateBeforeBuild);
+    BattleJournal::battleStarted(global.getCurrentTheme(), global.getCurrentLevel(), randomStateBeforeBuild,
+                                 attemptOpening);
 }
 
 void LayerGamePlay::onBattleResumed()

@@ -459,6 +459,24 @@ void LayerGamePlay::saveData(Node* giftSprite, int kind)
     Trace::write(TraceEvent("gift-opened").add("kind", kind).add("count", propCount(kind)));
 }
 
+void LayerGamePlay::showBarsToggleArrow()
+{
+    const char* arrow = bottomShifted ? "propfreeze/menurightbtn.png" : "propfreeze/menuleftbtn.png";
+    Sprite* pressed = menus::fileSprite(arrow);
+    pressed->setColor({200, 200, 200});
+    bottomToggle->setNormalImage(menus::fileSprite(arrow));
+    bottomToggle->setSelectedImage(pressed);
+}
+
+void LayerGamePlay::placeBarsShifted()
+{
+    // As the bars stood when a restarted attempt began, without their slide.
+    bottomShifted = true;
+    bottomMenu->setPosition(0, -kBarShift);
+    topMenu->setPosition(0, kBarShift);
+    showBarsToggleArrow();
+}
+
 void LayerGamePlay::moveBottomMenu(Node*)
 {
     if (bottomMenu->getNumberOfRunningActions() > 0) return;  // still sliding
@@ -469,10 +487,6 @@ void LayerGamePlay::moveBottomMenu(Node*)
     // the whole map shows.
     bottomMenu->runAction(MoveTo::create(1, {0, bottomShifted ? -kBarShift : 0}));
     topMenu->runAction(MoveTo::create(1, {0, bottomShifted ? kBarShift : 0}));
-    const char* arrow = bottomShifted ? "propfreeze/menurightbtn.png" : "propfreeze/menuleftbtn.png";
-    Sprite* pressed = menus::fileSprite(arrow);
-    pressed->setColor({200, 200, 200});
-    bottomToggle->setNormalImage(menus::fileSprite(arrow));
-    bottomToggle->setSelectedImage(pressed);
+    showBarsToggleArrow();
     Trace::write(TraceEvent("bottom-menu").add("shifted", bottomShifted));
 }

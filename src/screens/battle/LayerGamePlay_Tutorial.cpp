@@ -69,9 +69,41 @@ bool LayerGamePlay::isUpgradeStepDone() const
     return upgradeStepDone || upgradeStepPassed;
 }
 
+namespace {
+enum ScreenMark {
+    kTutorialSeen = 1 << 0,
+    kUpgradeStepDone = 1 << 1,
+    kUpgradeStepPassed = 1 << 2,
+    kObstacleHintDone = 1 << 3,
+    kPropHintDue = 1 << 4,
+    kPropHintShown = 1 << 5,
+    kBarsShifted = 1 << 6,
+};
+}  // namespace
+
+int LayerGamePlay::screenMarks() const
+{
+    return (firstShowHelp != 0 ? kTutorialSeen : 0) | (upgradeStepDone ? kUpgradeStepDone : 0) |
+           (upgradeStepPassed ? kUpgradeStepPassed : 0) | (isObstacleHintDone ? kObstacleHintDone : 0) |
+           (isPropHintDue ? kPropHintDue : 0) | (propHintShown ? kPropHintShown : 0) |
+           (bottomShifted ? kBarsShifted : 0);
+}
+
+void LayerGamePlay::takeScreenMarks(int marks)
+{
+    // The stored "firstshowhelp" may have changed since (the tutorial ended in the battle played
+    // again): the battle goes on from what the screen knew when its attempt began.
+    firstShowHelp = (marks & kTutorialSeen) ? 1 : 0;
+    upgradeStepDone = marks & kUpgradeStepDone;
+    upgradeStepPassed = marks & kUpgradeStepPassed;
+    isObstacleHintDone = marks & kObstacleHintDone;
+    isPropHintDue = marks & kPropHintDue;
+    propHintShown = marks & kPropHintShown;
+    if ((marks & kBarsShifted) && !bottomShifted) placeBarsShifted();
+}
+
 void LayerGamePlay::startBattleIntro()
 {
-    firstShowHelp = readFirstShowHelp();
     if (checkIfNeedToShowNewTurretHelp())
         createNewTurretHint(0.7f);
     else if (isTutorialMap() && firstShowHelp == 0)

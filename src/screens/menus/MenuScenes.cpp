@@ -21,6 +21,9 @@ platform::Scene* createMapSelectScene() { return sceneHolding(LayerMapSelect::cr
 
 platform::Scene* createHelpScene(int mode) { return sceneHolding(LayerHelp::create(mode)); }
 
-platform::Scene* createBattleScene(int theme, int level) { return LayerGamePlay::scene(theme, level); }
+platform::Scene* createBattleScene(int theme, int level, const BattleOpening* replayed)
+{
+    return LayerGamePlay::scene(theme, level, replayed);
+}
 
 }  // namespace menus

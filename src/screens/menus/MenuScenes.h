@@ -2,6 +2,7 @@
 // knowing how the next screen is built.
 #pragma once
 
+struct BattleOpening;
 namespace platform {
 class Scene;
 }
@@ -14,7 +15,8 @@ platform::Scene* createThemeSelectScene();
 platform::Scene* createMapSelectScene();
 // Mode 1: the help as a scene of its own, whose home button leads to the main menu.
 platform::Scene* createHelpScene(int mode);
-// The scene of a battle on theme `theme`, map `level`.
-platform::Scene* createBattleScene(int theme, int level);
+// The scene of a battle on theme `theme`, map `level`; a battle played again from its journal
+// passes how its attempt opened.
+platform::Scene* createBattleScene(int theme, int level, const BattleOpening* replayed = nullptr);
 
 }  // namespace menus

@@ -26,6 +26,7 @@ BattleJournalHead sampleHead()
     head.gold = 1234;
     head.props = {3, 0, 1, 9, 2};
     head.items = {0, 12, 3, 0, 1};
+    head.opening = {true, 0b1010110};
     return head;
 }
 
@@ -164,6 +165,8 @@ TEST(BattleJournalFileTest, RefusesAJournalWhoseHeadIsDamaged)
         {"another file", "<?xml version=\"1.0\"?>\n", "it is no battle journal"},
         {"changed field", flipped + "1\n", "its head is damaged"},
         {"changed checksum", badCheck + "1\n", "its head is damaged"},
+        {"version before the opening", "vantrobel-battle-journal 2 theme=1 level=1 check=00000000\n",
+         "another version of the game wrote it"},
         {"older version", "vantrobel-battle-journal 1 theme=1 level=1 check=00000000\n",
          "another version of the game wrote it"},
         {"items not numbers", withItems("1,x"), "its head is damaged"},
