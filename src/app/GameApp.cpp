@@ -1,14 +1,15 @@
-// Start-up in its fixed order: display, random generator, texture key, scrambled store, the
-// one-time move of stored values, the sound switches, then the first scene.
+// Start-up in its fixed order: display, random generator, texture key, the host bridge, the
+// scrambled store, the one-time move of stored values, the sound switches, the first scene, the
+// banner, then the scene runs.
 #include "app/GameApp.h"
 
 #include "app/BattleResume.h"
-#include "app/PlaceholderScene.h"
 #include "battle/journal/BattleJournal.h"
 #include "data/GameGlobal.h"
 #include "data/PropInventory.h"
 #include "framework/TivAudioManager.h"
 #include "framework/TivBaseLayer.h"
+#include "framework/TivBridge.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/base/Log.h"
@@ -16,6 +17,8 @@
 #include "platform/events/AppNotifications.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/sprites/TextureCache.h"
 #include "platform/trace/Trace.h"
 #include "platform/window/ScreenFit.h"
 #include "presentation/AnimationManager.h"
@@ -29,6 +32,19 @@
 namespace app {
 
 namespace {
+
+// What the host's services are told at start-up. The desktop and the web have no such services:
+// the endpoints are names in a domain that resolves nowhere, kept here as the settings a phone
+// build would fill in, and there are no identifiers to hand over.
+korvanel::TivBridge::Settings bridgeSettings()
+{
+    korvanel::TivBridge::Settings settings;
+    settings.productId = "vantrobel";
+    settings.serviceEndpoint = "https://services.vantrobel.invalid/";
+    settings.appListEndpoints = {"https://apps.vantrobel.invalid/featured", "https://apps.vantrobel.invalid/new",
+                                 "https://apps.vantrobel.invalid/all"};
+    return settings;
+}
 
 std::string hex(std::uint64_t value)
 {
@@ -55,6 +71,7 @@ bool GameApp::applicationDidFinishLaunching(const Launch& launch)
 
     const auto& key = buildkeys::kTextureKey;
     korvanel::TivBaseLayer::initKeyPart(key[0], key[1], key[2], key[3]);
+    korvanel::TivBridge::init(bridgeSettings());
     korvanel::TivUserDefaultManager::init();
     PropInventory::init();
     korvanel::TivAudioManager::sharedTivAudioManager();
@@ -62,6 +79,7 @@ bool GameApp::applicationDidFinishLaunching(const Launch& launch)
     start_ = launch.start;
     platform::Scene* first = createStartScene(launch.start);
     if (!first) return false;
+    korvanel::TivBridge::startBanner();
     director->runWithScene(first);
     return true;
 }
@@ -85,6 +103,19 @@ void GameApp::catchUp()
     // In the background no frame runs, not even a replayed one: the request waits for the foreground.
     if (!platform::Director::getInstance()->isAnimating()) return;
     if (BattleJournal::takeResumeRequest()) resumeLeftBattle();
+    releasePicturesOfLeftScreens();
+}
+
+void GameApp::releasePicturesOfLeftScreens()
+{
+    // Between frames the screen that was left is gone (its transition ended in the frame before),
+    // so a picture nothing but the cache holds now belonged to it: a battle's map and pieces, map
+    // select's twenty previews. Kept, every screen ever shown would stay in memory. The shared
+    // atlases and the animations hold their own pictures and stay.
+    platform::Scene* running = platform::Director::getInstance()->getRunningScene();
+    if (!running || running == lastScene_ || running->isTransition()) return;
+    lastScene_ = running;
+    platform::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 bool GameApp::restartStartScene()
@@ -123,9 +154,9 @@ platform::Scene* GameApp::createStartScene(const StartPoint& start)
     case Screen::THEMES: return menus::createThemeSelectScene();
     case Screen::MAPS: return menus::createMapSelectScene();
     case Screen::HELP: return menus::createHelpScene(1);
-    case Screen::SHOP:
-        // Until the shops are in, the shop start point shows the stand-in scene, which names it.
-        return PlaceholderScene::create(startPointName(start));
+    // The shops open over the main menu, as its shop button opens them.
+    case Screen::SHOP: return menus::createWelcomeSceneWithShop(false);
+    case Screen::SELL_SHOP: return menus::createWelcomeSceneWithShop(true);
     case Screen::LOADING:
     case Screen::BATTLE: break;
     }

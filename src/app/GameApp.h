@@ -30,7 +30,8 @@ public:
     void applicationWillEnterForeground();
 
     // What has to happen between two frames, outside any: a battle the player chose to resume is
-    // played again here. The host calls it before each frame.
+    // played again here, and once a new screen is on stage the pictures only the screens before
+    // it used are let go. The host calls it before each frame.
     void catchUp();
 
     // Replaces the running scene by a new scene of the start point the game launched with, built
@@ -42,7 +43,10 @@ public:
     static platform::Scene* createStartScene(const StartPoint& start);
 
 private:
+    void releasePicturesOfLeftScreens();
+
     StartPoint start_;
+    const platform::Scene* lastScene_ = nullptr;  // only compared, never used
 };
 
 }  // namespace app

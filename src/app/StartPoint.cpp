@@ -9,8 +9,8 @@ std::optional<StartPoint> parseStartPoint(const std::string& text)
 {
     using Screen = StartPoint::Screen;
     static const std::pair<const char*, Screen> screens[] = {
-        {"loading", Screen::LOADING}, {"menu", Screen::MENU}, {"themes", Screen::THEMES},
-        {"maps", Screen::MAPS},       {"help", Screen::HELP}, {"shop", Screen::SHOP},
+        {"loading", Screen::LOADING}, {"menu", Screen::MENU}, {"themes", Screen::THEMES},       {"maps", Screen::MAPS},
+        {"help", Screen::HELP},       {"shop", Screen::SHOP}, {"shop:sell", Screen::SELL_SHOP},
     };
     for (const auto& [name, screen] : screens)
         if (text == name) return StartPoint{screen, 0, 0};
@@ -34,6 +34,7 @@ std::string startPointName(const StartPoint& start)
     case StartPoint::Screen::MAPS: return "maps";
     case StartPoint::Screen::HELP: return "help";
     case StartPoint::Screen::SHOP: return "shop";
+    case StartPoint::Screen::SELL_SHOP: return "shop:sell";
     case StartPoint::Screen::BATTLE: return "battle:" + std::to_string(start.theme) + "-" + std::to_string(start.level);
     }
     return "loading";

@@ -13,6 +13,12 @@ TivBridge::HostHandler& hostHandler()
     return handler;
 }
 
+std::string& startedProduct()
+{
+    static std::string product;
+    return product;
+}
+
 }  // namespace
 
 void TivBridge::setHostHandler(HostHandler handler) { hostHandler() = std::move(handler); }
@@ -23,10 +29,18 @@ void TivBridge::call(const char* method, int argument)
     if (hostHandler()) hostHandler()(method, argument);
 }
 
-void TivBridge::init(const std::string& productId)
+void TivBridge::init(const Settings& settings)
 {
-    platform::Trace::write(platform::TraceEvent("host-call").add("method", "init").add("product", productId));
+    startedProduct() = settings.productId;
+    // The endpoints and identifiers are the host's business; the trace says only what was given.
+    platform::Trace::write(platform::TraceEvent("host-call")
+                               .add("method", "init")
+                               .add("product", settings.productId)
+                               .add("endpoints", static_cast<int>(1 + settings.appListEndpoints.size()))
+                               .add("identifiers", static_cast<int>(settings.identifiers.size())));
 }
+
+const std::string& TivBridge::productId() { return startedProduct(); }
 
 void TivBridge::startBanner() { call("CPP_startBanner", 0); }
 void TivBridge::showBanner() { call("CPP_showBanner", 0); }

@@ -2,8 +2,10 @@
 // of other games. Every call is written to the trace; a host that acts on a call installs a handler.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace korvanel {
 
@@ -14,7 +16,17 @@ public:
     using HostHandler = std::function<void(const std::string& method, int argument)>;
     static void setHostHandler(HostHandler handler);
 
-    static void init(const std::string& productId);
+    // What the host's services are told once at start-up. The game only passes them on: the
+    // identifiers are the host's own, opaque here.
+    struct Settings {
+        std::string productId;
+        std::string serviceEndpoint;
+        std::array<std::string, 3> appListEndpoints;
+        std::vector<std::string> identifiers;
+    };
+    static void init(const Settings& settings);
+    // The product the bridge was started for, "" before init.
+    static const std::string& productId();
     static void startBanner();
     static void showBanner();
     static void hideBanner();

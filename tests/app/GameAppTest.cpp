@@ -4,6 +4,8 @@
 #include "battle/journal/BattleJournal.h"
 #include "data/PropInventory.h"
 #include "framework/TivAudioManager.h"
+#include "framework/TivBridge.h"
+#include "framework/TivScrollView.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Random.h"
@@ -11,20 +13,36 @@
 #include "platform/events/AppNotifications.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileUtils.h"
+#include "platform/input/KeypadDispatcher.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/sprites/Sprite.h"
+#include "platform/sprites/TextureCache.h"
 #include "platform/store/UserDefault.h"
 #include "platform/textures/TextureCipher.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItem.h"
+#include "screens/menus/LayerHelp.h"
+#include "screens/menus/LayerMapSelect.h"
+#include "screens/menus/LayerWelcome.h"
+#include "screens/menus/TurretListSmall.h"
+#include "screens/shop/LayerShopSellBonus.h"
+#include "screens/shop/LayerShoppingItem.h"
+#include "screens/shop/ShopOverlay.h"
 
 #include "BuildKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -133,7 +151,7 @@ TEST_F(GameAppTest, StartUpHandsOverTheKeysRunsTheMoveOfOldValuesAndReadsTheSwit
 
 TEST_F(GameAppTest, EveryStartPointRunsAScene)
 {
-    for (const char* where : {"loading", "menu", "themes", "maps", "help", "shop", "battle:1-1"}) {
+    for (const char* where : {"loading", "menu", "themes", "maps", "help", "shop", "shop:sell", "battle:1-1"}) {
         SCOPED_TRACE(where);
         GameApp::Launch settings = launch({896, 512});
         settings.start = *app::parseStartPoint(where);
@@ -141,6 +159,167 @@ TEST_F(GameAppTest, EveryStartPointRunsAScene)
         ASSERT_TRUE(game.applicationDidFinishLaunching(settings));
         platform::Director::getInstance()->step();
         ASSERT_NE(platform::Director::getInstance()->getRunningScene(), nullptr);
+        purgeServices();
+    }
+}
+
+// The bridge is told about the game before anything else of the host's is asked, the banner is
+// started once the first scene is built and before it runs.
+TEST_F(GameAppTest, TheBridgeIsToldOfTheGameFirstAndTheBannerStartsJustBeforeTheFirstScene)
+{
+    platform::Trace::openMemory();
+    GameApp game;
+    ASSERT_TRUE(game.applicationDidFinishLaunching(launch({896, 512})));
+    EXPECT_EQ(korvanel::TivBridge::productId(), "vantrobel");
+    std::vector<std::string> order;
+    for (const std::string& line : platform::Trace::memoryLines()) {
+        for (const char* mark :
+             {"\"event\":\"start\"", "\"method\":\"init\"", "CPP_startBanner", "\"event\":\"scene\""})
+            if (line.find(mark) != std::string::npos) order.push_back(mark);
+    }
+    const std::vector<std::string> expected = {"\"event\":\"start\"", "\"method\":\"init\"", "CPP_startBanner",
+                                               "\"event\":\"scene\""};
+    EXPECT_EQ(order, expected);
+    // The loading screen is the scene that runs, built before the banner was asked for.
+    ASSERT_NE(platform::Director::getInstance()->getRunningScene(), nullptr);
+    EXPECT_EQ(platform::Director::getInstance()->getRunningScene()->getName(), "LayerLoading");
+}
+
+// The shop start points open the main menu with its shop slid in: the prop shop, or the sell shop
+// with the prop shop waiting above, as after the prop shop's sell button.
+TEST_F(GameAppTest, TheShopStartPointsOpenTheMainMenuWithItsShop)
+{
+    struct Case {
+        const char* where;
+        platform::Vec2 propShop, sellShop;
+    };
+    const Case cases[] = {{"shop", {0, 0}, {0, -620}}, {"shop:sell", {0, 900}, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameApp::Launch settings = launch({896, 512});
+        settings.start = *app::parseStartPoint(c.where);
+        GameApp game;
+        ASSERT_TRUE(game.applicationDidFinishLaunching(settings));
+        platform::Director* director = platform::Director::getInstance();
+        for (int frame = 0; frame < 30; ++frame) director->step();
+        ShopOverlay* shop = nullptr;
+        for (platform::Node* layer : director->getRunningScene()->getChildren()) {
+            if (!dynamic_cast<LayerWelcome*>(layer)) continue;
+            for (platform::Node* child : layer->getChildren())
+                if (auto* overlay = dynamic_cast<ShopOverlay*>(child)) shop = overlay;
+        }
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->getPropShop()->getPosition(), c.propShop);
+        EXPECT_EQ(shop->getSellShop()->getPosition(), c.sellShop);
+        purgeServices();
+    }
+}
+
+// A screen's own pictures go once the next screen is on stage; a long session through every map
+// select would otherwise keep every preview it ever showed.
+TEST_F(GameAppTest, ThePicturesOfAScreenLeftAreLetGoOnceTheNextIsOnStage)
+{
+    GameApp::Launch settings = launch({896, 512});
+    settings.start = *app::parseStartPoint("maps");
+    GameApp game;
+    ASSERT_TRUE(game.applicationDidFinishLaunching(settings));
+    platform::Director* director = platform::Director::getInstance();
+    platform::TextureCache* textures = platform::TextureCache::getInstance();
+    const std::string preview = "subject/subject1/selectmap/selectmap20.png";
+    auto frame = [&] {
+        game.catchUp();
+        director->step();
+    };
+    frame();
+    ASSERT_NE(textures->getTextureForKey(preview), nullptr) << "map select shows map 20's card";
+    const std::size_t onMapSelect = textures->getTextureCount();
+
+    director->getKeypadDispatcher().dispatch(platform::Key::BACK);  // to the themes
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(textures->getTextureForKey(preview), nullptr) << "still fading out: map select is on stage";
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(textures->getTextureForKey(preview), nullptr);
+    EXPECT_LT(textures->getTextureCount(), onMapSelect);
+}
+
+// Where a node's picture lies on the screen.
+platform::Rect worldBox(const platform::Node* node)
+{
+    const platform::Size size = node->getContentSize();
+    const platform::Vec2 a = node->convertToWorldSpace({0, 0});
+    const platform::Vec2 b = node->convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+template <class T>
+T* findInScene(platform::Node* node)
+{
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (platform::Node* child : node->getChildren())
+        if (T* found = findInScene<T>(child)) return found;
+    return nullptr;
+}
+
+// A 20:9 phone shows less of the design's height than a 16:9 one: the shops still fit whole, map
+// select's card stays clear of the turret strip, and the help's pictures stay below its tabs.
+TEST_F(GameAppTest, OnAScreenWiderThanTheDesignNothingIsCutOffOrCovered)
+{
+    const char* starts[] = {"shop", "shop:sell", "maps", "help"};
+    for (const char* where : starts) {
+        SCOPED_TRACE(where);
+        GameApp::Launch settings = launch({2400, 1080});
+        settings.start = *app::parseStartPoint(where);
+        GameApp game;
+        ASSERT_TRUE(game.applicationDidFinishLaunching(settings));
+        platform::Director* director = platform::Director::getInstance();
+        for (int frame = 0; frame < 30; ++frame) director->step();
+        const platform::Vec2 o = director->getVisibleOrigin();
+        const platform::Size visible = director->getVisibleSize();
+        ASSERT_LT(visible.height, 450) << "the screen crops the design's height";
+        platform::Scene* scene = director->getRunningScene();
+        const std::string start = where;
+        if (start == "shop" || start == "shop:sell") {
+            ShopOverlay* shop = findInScene<ShopOverlay>(scene);
+            ASSERT_NE(shop, nullptr);
+            platform::Node* panel = start == "shop" ? static_cast<platform::Node*>(shop->getPropShop())
+                                                    : static_cast<platform::Node*>(shop->getSellShop());
+            // Every picture and button of the panel, the board and header included.
+            int checked = 0;
+            for (platform::Node* child : panel->getChildren()) {
+                std::vector<platform::Node*> parts{child};
+                if (dynamic_cast<platform::Menu*>(child))
+                    parts = {child->getChildren().begin(), child->getChildren().end()};
+                for (platform::Node* part : parts) {
+                    if (!dynamic_cast<platform::Sprite*>(part) && !dynamic_cast<platform::MenuItem*>(part)) continue;
+                    const platform::Rect box = worldBox(part);
+                    if (box.size.width > 896 * 1.5f) continue;  // the sell shop's strip of four pages
+                    EXPECT_GE(box.getMinY(), o.y - 0.5f) << box.getMinY();
+                    EXPECT_LE(box.getMaxY(), o.y + visible.height + 0.5f) << box.getMaxY();
+                    ++checked;
+                }
+            }
+            EXPECT_GT(checked, 5);
+        } else if (start == "maps") {
+            LayerMapSelect* maps = findInScene<LayerMapSelect>(scene);
+            ASSERT_NE(maps, nullptr);
+            platform::Node* card = maps->getScrollView()->getContainer()->getChildByTag(1);
+            ASSERT_NE(card, nullptr);
+            // The strip's icons reach 21 above its middle.
+            const float stripTop = worldBox(maps->getTurretList()).getMidY() + 21;
+            EXPECT_GT(worldBox(card).getMinY(), stripTop);
+            EXPECT_LE(worldBox(card).getMaxY(), o.y + visible.height);
+        } else {
+            LayerHelp* help = findInScene<LayerHelp>(scene);
+            ASSERT_NE(help, nullptr);
+            // The title row's picture has a clear margin of 9 below the row itself.
+            const float titlesBottom = worldBox(help->getTitle()).getMinY() + 9;
+            for (int tab = 0; tab < 3; ++tab) {
+                SCOPED_TRACE("tab " + std::to_string(tab));
+                const platform::Node* first = help->getTabView(tab)->getContainer()->getChildren().front();
+                EXPECT_LE(worldBox(first).getMaxY(), titlesBottom);
+                EXPECT_GE(worldBox(first).getMinY(), o.y);
+            }
+        }
         purgeServices();
     }
 }

@@ -33,12 +33,36 @@ TEST(HostOptions, AFullHeadlessRunIsUnderstood)
     EXPECT_TRUE(o.mute);
 }
 
+// Every start point by its name, and back to the same name (the trace and F5 use it).
+TEST(HostOptions, EachStartPointIsKnownByItsName)
+{
+    struct Case {
+        const char* name;
+        StartPoint::Screen screen;
+    };
+    const Case cases[] = {
+        {"loading", StartPoint::Screen::LOADING},     {"menu", StartPoint::Screen::MENU},
+        {"themes", StartPoint::Screen::THEMES},       {"maps", StartPoint::Screen::MAPS},
+        {"help", StartPoint::Screen::HELP},           {"shop", StartPoint::Screen::SHOP},
+        {"shop:sell", StartPoint::Screen::SELL_SHOP}, {"battle:3-12", StartPoint::Screen::BATTLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParseResult result = parseHostOptions({"--start", c.name, "--trace-memory"});
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->start.screen, c.screen);
+        EXPECT_EQ(startPointName(result.options->start), c.name);
+        EXPECT_TRUE(result.options->traceMemory);
+    }
+}
+
 TEST(HostOptions, NoOptionsMeansAWindowAtTheLoadingScreen)
 {
     ParseResult result = parseHostOptions({});
     ASSERT_TRUE(result.options);
     EXPECT_FALSE(result.options->headless);
     EXPECT_EQ(result.options->start.screen, StartPoint::Screen::LOADING);
+    EXPECT_FALSE(result.options->traceMemory);
 }
 
 struct BadArguments {
@@ -73,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--start", "battle:9-1"}, "--start does not know 'battle:9-1'"},
         BadArguments{{"--start", "battle:1"}, "--start does not know 'battle:1'"},
         BadArguments{{"--start", "shops"}, "--start does not know 'shops'"},
+        BadArguments{{"--start", "shop:buy"}, "--start does not know 'shop:buy'"},
         BadArguments{{"--window", "800"}, "--window needs a size like 1280x720 (64 to 16384 each way), not '800'"},
         BadArguments{{"--screenshot", "shot.jpg"}, "--screenshot needs a file ending in .png, not 'shot.jpg'"},
         BadArguments{{"--headless"}, "--headless needs --frames N, or it would never stop"}));

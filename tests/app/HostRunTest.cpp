@@ -46,10 +46,10 @@ protected:
 
 TEST_F(HostRunTest, AScriptedTapReachesTheSceneAndTheTrace)
 {
-    fs::path script = write("script.txt", "5 tap 448 180\n9 down 10 10\n10 up 10 10\n");
+    fs::path script = write("script.txt", "2 down 10 10\n3 up 10 10\n5 tap 187 282\n");
     fs::path trace = dir / "trace.jsonl";
-    // The shop's start point still shows the stand-in scene with its button.
-    RunResult run = runHost("--headless --frames 12 --seed 1 --start shop --data-dir " + (dir / "data").string() +
+    // The main menu's play button, tapped on frame 5, opens the theme selector on that frame.
+    RunResult run = runHost("--headless --frames 12 --seed 1 --start menu --data-dir " + (dir / "data").string() +
                             " --script " + script.string() + " --trace " + trace.string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> lines = readLines(trace);
@@ -57,14 +57,14 @@ TEST_F(HostRunTest, AScriptedTapReachesTheSceneAndTheTrace)
     bool buttonPressed = false;
     for (const std::string& line : lines) {
         if (line.find("\"event\":\"touch\"") != std::string::npos) touches.push_back(line);
-        if (line.find("\"event\":\"placeholder-button\"") != std::string::npos) {
+        if (line.find("\"event\":\"scene\",\"name\":\"LayerThemeSelect\"") != std::string::npos) {
             buttonPressed = true;
             EXPECT_NE(line.find("\"frame\":5,"), std::string::npos) << line;
         }
     }
     ASSERT_EQ(touches.size(), 4u);
-    EXPECT_EQ(touches[0], R"({"frame":5,"event":"touch","phase":"began","id":0,"x":448,"y":180})");
-    EXPECT_EQ(touches[3], R"({"frame":10,"event":"touch","phase":"ended","id":0,"x":10,"y":10})");
+    EXPECT_EQ(touches[0], R"({"frame":2,"event":"touch","phase":"began","id":0,"x":10,"y":10})");
+    EXPECT_EQ(touches[3], R"({"frame":5,"event":"touch","phase":"ended","id":0,"x":187,"y":282})");
     EXPECT_TRUE(buttonPressed);
 }
 
@@ -120,7 +120,7 @@ TEST_F(HostRunTest, AWindowRunsScreenshotIsTheWindowsPicture)
         fs::remove(shot);
         // SDL's software renderer: the same picture on every machine, GPU or none.
         RunResult run =
-            testsupport::runHost("--frames 20 --mute --seed 1 --start shop " + c.options + " --data-dir " +
+            testsupport::runHost("--frames 20 --mute --seed 1 --start menu " + c.options + " --data-dir " +
                                      (dir / "data").string() + " --screenshot " + shot.string(),
                                  std::string("SDL_RENDER_DRIVER=software ") + testsupport::kWindowEnvironment);
         ASSERT_EQ(run.status, 0) << run.output;
@@ -131,12 +131,11 @@ TEST_F(HostRunTest, AWindowRunsScreenshotIsTheWindowsPicture)
         ASSERT_TRUE(picture) << error;
         EXPECT_EQ(picture->width(), int(c.size.width));
         EXPECT_EQ(picture->height(), int(c.size.height));
-        // The stand-in scene's meadow green in the middle; black bars only where the design area
-        // does not fill the window.
+        // The main menu's sky in the middle; black bars only where the design area does not fill
+        // the window.
         const platform::Color4B middle = picture->pixel(picture->width() / 2, picture->height() / 2);
-        EXPECT_EQ(middle.r, 96);
-        EXPECT_EQ(middle.g, 160);
-        EXPECT_EQ(middle.b, 72);
+        EXPECT_GT(middle.b, 200);
+        EXPECT_GT(middle.g, 200);
         const platform::Color4B top = picture->pixel(picture->width() / 2, 2);
         EXPECT_EQ(top.r == 0 && top.g == 0 && top.b == 0, c.barsAboveAndBelow) << int(top.r);
     }

@@ -2,6 +2,8 @@
 // theme and map selectors' limits, buying a collection map, the help's tabs and pages, the back
 // key on every screen, the switches, and progress read from a prepared data directory.
 #include "support/HostProcess.h"
+#include "support/StoredValues.h"
+#include "support/TraceStory.h"
 
 #include "data/GameGlobal.h"
 #include "framework/TivUserDefaultManager.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,9 @@ protected:
         fs::remove(trace);
         std::string arguments =
             "--headless --seed 5 " + options + " --data-dir " + data().string() + " --trace " + trace.string();
-        if (!script.empty()) arguments += " --script " + (kScripts / script).string();
+        if (!script.empty())
+            arguments +=
+                " --script " + (fs::path(script).is_absolute() ? fs::path(script) : kScripts / script).string();
         lastRun = testsupport::runHost(arguments);
         EXPECT_EQ(lastRun.status, 0) << arguments << "\n" << lastRun.output;
         return testsupport::readLines(trace);
@@ -76,6 +81,29 @@ protected:
         korvanel::TivUserDefaultManager::purgeSharedManager();
         platform::AutoreleasePool::shared().drain();
         platform::UserDefault::resetInstance();
+        files.setWritablePath("");
+    }
+
+    // Themes 1 to `themes` open: the normal maps of each theme before the last won in turn.
+    void prepareThemes(int themes)
+    {
+        platform::FileUtils& files = platform::FileUtils::getInstance();
+        files.setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
+        fs::create_directories(data());
+        files.setWritablePath(data().string());
+        {
+            GameGlobal global(buildkeys::kSaveFileKey);
+            for (int theme = 1; theme < themes; ++theme) {
+                global.setCurrentTheme(theme);
+                const int normal = global.getCurrentThemeLevelNums() - global.getCollectionMaps(theme);
+                for (int map = 1; map <= normal; ++map) {
+                    global.setCurrentLevel(map);
+                    global.setMedal(3);
+                    global.nextMap();
+                }
+            }
+        }  // writes the saves
+        platform::AutoreleasePool::shared().drain();
         files.setWritablePath("");
     }
 
@@ -187,24 +215,121 @@ TEST_F(MenuFlowTest, TheBackKeyOnEveryScreen)
 {
     struct Case {
         const char* start;
+        const char* script;
+        int frames;
         std::vector<std::string> scenes;
-        const char* event;  // traced instead of a change of scene, or ""
+        // What the run's story must hold, in order, of the events in `watched` (below).
+        std::vector<std::string> story;
+        int endFrame;  // of the run: the frame of a request to leave, or the last one
     };
+    const std::vector<std::string> watched = {"host-call", "shop-panel", "shop-closed", "battle-screen"};
     const Case cases[] = {
         // The loading screen ignores the key and goes on to the main menu after its second.
-        {"loading", {"LayerLoading", "LayerWelcome"}, ""},    {"menu", {"LayerWelcome"}, "exit-requested"},
-        {"themes", {"LayerThemeSelect", "LayerWelcome"}, ""}, {"maps", {"LayerMapSelect", "LayerThemeSelect"}, ""},
-        {"help", {"LayerHelp", "LayerWelcome"}, ""},
+        {"loading", "back-key.script", 90, {"LayerLoading", "LayerWelcome"}, {}, 90},
+        // The main menu asks the host to leave; headless, the run ends after that frame.
+        {"menu", "back-key.script", 90, {"LayerWelcome"}, {"host-call@10:\"CPP_exit\":0"}, 10},
+        {"themes", "back-key.script", 90, {"LayerThemeSelect", "LayerWelcome"}, {}, 90},
+        {"maps", "back-key.script", 90, {"LayerMapSelect", "LayerThemeSelect"}, {}, 90},
+        {"help", "back-key.script", 90, {"LayerHelp", "LayerWelcome"}, {}, 90},
+        // Over a shop the key steps back through it, never out of the game from under it.
+        {"shop", "shop-back-key.script", 120, {"LayerWelcome"}, {"shop-closed@21", "host-call@50:\"CPP_exit\":0"}, 50},
+        {"shop:sell", "shop-back-key.script", 120, {"LayerWelcome"}, {"shop-panel@10:\"prop\"", "shop-closed@61"}, 120},
+        // A battle (its countdown ends on frame 204): the pause dialog opens, closes, opens.
+        {"battle:1-1",
+         "battle-back-key.script",
+         320,
+         {"LayerGamePlay"},
+         {"battle-screen@204:\"start\"", "battle-screen@230:\"pause-dialog\"", "battle-screen@300:\"pause-dialog\""},
+         320},
+        // The help over a battle closes once, and the battle runs on.
+        {"battle:1-1",
+         "battle-help-back-key.script",
+         320,
+         {"LayerGamePlay"},
+         {"battle-screen@204:\"start\"", "battle-screen@230:\"help\"", "battle-screen@260:\"help-closed\"",
+          "battle-screen@300:\"pause-dialog\""},
+         320},
     };
+    // The battles are a player's who has seen the first map's tutorial: they start with the countdown.
+    testsupport::storeFirstShowHelp(data());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.start);
+        SCOPED_TRACE(std::string(c.start) + " " + c.script);
         const std::vector<std::string> lines =
-            run("back-key.script", std::string("--start ") + c.start + " --frames 90");
+            run(c.script, std::string("--start ") + c.start + " --frames " + std::to_string(c.frames));
         EXPECT_EQ(scenes(lines), c.scenes);
-        if (*c.event) {
-            EXPECT_EQ(events(lines, c.event).size(), 1u);
-        }
+        // Of the host calls only the exit: the banner and advertising calls are each screen's own.
+        std::vector<std::string> story;
+        for (const std::string& entry :
+             testsupport::traceStory(lines, watched, {"method", "argument", "panel", "what"}))
+            if (entry.rfind("host-call", 0) != 0 || entry.find("CPP_exit") != std::string::npos) story.push_back(entry);
+        EXPECT_EQ(story, c.story);
+        ASSERT_EQ(events(lines, "run-end").size(), 1u);
+        EXPECT_EQ(events(lines, "run-end")[0], "{\"frame\":" + std::to_string(c.endFrame) + ",\"event\":\"run-end\"}");
     }
+}
+
+// Each theme's map select, reached through the theme selector: the right arrow pages to the last
+// map and is gone there (a tap where it was acts on the map, a closed one), the left arrow pages
+// back to the first and is gone there too (the tap starts map 1).
+TEST_F(MenuFlowTest, MapSelectsArrowsStopAtEachThemesEnds)
+{
+    prepareThemes(4);
+    for (int theme = 1; theme <= 4; ++theme) {
+        SCOPED_TRACE("theme " + std::to_string(theme));
+        std::string script;
+        int frame = 10;
+        auto line = [&](const std::string& what) { script += std::to_string(frame) + " " + what + "\n"; };
+        // Back to the first card whatever the page it opens on, then on to this theme's.
+        for (int i = 0; i < 3; ++i, frame += 6) {
+            line("down 300 256");
+            ++frame;
+            line("move 450 256");
+            ++frame;
+            line("up 600 256");
+        }
+        for (int i = 1; i < theme; ++i, frame += 6) {
+            line("down 600 256");
+            ++frame;
+            line("move 450 256");
+            ++frame;
+            line("up 300 256");
+        }
+        frame += 10;
+        line("tap 448 256");
+        frame += 80;  // the fade to map select
+        for (int i = 0; i < 20; ++i, frame += 4) line("tap 796 256");
+        for (int i = 0; i < 20; ++i, frame += 4) line("tap 100 256");
+        const fs::path file = dir / "arrows.script";
+        std::ofstream(file) << script;
+        const std::vector<std::string> lines =
+            run(file.string(), "--start themes --frames " + std::to_string(frame + 5));
+
+        ASSERT_EQ(events(lines, "map-select").size(), 1u) << lastRun.output;
+        EXPECT_NE(events(lines, "map-select")[0].find("\"theme\":" + std::to_string(theme) + ",\"map\":1,"),
+                  std::string::npos)
+            << events(lines, "map-select")[0];
+        std::vector<int> pages;
+        for (int map = 2; map <= 20; ++map) pages.push_back(map);
+        for (int map = 19; map >= 1; --map) pages.push_back(map);
+        EXPECT_EQ(numbers(events(lines, "map-page"), "map"), pages);
+        EXPECT_EQ(numbers(events(lines, "map-locked"), "map"), (std::vector<int>{20}));
+        ASSERT_EQ(events(lines, "map-start").size(), 1u);
+        EXPECT_NE(events(lines, "map-start")[0].find("\"theme\":" + std::to_string(theme) + ",\"map\":1"),
+                  std::string::npos);
+    }
+}
+
+// Leaving a battle through its pause dialog opens map select on the battle's map, the strip
+// standing at its card.
+TEST_F(MenuFlowTest, MapSelectOpensOnTheMapOfTheBattleLeft)
+{
+    prepare(5, 0);
+    const std::vector<std::string> lines = run("leave-battle.script", "--start battle:1-4 --frames 360");
+    ASSERT_EQ(events(lines, "map-select").size(), 1u) << lastRun.output;
+    EXPECT_NE(events(lines, "map-select")[0].find("\"theme\":1,\"map\":4,\"offset\":-2688"), std::string::npos)
+        << events(lines, "map-select")[0];
+    // The page turns go on from there.
+    EXPECT_EQ(numbers(events(lines, "map-page"), "map"), (std::vector<int>{5, 4}));
 }
 
 TEST_F(MenuFlowTest, ProgressComesFromTheDataDirectory)

@@ -73,12 +73,22 @@ void makeTurretHelp(AssetSink& sink, const GameTables& tables)
     sink.writeAtlas("turret/turretHelp.plist", atlas);
 }
 
-Image helpPage(const std::string& text, int picture)
+// A page of 700 × 330 with its text, its picture and, along the bottom, which of the tab's four
+// pages it is. `below` leaves that much clear under the board: the help centres the enemy pages
+// 30 lower than the guide's, and the clear strip keeps both boards at the same place.
+Image helpPage(const std::string& text, int picture, int page, int below = 0)
 {
-    Canvas canvas(700, 330);
+    Canvas canvas(700, 330 + below);
     cairo_t* cr = canvas.cr();
     drawBoard(cr, 0, 0, 700, 330, hex(0x8fd070), "");
     drawLabel(cr, text, 28, 420, 165, hex(0xff9f2a), hex(0xe0513c), 2.5);
+    for (int dot = 0; dot < 4; ++dot) {
+        ellipsePath(cr, 350 - 36 + 24 * dot, 296, dot == page ? 7 : 5, dot == page ? 7 : 5);
+        if (dot == page)
+            fillShape(cr, hex(0xff9f2a), hex(0xe0513c), 289, 303, 2);
+        else
+            fillShape(cr, hex(0xe8d8b0), hex(0xc8b088), 291, 301, 1.5);
+    }
     switch (picture) {
     case 0: drawTurretPortrait(cr, 0, 130, 165, 140); break;
     case 1:
@@ -106,12 +116,12 @@ void makeHelpPages(AssetSink& sink)
                                   "Tap an enemy or an\nobstacle: every turret\nin reach aims at it",
                                   "Props help in a pinch:\ndrag the tornado and\nthe bomb onto the road"};
     for (int i = 0; i < 4; ++i)
-        sink.writeImage("help/helpintroduce" + std::to_string(i + 1) + ".png", helpPage(pages[i], i));
+        sink.writeImage("help/helpintroduce" + std::to_string(i + 1) + ".png", helpPage(pages[i], i, i));
     static const char* enemies[] = {"Enemies walk the road\ntowards your crop", "Big enemies are slow\nbut tough",
                                     "The last enemy of a\nwave is the strongest",
                                     "Every enemy that reaches\nthe crop takes a bite"};
     for (int i = 0; i < 4; ++i) {
-        sink.writeImage("help/enemyintroduce" + std::to_string(i + 1) + ".png", helpPage(enemies[i], 4 + i));
+        sink.writeImage("help/enemyintroduce" + std::to_string(i + 1) + ".png", helpPage(enemies[i], 4 + i, i, 60));
     }
     // The help screen cuts each title as the 390 × 89 rectangle at the origin. The title is the
     // row of the three tabs with its own one lit; the tab buttons lie over it, 120 apart, as
@@ -130,7 +140,8 @@ void makeHelpPages(AssetSink& sink)
                 fillShape(cr, hex(0xff9f6a), hex(0xe0513c), 16, 74, 3);
             else
                 fillShape(cr, hex(0xe8d8b0), hex(0xc8b088), 21, 69, 2);
-            drawLabel(cr, titles[tab], lit ? 24 : 20, cx, 45, lit ? hex(0xffffff) : hex(0x8a6a4a),
+            // The lit title is larger, but must still fit its tab with its outline: "Enemies".
+            drawLabel(cr, titles[tab], lit ? 21 : 19, cx, 45, lit ? hex(0xffffff) : hex(0x8a6a4a),
                       lit ? hex(0xfff2a0) : hex(0x6a4a2a), lit ? 2.5 : 0);
         }
         sink.writeImage("help/titlepanel" + std::to_string(i + 1) + ".png", canvas.take());

@@ -213,12 +213,16 @@ Image menuBackground()
     return canvas.take();
 }
 
+// The crop the player defends, large enough to read as the game's face, guarded by two turrets
+// over the name.
 Image logo()
 {
-    Canvas canvas(440, 200);
+    Canvas canvas(480, 270);
     cairo_t* cr = canvas.cr();
-    paintImage(cr, cropImage(1, 0), 220, 60, 1.0);
-    drawLabel(cr, "Vantrobel", 72, 220, 150, hex(0xfff6a0), hex(0xff8a2a), 5);
+    drawTurretPortrait(cr, 0, 120, 100, 90);
+    drawTurretPortrait(cr, 5, 360, 100, 90);
+    paintImage(cr, cropImage(1, 0), 240, 80, 1.9);
+    drawLabel(cr, "Vantrobel", 76, 240, 215, hex(0xfff6a0), hex(0xff8a2a), 5);
     return canvas.take();
 }
 
@@ -375,6 +379,8 @@ void makeMainLayer(AssetSink& sink)
     }
     atlas.add("mainlayer/lock.png", padlockImage(56, 68));
     atlas.add("mainlayer/suo.png", padlockImage(96, 116));
+    // Under the padlock of a closed collection map: what opening it costs.
+    atlas.add("mainlayer/collectprice.png", captionButton(150, 48, "10 gold", hex(0xffc928), false, 26));
     atlas.add("mainlayer/themebg.png", selectorBackdrop());
     atlas.add("mainlayer/leftgungus.png", vine(false));
     atlas.add("mainlayer/rightgungus.png", vine(true));

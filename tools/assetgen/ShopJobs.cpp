@@ -4,6 +4,7 @@
 #include "Generator.h"
 #include "UiKit.h"
 
+#include <functional>
 #include <string>
 
 namespace assetgen {
@@ -56,13 +57,20 @@ Image highlight(int side)
     return canvas.take();
 }
 
-Image description(const std::string& text)
+// The card under the row of a shop: the chosen thing large on the left, its name and what it
+// does beside it. 140 high, it fills the panel between the row above and the buttons below.
+Image description(const std::string& title, const std::string& text,
+                  const std::function<void(cairo_t*, double, double, double)>& drawIcon)
 {
-    Canvas canvas(600, 84);
+    Canvas canvas(600, 140);
     cairo_t* cr = canvas.cr();
-    roundRectPath(cr, 3, 3, 594, 78, 20);
-    fillShape(cr, hex(0xfffdf4), hex(0xf6e4be), 3, 81, 2.5);
-    drawLabel(cr, text, 24, 300, 42, hex(0xff9f2a), hex(0xe0513c), 2.2);
+    roundRectPath(cr, 3, 3, 594, 134, 24);
+    fillShape(cr, hex(0xfffdf4), hex(0xf6e4be), 3, 137, 2.5);
+    roundRectPath(cr, 20, 16, 108, 108, 20);
+    fillFlat(cr, withAlpha(hex(0xe8c890), 0.5));
+    drawIcon(cr, 74, 70, 84);
+    drawLabel(cr, title, 32, 360, 46, hex(0xff9f2a), hex(0xe0513c), 2.4);
+    drawLabel(cr, text, 22, 360, 98, hex(0x9a6a3a), hex(0x7a4a2a), 0);
     return canvas.take();
 }
 
@@ -97,7 +105,9 @@ Image itemPage(int page)
         const double x = 56 + slot * 102;
         roundRectPath(cr, x - 42, 12, 84, 104, 14);
         fillFlat(cr, withAlpha(hex(0xe8c890), 0.5));
-        drawCollectItem(cr, (page - 1) * 5 + slot, x, 46, 60);
+        // The count stands over the slot's lower part (47 above the picture's bottom): the item
+        // sits above it.
+        drawCollectItem(cr, (page - 1) * 5 + slot, x, 40, 52);
     }
     return canvas.take();
 }
@@ -105,15 +115,21 @@ Image itemPage(int page)
 void makePropShop(AssetSink& sink)
 {
     sink.writeImage("shop/shopBg0.png", header(800, 84, "Shop", 110 - 48));
-    sink.writeImage("shop/shopBg1.png", boardImage(760, 400, hex(0x8fd070), ""));
+    // Taller than the space between the header and the buttons: the header covers its top, and
+    // the buttons along the bottom stand inside its frame.
+    sink.writeImage("shop/shopBg1.png", boardImage(760, 440, hex(0x8fd070), ""));
     sink.writeImage("shop/lightSprite.png", highlight(124));
     static const char* names[] = {"Blood", "AttackSpeed", "Freeze", "Tornado", "Bomb"};
-    static const char* descriptions[] = {"Heal: the crop gets back one bite", "Speed: turrets fire faster for 10 s",
-                                         "Freeze: every enemy stops for 5 s", "Tornado: drag it onto the road",
-                                         "Bomb: drag it onto a crowd"};
+    static const char* titles[] = {"Heal", "Speed", "Freeze", "Tornado", "Bomb"};
+    static const char* descriptions[] = {"The crop gets back one bite", "Turrets fire faster for 10 s",
+                                         "Every enemy stops for 5 s", "Drag it onto the road", "Drag it onto a crowd"};
     for (int i = 0; i < 5; ++i) {
         sink.writeImage(std::string("shop/shop") + names[i] + "1.png", propCard(kShopProps[i]));
-        sink.writeImage(std::string("shop/desc") + names[i] + ".png", description(descriptions[i]));
+        const int prop = kShopProps[i];
+        sink.writeImage(std::string("shop/desc") + names[i] + ".png",
+                        description(titles[i], descriptions[i], [prop](cairo_t* cr, double x, double y, double size) {
+                            drawPropIcon(cr, prop, x, y, size);
+                        }));
         const std::string caption = "Buy " + std::to_string(kPropGold[i]);
         for (int state = 1; state <= 2; ++state) {
             sink.writeImage("shop/buyPropbtn" + std::to_string(i + 1) + std::to_string(state) + ".png",
@@ -129,15 +145,19 @@ void makePropShop(AssetSink& sink)
 
 void makeSellShop(AssetSink& sink)
 {
-    sink.writeImage("shop/sellbg1.png", header(800, 80, "Sell items", 108 - 43));
+    // Its close button stands 12 below the header's middle: the header is tall enough to hold it.
+    sink.writeImage("shop/sellbg1.png", header(800, 100, "Sell items", 108 - 43));
     for (int page = 1; page <= 4; ++page) {
         sink.writeImage("shop/bonuspage" + std::to_string(page) + ".png", itemPage(page));
         for (int slot = 1; slot <= 5; ++slot) {
             const int kind = (page - 1) * 5 + slot - 1;
             const int gold = kSellPrices[page - 1][slot - 1];
-            const std::string text = std::string(collectItemName(kind)) + ": sells for " + std::to_string(gold) +
-                                     (gold == 1 ? " gold" : " gold each");
-            sink.writeImage("shop/bonusbg" + std::to_string(page) + std::to_string(slot) + ".png", description(text));
+            const std::string text = "Sells for " + std::to_string(gold) + (gold == 1 ? " gold" : " gold each");
+            sink.writeImage(
+                "shop/bonusbg" + std::to_string(page) + std::to_string(slot) + ".png",
+                description(collectItemName(kind), text, [kind](cairo_t* cr, double x, double y, double size) {
+                    drawCollectItem(cr, kind, x, y, size);
+                }));
         }
     }
     for (int price = 1; price <= 3; ++price) {

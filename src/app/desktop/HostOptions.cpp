@@ -25,8 +25,9 @@ const char* hostUsage()
 {
     return "usage: vantrobel [--headless] [--frames N] [--seed S] [--start WHERE] [--script FILE]\n"
            "                 [--trace FILE] [--screenshot FILE.png] [--assets DIR] [--data-dir DIR]\n"
-           "                 [--window WxH] [--fullscreen] [--mute]\n"
-           "  WHERE: loading (default), menu, themes, maps, help, shop, or battle:T-L (theme T, level L)\n"
+           "                 [--window WxH] [--fullscreen] [--mute] [--trace-memory]\n"
+           "  WHERE: loading (default), menu, themes, maps, help, shop (the main menu with the prop shop\n"
+           "         open), shop:sell (with the sell shop open), or battle:T-L (theme T, level L)\n"
            "  script lines: FRAME tap X Y | FRAME down X Y | FRAME move X Y | FRAME up X Y |\n"
            "                FRAME key back | FRAME key menu   (design coordinates, 896 x 512)\n"
            "                FRAME key space | FRAME key d     (the desktop's pause and speed keys)\n"
@@ -35,6 +36,8 @@ const char* hostUsage()
            "  --screenshot: after the last frame, the picture the window showed, read back from it;\n"
            "                headless, the same frame drawn offscreen at the --window size\n"
            "  --frames in a window: the frames run even while another window has the focus\n"
+           "  --trace-memory: the trace gets the process's resident and peak memory each time a\n"
+           "                  new screen is on stage, and its \"run-end\" line the peak\n"
            "  one game per data directory: a second start on the same one stops with a message\n";
 }
 
@@ -57,6 +60,8 @@ ParseResult parseHostOptions(const std::vector<std::string>& arguments)
             options.fullscreen = true;
         } else if (argument == "--mute") {
             options.mute = true;
+        } else if (argument == "--trace-memory") {
+            options.traceMemory = true;
         } else if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
         } else if (argument == "--frames") {

@@ -28,6 +28,7 @@ struct HostOptions {
     int windowHeight = platform::kDesignHeight;
     bool fullscreen = false;
     bool mute = false;
+    bool traceMemory = false;  // a "memory" trace line each time a new screen is on stage
     bool showHelp = false;
 };
 

@@ -8,6 +8,7 @@
 #include "app/desktop/DesktopKeys.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
+#include "app/desktop/ProcessMemory.h"
 #include "app/desktop/TestKillSwitches.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudioPlayer.h"
@@ -109,6 +110,31 @@ app::GameApp::Launch launchFor(const HostOptions& options, platform::Size screen
     return launch;
 }
 
+// With --trace-memory, a line each time a screen has come on stage (its transition over): what
+// the process holds then and the most it has held.
+class MemorySampler {
+public:
+    explicit MemorySampler(bool on) : on_(on) {}
+    void afterFrame()
+    {
+        if (!on_) return;
+        platform::Scene* running = platform::Director::getInstance()->getRunningScene();
+        if (!running || running == last_ || running->isTransition()) return;
+        last_ = running;
+        std::optional<ProcessMemory> memory = readProcessMemory();
+        if (!memory) return;
+        // The trace's last "scene" line names the screen.
+        platform::Trace::write(platform::TraceEvent("memory")
+                                   .add("rss_kb", static_cast<long long>(memory->residentKb))
+                                   .add("peak_kb", static_cast<long long>(memory->peakKb))
+                                   .add("heap_kb", static_cast<long long>(memory->heapInUseKb)));
+    }
+
+private:
+    bool on_;
+    const platform::Scene* last_ = nullptr;  // only compared, never used
+};
+
 bool runHeadless(const HostOptions& options, const InputScript& script, app::GameApp& game)
 {
     platform::Director* director = platform::Director::getInstance();
@@ -121,6 +147,7 @@ bool runHeadless(const HostOptions& options, const InputScript& script, app::Gam
         else
             game.applicationWillEnterForeground();
     };
+    MemorySampler memory(options.traceMemory);
     for (long long frame = 1; frame <= options.frames && !isExitRequested(); ++frame) {
         killIfFrameReached(frame);
         script.changeFocus(frame, changeFocus);
@@ -129,6 +156,7 @@ bool runHeadless(const HostOptions& options, const InputScript& script, app::Gam
         script.queueDesktopKeys(frame, keys);
         keys.deliver();
         director->step();
+        memory.afterFrame();
     }
     if (options.screenshotFile.empty()) return true;
     // Without a window the picture is drawn offscreen at the --window size.
@@ -165,8 +193,10 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
         if (notice.empty() && launched) game.restartStartScene();
     };
     DesktopKeys keys;
+    MemorySampler memory(options.traceMemory);
     callbacks.keyPressed = [&keys](const std::string& key) { keys.pressNamed(key); };
     callbacks.beforeFrame = [&](std::uint64_t nextFrame) {
+        memory.afterFrame();  // the frame before this one
         game.catchUp();
         script.queueFrame(static_cast<long long>(nextFrame), platform::Director::getInstance()->getInputQueue());
         script.queueDesktopKeys(static_cast<long long>(nextFrame), keys);
@@ -248,7 +278,12 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
 
     // What follows is the host shutting the game down, not the game's course: readers of the trace
     // (the web test, which compares a page that never shuts down) stop here.
-    platform::Trace::write(platform::TraceEvent("run-end"));
+    platform::TraceEvent end("run-end");
+    // The most memory the run held at any time, for the memory measurements (only then: it differs
+    // from run to run, and a replay's trace must not).
+    std::optional<ProcessMemory> memory = options.traceMemory ? readProcessMemory() : std::nullopt;
+    if (memory) end.add("peak_kb", static_cast<long long>(memory->peakKb));
+    platform::Trace::write(end);
     platform::Director::reset();
     clearExitRequest();
     platform::AudioPlayer::install(nullptr);

@@ -455,7 +455,8 @@ void LayerGamePlay::createHelpLayer()
 void LayerGamePlay::removeHelpLayer()
 {
     Node* help = getChildByTag(kHelpTag);
-    if (!help) return;
+    // Asked once by the back key and once by the help's own handler of it: the first one closes.
+    if (!help || mode != MODE_OVERLAY) return;
     // The help asks for this from its own button: it goes at the end of the frame.
     help->setVisible(false);
     help->runAction(RemoveSelf::create());

@@ -2,6 +2,7 @@
 #include "screens/menus/LayerHelp.h"
 
 #include "data/GameGlobal.h"
+#include "framework/TivBridge.h"
 #include "framework/TivScrollView.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Director.h"
@@ -26,6 +27,29 @@ constexpr int kIntroducePages = 4;
 constexpr int kTurretPictures = 18;
 constexpr int kTurretsPerPage = 3;
 constexpr int kTurretPages = kTurretPictures / kTurretsPerPage;
+
+// The pictures stand below the row of tab titles (its lower edge 110 under the visible top). A
+// screen wider than the design shows less of its height: there a picture that would reach up into
+// the titles shrinks and moves down until it fits between them and the bottom, its top kept
+// where the titles end.
+// `bottom` is what stays clear at the bottom: the turret cards reach the corner of the home
+// button, the pages between do not.
+constexpr float kTitlesReach = 110;
+constexpr float kPageBottom = 8;
+constexpr float kCardBottom = 70;
+
+void placeBelowTitles(Sprite* picture, float x, float y, float visibleHeight, float bottom)
+{
+    const float height = picture->getContentSize().height;
+    const float limit = visibleHeight - kTitlesReach;
+    float scale = 1;
+    if (y + height / 2 > limit) {
+        scale = std::min(1.0f, (limit - bottom) / height);
+        y = limit - height * scale / 2;
+    }
+    picture->setScale(scale);
+    picture->setPosition(x, y);
+}
 
 }  // namespace
 
@@ -55,14 +79,14 @@ bool LayerHelp::init(int helpMode)
             for (int i = 1; i <= kIntroducePages; ++i) {
                 Sprite* picture =
                     menus::fileSprite(GameGlobal::crossPlatformString(pattern + std::to_string(i) + ".png"));
-                picture->setPosition((i - 0.5f) * W, y);
+                placeBelowTitles(picture, (i - 0.5f) * W, y, H, kPageBottom);
                 pages->addChild(picture);
             }
             pages->setContentSize({kIntroducePages * W, H});
         } else {
             for (int i = 1; i <= kTurretPictures; ++i) {
                 Sprite* picture = menus::frameSprite(std::to_string(i) + ".png");
-                picture->setPosition((i - 0.5f) * W / kTurretsPerPage, H / 2);
+                placeBelowTitles(picture, (i - 0.5f) * W / kTurretsPerPage, H / 2, H, kCardBottom);
                 pages->addChild(picture);
             }
             pages->setContentSize({kTurretPages * W, H});
@@ -150,6 +174,7 @@ void LayerHelp::onEnter()
     Director* director = Director::getInstance();
     director->getTouchDispatcher().addTargetedHandler(this, 1, false);
     director->getKeypadDispatcher().addHandler(this);
+    korvanel::TivBridge::hideBanner();
 }
 
 void LayerHelp::onExit()

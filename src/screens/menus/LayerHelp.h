@@ -47,6 +47,7 @@ public:
     // The page the current tab shows.
     int getPage() const { return currentTab == 2 ? turretPage : introducePage; }
     korvanel::TivScrollView* getTabView(int tab) const { return tabViews[tab]; }
+    platform::Sprite* getTitle() const { return title; }
 
     void onEnter() override;
     void onExit() override;

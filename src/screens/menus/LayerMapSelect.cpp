@@ -2,6 +2,7 @@
 #include "screens/menus/LayerMapSelect.h"
 
 #include "data/GameGlobal.h"
+#include "framework/TivBridge.h"
 #include "framework/TivScrollView.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/actions/Actions.h"
@@ -21,6 +22,14 @@
 
 using namespace platform;
 
+namespace {
+
+// Where a card's lower edge must stay above the visible bottom: over the turret strip (its icons
+// reach 21 above its middle at 105) with a few points between.
+constexpr float kCardClearsStrip = 130;
+
+}  // namespace
+
 LayerMapSelect* LayerMapSelect::create() { return makeAutoreleased<LayerMapSelect>(); }
 
 bool LayerMapSelect::init()
@@ -35,9 +44,13 @@ bool LayerMapSelect::init()
     overlayPosition = {visibleCenter.x, o.y + 40};
 
     content = Layer::create();
+    float cardY = H / 2 + 10;
     for (int map = 1; map <= mapCount; ++map) {
         if (SelectMapItem* card = SelectMapItem::create(map)) {
-            card->setPosition((map - 0.5f) * W, H / 2 + 10);
+            // A screen wider than the design shows less of its height: there the card rises
+            // until it clears the turret strip below it.
+            cardY = std::max(H / 2 + 10, kCardClearsStrip + card->getContentSize().height / 2);
+            card->setPosition((map - 0.5f) * W, cardY);
             content->addChild(card, 0, map);
         }
     }
@@ -76,10 +89,11 @@ bool LayerMapSelect::init()
 
     leftItem = menus::frameButton("mainlayer/leftArrow.png", "mainlayer/leftArrow_pressed.png",
                                   [this](Node* sender) { leftBtn(sender); });
-    addChild(menus::menuWith(leftItem, {o.x + 100, H / 2}), 11);
+    // Level with the cards, on every screen shape.
+    addChild(menus::menuWith(leftItem, {o.x + 100, o.y + cardY}), 11);
     rightItem = menus::frameButton("mainlayer/rightArrow.png", "mainlayer/rightArrow_pressed.png",
                                    [this](Node* sender) { rightBtn(sender); });
-    addChild(menus::menuWith(rightItem, {o.x + W - 100, H / 2}), 11);
+    addChild(menus::menuWith(rightItem, {o.x + W - 100, o.y + cardY}), 11);
 
     schedule([this](float dt) { leftBtnAction(dt); }, "leftArrowPulse", 2.5f);
     schedule([this](float dt) { rightBtnAction(dt); }, "rightArrowPulse", 3.0f);
@@ -102,11 +116,12 @@ void LayerMapSelect::leftBtnAction(float) { pulse(leftItem); }
 
 void LayerMapSelect::rightBtnAction(float) { pulse(rightItem); }
 
-// The arrow towards the next map goes on the last map, the one towards the previous on the first.
+// Each arrow points the way it pages: the left one to the previous map, gone on the first, the
+// right one to the next, gone on the last.
 void LayerMapSelect::showArrows()
 {
-    leftItem->setVisible(selected != mapCount);
-    rightItem->setVisible(selected != 1);
+    leftItem->setVisible(selected > 1);
+    rightItem->setVisible(selected < mapCount);
 }
 
 void LayerMapSelect::adjustView(float dx)
@@ -128,9 +143,9 @@ void LayerMapSelect::adjustView(float dx)
     Trace::write(TraceEvent("map-page").add("map", selected));
 }
 
-void LayerMapSelect::leftBtn(Node*) { adjustView(-1); }
+void LayerMapSelect::leftBtn(Node*) { adjustView(1); }
 
-void LayerMapSelect::rightBtn(Node*) { adjustView(1); }
+void LayerMapSelect::rightBtn(Node*) { adjustView(-1); }
 
 void LayerMapSelect::menuBegin()
 {
@@ -167,6 +182,8 @@ void LayerMapSelect::buyCollectionMap()
     GameGlobal& global = GameGlobal::sharedGlobal();
     store->setCurrentGold(gold - kCollectionMapPrice);
     global.unlockCollectionLevel(selected);
+    // The banner that said "closed" goes with the lock: the map is open now.
+    overlay->setVisible(!global.isPassLevel(selected));
     // Written at once: the gold is already spent in the store, so the map it bought must not wait
     // for the next battle or the end of the run to be kept.
     global.saveSubjectTxt(true);
@@ -214,7 +231,13 @@ void LayerMapSelect::onEnter()
     Director* director = Director::getInstance();
     director->getTouchDispatcher().addTargetedHandler(this, 0, false);
     director->getKeypadDispatcher().addHandler(this);
+    korvanel::TivBridge::showBanner();
     showArrows();
+    // Which card the screen opens on, and where the strip stands for it.
+    Trace::write(TraceEvent("map-select")
+                     .add("theme", GameGlobal::sharedGlobal().getCurrentTheme())
+                     .add("map", selected)
+                     .add("offset", static_cast<int>(scrollView->getContentOffset().x)));
 }
 
 void LayerMapSelect::onExit()

@@ -33,6 +33,8 @@ public:
     void menuBegin();
     // The next map for dx < 0, the previous one otherwise, kept within the theme; then scrolls there.
     void adjustView(float dx);
+    // The arrows page the way they point: the left one to the previous map, the right one to the
+    // next, as the strip moves under a swipe.
     void leftBtn(platform::Node* sender);
     void rightBtn(platform::Node* sender);
     void leftBtnAction(float);

@@ -2,6 +2,7 @@
 #include "screens/menus/LayerThemeSelect.h"
 
 #include "data/GameGlobal.h"
+#include "framework/TivBridge.h"
 #include "framework/TivScrollView.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Ref.h"
@@ -66,10 +67,11 @@ bool LayerThemeSelect::init()
 
     leftItem = menus::frameButton("mainlayer/leftArrow.png", "mainlayer/leftArrow_pressed.png",
                                   [this](Node* sender) { leftBtn(sender); });
-    addChild(menus::menuWith(leftItem, {o.x + 100, H / 2}), 11);
+    // Level with the cards, on every screen shape.
+    addChild(menus::menuWith(leftItem, {o.x + 100, o.y + H / 2}), 11);
     rightItem = menus::frameButton("mainlayer/rightArrow.png", "mainlayer/rightArrow_pressed.png",
                                    [this](Node* sender) { rightBtn(sender); });
-    addChild(menus::menuWith(rightItem, {o.x + W - 100, H / 2}), 11);
+    addChild(menus::menuWith(rightItem, {o.x + W - 100, o.y + H / 2}), 11);
 
     MenuItemSprite* home =
         menus::frameButton("mainlayer/home.png", "mainlayer/home.png", [this](Node* sender) { menuBack(sender); });
@@ -79,6 +81,7 @@ bool LayerThemeSelect::init()
     addChild(menus::menuWith(help, {o.x + W - 41, o.y + H - 40}), 4);
 
     initExtra();
+    showArrows();
     return true;
 }
 
@@ -112,14 +115,23 @@ void LayerThemeSelect::adjustView(float dx)
     else
         page = page > kThemeCards ? kThemeCards : 1;
     scrollView->setContentOffset(pageOffset(), true);
+    showArrows();
     Trace::write(TraceEvent("theme-page").add("page", page));
 }
 
 void LayerThemeSelect::adjustViewBack(float) { scrollView->setContentOffset(pageOffset(), true); }
 
-void LayerThemeSelect::leftBtn(Node*) { adjustView(-1); }
+void LayerThemeSelect::leftBtn(Node*) { adjustView(1); }
 
-void LayerThemeSelect::rightBtn(Node*) { adjustView(1); }
+void LayerThemeSelect::rightBtn(Node*) { adjustView(-1); }
+
+// As on map select, each arrow points the way it pages and goes at its end of the strip.
+void LayerThemeSelect::showArrows()
+{
+    const int shown = std::clamp(page, 1, kThemeCards);
+    leftItem->setVisible(shown > 1);
+    rightItem->setVisible(shown < kThemeCards);
+}
 
 void LayerThemeSelect::menuBegin()
 {
@@ -152,6 +164,7 @@ void LayerThemeSelect::onEnter()
     Director* director = Director::getInstance();
     director->getTouchDispatcher().addTargetedHandler(this, 1, false);
     director->getKeypadDispatcher().addHandler(this);
+    korvanel::TivBridge::showBanner();
     adjustViewBack(0);
 }
 

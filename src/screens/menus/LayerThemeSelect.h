@@ -37,6 +37,7 @@ public:
     void adjustView(float dx);
     // Scrolls, animated, to the current page.
     void adjustViewBack(float);
+    // The left arrow pages back, the right one forward, as the strip moves under a swipe.
     void leftBtn(platform::Node* sender);
     void rightBtn(platform::Node* sender);
     void menuBack(platform::Node* sender);
@@ -45,6 +46,8 @@ public:
     int getPage() const { return page; }
     korvanel::TivScrollView* getScrollView() const { return scrollView; }
     platform::Sprite* getWhitePoint() const { return whitePoint; }
+    platform::MenuItemSprite* getLeftArrow() const { return leftItem; }
+    platform::MenuItemSprite* getRightArrow() const { return rightItem; }
 
     void onEnter() override;
     void onExit() override;
@@ -57,6 +60,7 @@ public:
 private:
     void initExtra();
     void updateWhitePoint();
+    void showArrows();
     platform::Vec2 pageOffset() const;
 
     int page = 1;

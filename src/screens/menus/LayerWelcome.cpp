@@ -4,6 +4,7 @@
 #include "battle/journal/BattleJournal.h"
 #include "data/GameGlobal.h"
 #include "framework/TivAudioManager.h"
+#include "framework/TivBridge.h"
 #include "platform/base/Ref.h"
 #include "platform/input/KeypadDispatcher.h"
 #include "platform/scene/Director.h"
@@ -101,12 +102,13 @@ void LayerWelcome::menuShop(Node*)
     createShopLayerItem();
 }
 
-void LayerWelcome::createShopLayerItem()
+void LayerWelcome::createShopLayerItem(bool sellShopFirst)
 {
     // One shop at a time; the overlay takes the menu's taps until it has slid out.
     if (getChildByTag(kShopOverlayTag)) return;
     Trace::write(TraceEvent("shop-requested").add("mode", 1));
-    addChild(ShopOverlay::create(1, {}), 99, kShopOverlayTag);
+    const auto first = sellShopFirst ? ShopOverlay::FirstPanel::SELL_SHOP : ShopOverlay::FirstPanel::PROP_SHOP;
+    addChild(ShopOverlay::create(1, {}, first), 99, kShopOverlayTag);
 }
 
 void LayerWelcome::menuMore(Node*)
@@ -138,6 +140,8 @@ void LayerWelcome::onEnter()
 {
     TivBaseLayer::onEnter();
     MusicManager::sharedMusic()->playMainBgMusic();
+    korvanel::TivBridge::startBanner();
+    korvanel::TivBridge::resetBannerPosition(2);
     Director::getInstance()->getKeypadDispatcher().addHandler(this);
 }
 
@@ -149,8 +153,15 @@ void LayerWelcome::onExit()
 
 void LayerWelcome::keyBackClicked()
 {
-    // Leaving the game is the host's to do; the desktop window closes by its own button.
+    // With a shop open the key steps out of it, as its close buttons do, rather than leaving the
+    // game from under it.
+    if (auto* shop = dynamic_cast<ShopOverlay*>(getChildByTag(kShopOverlayTag))) {
+        shop->backKey();
+        return;
+    }
+    // Leaving is the host's to do: it closes the application or asks the player first.
     Trace::write(TraceEvent("exit-requested"));
+    korvanel::TivBridge::exit(0);
 }
 
 void LayerWelcome::keyMenuClicked() {}

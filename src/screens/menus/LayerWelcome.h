@@ -27,8 +27,8 @@ public:
     void menuMusic(platform::Node* sender);
 
     // Opens the prop shop over the menu (with the sell shop waiting below it); the overlay
-    // moves between the two and closes itself.
-    void createShopLayerItem();
+    // moves between the two and closes itself. `sellShopFirst` slides the sell shop in instead.
+    void createShopLayerItem(bool sellShopFirst = false);
 
     void onEnter() override;
     void onExit() override;

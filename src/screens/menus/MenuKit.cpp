@@ -2,16 +2,16 @@
 #include "screens/menus/MenuKit.h"
 
 #include "framework/TivAudioManager.h"
-#include "platform/trace/Trace.h"
-#include "presentation/MusicManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TransitionFade.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/SpriteFrameCache.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
+#include "presentation/MusicManager.h"
 
 namespace menus {
 

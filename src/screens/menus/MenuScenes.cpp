@@ -15,6 +15,13 @@ platform::Scene* createLoadingScene() { return LayerLoading::scene(); }
 
 platform::Scene* createWelcomeScene() { return LayerWelcome::scene(); }
 
+platform::Scene* createWelcomeSceneWithShop(bool sellShop)
+{
+    LayerWelcome* menu = LayerWelcome::create();
+    if (menu) menu->createShopLayerItem(sellShop);
+    return sceneHolding(menu);
+}
+
 platform::Scene* createThemeSelectScene() { return sceneHolding(LayerThemeSelect::create()); }
 
 platform::Scene* createMapSelectScene() { return sceneHolding(LayerMapSelect::create()); }

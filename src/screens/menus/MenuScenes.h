@@ -11,6 +11,8 @@ namespace menus {
 
 platform::Scene* createLoadingScene();
 platform::Scene* createWelcomeScene();
+// The main menu with its shop open, on the prop shop or on the sell shop.
+platform::Scene* createWelcomeSceneWithShop(bool sellShop);
 platform::Scene* createThemeSelectScene();
 platform::Scene* createMapSelectScene();
 // Mode 1: the help as a scene of its own, whose home button leads to the main menu.

@@ -50,6 +50,14 @@ bool SelectMapItem::init(int map)
         const Size size = getContentSize();
         lock->setPosition(size.width / 2, size.height / 2);
         addChild(lock, 1, kLockTag);
+        // A collection map is bought rather than won: its lock says the price, and the price
+        // flies off with the lock when it is paid.
+        const int theme = global.getCurrentTheme();
+        if (map > global.getCurrentThemeLevelNums() - global.getCollectionMaps(theme)) {
+            Sprite* price = menus::frameSprite("mainlayer/collectprice.png");
+            price->setPosition(lock->getContentSize().width / 2, 8);
+            lock->addChild(price, 0, kPriceTag);
+        }
     }
     return true;
 }

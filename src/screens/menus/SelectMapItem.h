@@ -1,5 +1,6 @@
 // One map card of the map select: the map's preview and, when the map is open, the medal and the
-// harvest medal earned on it; a lock when it is closed. Built once.
+// harvest medal earned on it; a lock when it is closed, with the price on a collection map's.
+// Built once.
 #pragma once
 
 #include "platform/scene/Node.h"
@@ -8,6 +9,8 @@ class SelectMapItem : public platform::Node {
 public:
     // The tag of a closed map's lock, which flies off when the map is bought.
     static constexpr int kLockTag = 20140929;
+    // The tag of the price on a closed collection map's lock.
+    static constexpr int kPriceTag = 1;
 
     static SelectMapItem* create(int map);
     using platform::Node::init;

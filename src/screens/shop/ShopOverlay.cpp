@@ -3,6 +3,7 @@
 
 #include "platform/actions/Actions.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Menu.h"
@@ -12,20 +13,35 @@
 #include "screens/shop/LayerShopSellBonus.h"
 #include "screens/shop/LayerShoppingItem.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
 
 constexpr float kSlide = 0.2f;
 
-}  // namespace
-
-ShopOverlay* ShopOverlay::create(int mode, std::function<void()> closed)
+// The panels are laid out on the whole design area; a screen wider than it shows less of its
+// height, and would cut off the header and the board with the buttons along its bottom. There the
+// panels shrink about the middle until the design's whole height shows, so every part stays whole.
+void fitToVisibleHeight(Node* panels)
 {
-    return makeAutoreleased<ShopOverlay>(mode, std::move(closed));
+    Director* director = Director::getInstance();
+    const Vec2 centre = director->getVisibleOrigin() +
+                        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
+    const float scale = std::min(1.0f, director->getVisibleSize().height / director->getDesignSize().height);
+    panels->setScale(scale);
+    panels->setPosition(centre - centre * scale);
 }
 
-bool ShopOverlay::init(int shopMode, std::function<void()> whenClosed)
+}  // namespace
+
+ShopOverlay* ShopOverlay::create(int mode, std::function<void()> closed, FirstPanel first)
+{
+    return makeAutoreleased<ShopOverlay>(mode, std::move(closed), first);
+}
+
+bool ShopOverlay::init(int shopMode, std::function<void()> whenClosed, FirstPanel first)
 {
     if (!Layer::init()) return false;
     mode = shopMode;
@@ -35,20 +51,32 @@ bool ShopOverlay::init(int shopMode, std::function<void()> whenClosed)
     addChild(dialogs::touchBlocker({448, 256}, 180, 2), 299);
 
     const float below = mode == 1 ? -620 : -600;
+    Node* panels = Node::create();
+    fitToVisibleHeight(panels);
+    addChild(panels, 300);
     propShop = LayerShoppingItem::create(mode, this);
     propShop->setPosition(0, below);
-    addChild(propShop, 300);
+    panels->addChild(propShop, 300);
     sellShop = LayerShopSellBonus::create(mode, this);
     sellShop->setPosition(0, below);
-    addChild(sellShop, 301, kSellShopTag);
-    propShop->runAction(MoveTo::create(kSlide, {0, 0}));
-    Trace::write(TraceEvent("shop-opened").add("mode", mode));
+    panels->addChild(sellShop, 301, kSellShopTag);
+    if (first == FirstPanel::SELL_SHOP) {
+        propShop->setPosition(0, 900);
+        sellShop->runAction(MoveTo::create(kSlide, {0, 0}));
+        sellShop->showGold();
+        sellShopShown = true;
+    } else {
+        propShop->runAction(MoveTo::create(kSlide, {0, 0}));
+    }
+    Trace::write(TraceEvent("shop-opened").add("mode", mode).add("panel", sellShopShown ? "sell" : "prop"));
     return true;
 }
 
 void ShopOverlay::goShopSellBonus()
 {
     if (closing) return;
+    sellShopShown = true;
+    Trace::write(TraceEvent("shop-panel").add("panel", "sell"));
     propShop->runAction(Sequence::create(MoveTo::create(kSlide, {0, 900}), CallFunc::create([this] {
                                              sellShop->runAction(MoveTo::create(kSlide, {0, 0}));
                                              sellShop->showGold();
@@ -58,6 +86,8 @@ void ShopOverlay::goShopSellBonus()
 void ShopOverlay::closeShopSellBonus()
 {
     if (closing) return;
+    sellShopShown = false;
+    Trace::write(TraceEvent("shop-panel").add("panel", "prop"));
     sellShop->runAction(MoveTo::create(kSlide, {0, -500}));
     propShop->runAction(Sequence::create(DelayTime::create(0.3f), MoveTo::create(kSlide, {0, 0}),
                                          CallFunc::create([this] { propShop->showGold(); })));
@@ -69,6 +99,14 @@ void ShopOverlay::closeShopLayerItem()
     closing = true;
     propShop->runAction(
         Sequence::create(MoveTo::create(kSlide, {0, -600}), CallFunc::create([this] { removeShop(); })));
+}
+
+void ShopOverlay::backKey()
+{
+    if (sellShopShown)
+        closeShopSellBonus();
+    else
+        closeShopLayerItem();
 }
 
 void ShopOverlay::removeShop()

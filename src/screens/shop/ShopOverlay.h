@@ -15,11 +15,15 @@ class ShopOverlay : public platform::Layer, public ShopHost {
 public:
     static constexpr int kSellShopTag = 10000;
 
+    // Which panel slides in when the overlay opens: the prop shop, as the shop buttons open it,
+    // or the sell shop straight away (the prop shop then waits above, as after its sell button).
+    enum class FirstPanel { PROP_SHOP, SELL_SHOP };
+
     // mode 1: over the main menu, 2: over a battle. `closed` runs once the prop shop has slid
     // out, just before the overlay removes itself.
-    static ShopOverlay* create(int mode, std::function<void()> closed);
+    static ShopOverlay* create(int mode, std::function<void()> closed, FirstPanel first = FirstPanel::PROP_SHOP);
     using platform::Layer::init;
-    bool init(int mode, std::function<void()> closed);
+    bool init(int mode, std::function<void()> closed, FirstPanel first);
 
     void goShopSellBonus() override;
     void closeShopSellBonus() override;
@@ -27,6 +31,8 @@ public:
 
     LayerShoppingItem* getPropShop() const { return propShop; }
     LayerShopSellBonus* getSellShop() const { return sellShop; }
+    // Where the back key goes: from the sell shop to the prop shop, from the prop shop out.
+    void backKey();
 
 private:
     void removeShop();
@@ -36,4 +42,5 @@ private:
     LayerShoppingItem* propShop = nullptr;  // children
     LayerShopSellBonus* sellShop = nullptr;
     bool closing = false;
+    bool sellShopShown = false;
 };

@@ -27,10 +27,10 @@ protected:
         show(layer);
         return layer;
     }
-    // Pages forward (next map) `times` times with the arrow.
+    // Pages forward (next map) `times` times with the right arrow.
     static void forward(LayerMapSelect* layer, int times)
     {
-        for (int i = 0; i < times; ++i) layer->leftBtn(nullptr);
+        for (int i = 0; i < times; ++i) layer->rightBtn(nullptr);
     }
     // The blinking messages of `frame` on the screen (z 600).
     static std::vector<platform::Sprite*> messagesOf(LayerMapSelect* layer, const std::string& frame)
@@ -73,12 +73,13 @@ TEST_F(LayerMapSelectTest, PagingStaysWithinTheThemeAndTheArrowsFollow)
         GameGlobal::sharedGlobal().setCurrentLevel(c.start);
         LayerMapSelect* layer = open();
         if (c.turns > 0) forward(layer, c.turns);
-        for (int i = 0; i < -c.turns; ++i) layer->rightBtn(nullptr);
+        for (int i = 0; i < -c.turns; ++i) layer->leftBtn(nullptr);
         step(30);
         EXPECT_EQ(layer->getSelectedMap(), c.selected);
         EXPECT_EQ(layer->getScrollView()->getContentOffset().x, -896.0f * (c.selected - 1));
-        EXPECT_EQ(layer->getLeftArrow()->isVisible(), c.nextArrow);
-        EXPECT_EQ(layer->getRightArrow()->isVisible(), c.previousArrow);
+        // Each arrow points the way it pages.
+        EXPECT_EQ(layer->getRightArrow()->isVisible(), c.nextArrow);
+        EXPECT_EQ(layer->getLeftArrow()->isVisible(), c.previousArrow);
         // The current level moves only when a map starts.
         EXPECT_EQ(GameGlobal::sharedGlobal().getCurrentLevel(), c.start);
     }
@@ -101,7 +102,7 @@ TEST_F(LayerMapSelectTest, TheTurretStripShowsTheChosenMapsTurretsAndIsKeptAtThe
     forward(layer, 1);  // already on map 20
     EXPECT_EQ(layer->getTurretList(), strip);
     EXPECT_EQ(strip->getParent(), layer);
-    layer->rightBtn(nullptr);
+    layer->leftBtn(nullptr);
     EXPECT_NE(layer->getTurretList(), strip);
     EXPECT_EQ(strip->getParent(), nullptr) << "the old strip is left behind";
 }
@@ -176,8 +177,15 @@ TEST_F(LayerMapSelectTest, ACollectionMapIsBoughtWithTenGoldAndRefusedWithNine)
         LayerMapSelect* layer = open();
         forward(layer, 15);
         ASSERT_EQ(layer->getSelectedMap(), 16);
+        // The closed collection map's lock says what it costs.
+        ASSERT_NE(lockOf(layer, 16), nullptr);
+        EXPECT_NE(lockOf(layer, 16)->getChildByTag(SelectMapItem::kPriceTag), nullptr);
+        EXPECT_EQ(lockOf(layer, 15), nullptr);
+        EXPECT_TRUE(layer->getOverlay()->isVisible());
         layer->menuBegin();
         EXPECT_EQ(gold(), c.goldAfter);
+        // An open map is not shown as closed, before the next page turn as after it.
+        EXPECT_EQ(layer->getOverlay()->isVisible(), !c.bought);
         EXPECT_EQ(GameGlobal::sharedGlobal().isPassLevel(16), c.bought);
         EXPECT_FALSE(GameGlobal::sharedGlobal().isPassLevel(17));
         EXPECT_EQ(messages(layer, "diamondsWarning.png"), c.bought ? 0 : 1);

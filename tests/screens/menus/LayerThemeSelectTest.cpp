@@ -124,7 +124,7 @@ TEST_F(LayerThemeSelectTest, ALockedCardChangesNothingAndAnOpenOneOpensItsMaps)
         global.setCurrentTheme(1);
         global.setCurrentLevel(c.currentLevel);
         LayerThemeSelect* layer = open();
-        for (int i = 1; i < c.page; ++i) layer->leftBtn(nullptr);
+        for (int i = 1; i < c.page; ++i) layer->rightBtn(nullptr);
         layer->menuBegin();
         EXPECT_EQ(runningSceneName(), c.opens ? "LayerMapSelect" : "LayerThemeSelect");
         EXPECT_EQ(global.getCurrentTheme(), c.theme);
