@@ -22,6 +22,13 @@ BINARY="$BUILD/vantrobel"
 SCRATCH="$(mktemp -d)"
 trap 'rm -rf "$SCRATCH"' EXIT
 
+# A player who has been through the first map's tutorial (played by taps, to the battle's win), so
+# that map 1 starts with its countdown.
+seenTutorial() {
+    "$BINARY" --headless --seed 1 --start battle:1-1 --frames 4300 --data-dir "$1" \
+        --script "$ROOT/tests/fixtures/resume/tutorial.script" > /dev/null 2>&1
+}
+
 field() { sed -n "s/.*\"$1\":\([0-9]*\).*/\1/p"; }
 mb() { awk '{ printf "%.1f MB", $1 / 1024 }'; }
 
@@ -29,6 +36,7 @@ battlePeak() {
     local mode="$1"
     shift
     rm -rf "$SCRATCH/data-peak"
+    seenTutorial "$SCRATCH/data-peak"
     # Measured twice over: by the game itself, and from outside by /usr/bin/time.
     /usr/bin/time -f "%M" -o "$SCRATCH/peak.time" "$BINARY" --seed 7 --start battle:1-1 --frames 3200 --trace-memory \
         --data-dir "$SCRATCH/data-peak" --trace "$SCRATCH/peak.jsonl" "$@" > "$SCRATCH/peak.log" 2>&1
@@ -51,6 +59,7 @@ soak() {
         printf '%d tap 448 300\n%d tap 755 486\n%d tap 448 118\n' "$f" $((f + 290)) $((f + 320)) >> "$script"
     done
     rm -rf "$SCRATCH/data-soak"
+    seenTutorial "$SCRATCH/data-soak"
     "$BINARY" "$@" --seed 7 --start maps --frames $((400 * BATTLES + 20)) --trace-memory \
         --script "$script" --data-dir "$SCRATCH/data-soak" --trace "$SCRATCH/soak.jsonl" > "$SCRATCH/soak.log" 2>&1
     # Each memory line follows the "scene" line of the screen it measured; keep those of map select.

@@ -42,6 +42,8 @@ void PixelImage::setPixel(int x, int y, Color4B color)
     p[3] = color.a;
 }
 
+void PixelImage::releasePixels() const { std::vector<std::uint8_t>().swap(pixels_); }
+
 void PixelImage::fill(Color4B color)
 {
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {

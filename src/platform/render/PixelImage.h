@@ -18,6 +18,8 @@ namespace platform {
 class BackendTexture {
 public:
     virtual ~BackendTexture() = default;
+    // False once its device has gone (the copy can no longer be drawn).
+    virtual bool holdsPicture() const = 0;
 };
 
 class PixelImage {
@@ -45,6 +47,15 @@ public:
     // Writes a PNG file; false with a warning naming the file.
     bool savePng(const std::string& path) const;
 
+    // A picture decoded from a game file, rather than drawn at run time: a renderer that keeps
+    // the one copy on its device may let the pixels here go once they are uploaded.
+    void setFromFile(bool fromFile) { fromFile_ = fromFile; }
+    bool isFromFile() const { return fromFile_; }
+    // Frees the pixels, keeping the size and version (the device copy stands for them); an image
+    // without pixels draws nothing in a renderer that needs them.
+    void releasePixels() const;
+    bool hasPixels() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
+
     // Bumped by whoever changes the pixels, so that device copies are refreshed.
     void markChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
@@ -60,8 +71,10 @@ public:
 private:
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    // Mutable only so that a renderer can release them after its upload (releasePixels).
+    mutable std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 1;
+    bool fromFile_ = false;
     mutable BackendSlot backend_;
 };
 

@@ -15,13 +15,15 @@ static_assert(sizeof(Color4B) == sizeof(SDL_Color) && offsetof(Color4B, a) == of
 
 struct SdlRenderer::DeviceTexture : BackendTexture {
     SDL_Texture* texture = nullptr;
+    bool holdsPicture() const override { return texture != nullptr; }
     ~DeviceTexture() override
     {
         if (texture) SDL_DestroyTexture(texture);
     }
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepOnlyDeviceCopies)
+    : renderer_(renderer), keepOnlyDeviceCopies_(keepOnlyDeviceCopies)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -77,8 +79,10 @@ SDL_Texture* SdlRenderer::deviceTexture(const PixelImage* image)
         slot.texture = fresh;
         device = fresh.get();
     }
+    if (!image->hasPixels()) return nullptr;  // given up to another device: nothing to upload
     SDL_UpdateTexture(device->texture, nullptr, image->data(), image->pitch());
     slot.version = image->version();
+    if (keepOnlyDeviceCopies_ && image->isFromFile()) image->releasePixels();
     return device->texture;
 }
 

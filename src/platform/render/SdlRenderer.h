@@ -15,8 +15,10 @@ namespace platform {
 
 class SdlRenderer : public Renderer {
 public:
-    // `renderer` stays the caller's; it must outlive this object.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `renderer` stays the caller's; it must outlive this object. The window's renderer, the only
+    // one of a windowed game, keeps the one copy of the game's pictures on its device: each picture
+    // decoded from a file gives its pixels up once uploaded (`keepOnlyDeviceCopies`).
+    explicit SdlRenderer(SDL_Renderer* renderer, bool keepOnlyDeviceCopies = false);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -37,6 +39,7 @@ private:
     SDL_Texture* deviceTexture(const PixelImage* image);
 
     SDL_Renderer* renderer_;
+    bool keepOnlyDeviceCopies_;
     std::vector<std::weak_ptr<DeviceTexture>> uploaded_;
     SDL_Texture* captureTexture_ = nullptr;
     int captureWidth_ = 0, captureHeight_ = 0;

@@ -351,6 +351,7 @@ void drawTriangle(PixelImage& target, const PixelRect& clip, const PixelImage* t
         drawColoredTriangle(target, rows, a.color);
         return;
     }
+    if (!texture->hasPixels()) return;  // its one copy is on a window's device
     // In double precision: the step across a row must come out exact where it is a whole number
     // of texels a pixel, and a row's start within a small fraction of a texel.
     const double ex1 = double(b.x) - a.x, ey1 = double(b.y) - a.y, ex2 = double(c.x) - a.x, ey2 = double(c.y) - a.y;

@@ -10,10 +10,16 @@ namespace platform {
 const PixelImage* TexturePixels::of(Texture* texture)
 {
     if (!texture) return nullptr;
-    if (auto& data = texture->getRendererData()) return static_cast<const PixelImage*>(data.get());
+    if (auto& data = texture->getRendererData()) {
+        const auto* image = static_cast<const PixelImage*>(data.get());
+        // Pixels given up to a device that has gone since are decoded again.
+        const auto& device = image->backendSlot().texture;
+        if (image->hasPixels() || (device && device->holdsPicture())) return image;
+    }
     std::string reason;
     std::shared_ptr<PixelImage> pixels;
     if (auto png = texture->readPngBytes(&reason)) pixels = PixelImage::decode(*png, &reason);
+    if (pixels) pixels->setFromFile(true);
     // What is drawn must be what was measured when the texture was made: sprites were placed by it.
     if (pixels && (pixels->width() != texture->getPixelsWide() || pixels->height() != texture->getPixelsHigh())) {
         reason = "decoded picture is " + std::to_string(pixels->width()) + " x " + std::to_string(pixels->height()) +

@@ -71,7 +71,7 @@ bool DesktopWindow::open(const WindowOptions& options)
         logWarning(std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, /*keepOnlyDeviceCopies=*/true);
     if (options.fullscreen) setFullscreen(true);
     applySize();
     return true;
