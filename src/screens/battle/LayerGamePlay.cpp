@@ -264,7 +264,6 @@ void LayerGamePlay::showDialog(Node* dialog)
 
 void LayerGamePlay::showForPass(int totalWaves, int medal)
 {
-    (void)medal;
     korvanel::TivBridge::showBanner();
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/win.mp3");
     // The medal, the unlocks and the harvest are on disk before the player sees the result.
@@ -275,7 +274,7 @@ void LayerGamePlay::showForPass(int totalWaves, int medal)
     // The dialog credits the gold won: the journal goes after it, so that no moment is left in
     // which the battle is gone and its gold not yet paid.
     winDialog = LayerGameWin::create(this, global.getCurrentLevel(), totalWaves, map ? map->getCurrentWave() : 1,
-                                     cropUntouched, cleared);
+                                     cropUntouched, cleared, medal);
     BattleJournal::battleEnded();
     showDialog(winDialog);
 }

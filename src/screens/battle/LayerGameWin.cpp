@@ -10,13 +10,15 @@
 #include "screens/battle/DialogKit.h"
 #include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/SelectMapItem.h"
 
 using namespace platform;
 
 LayerGameWin* LayerGameWin::create(LayerGamePlay* screen, int level, int totalWaves, int currentWave,
-                                   bool cropUntouched, bool obstaclesCleared)
+                                   bool cropUntouched, bool obstaclesCleared, int medal)
 {
-    return makeAutoreleased<LayerGameWin>(screen, level, totalWaves, currentWave, cropUntouched, obstaclesCleared);
+    return makeAutoreleased<LayerGameWin>(screen, level, totalWaves, currentWave, cropUntouched, obstaclesCleared,
+                                          medal);
 }
 
 int LayerGameWin::goldFor(bool cropUntouched, bool obstaclesCleared)
@@ -25,7 +27,7 @@ int LayerGameWin::goldFor(bool cropUntouched, bool obstaclesCleared)
 }
 
 bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, int currentWave, bool cropUntouched,
-                        bool obstaclesCleared)
+                        bool obstaclesCleared, int medal)
 {
     if (!Layer::init()) return false;
     screen = owner;
@@ -60,6 +62,15 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     Sprite* harvest = menus::fileSprite(obstaclesCleared ? "gamepass/harvet01.png" : "gamepass/harvet02.png");
     harvest->setPosition(425, 420 + lift);
     addChild(harvest, 5);
+    // The medal the battle earned, as map select will show it, in the band under the title.
+    if (const char* frame = SelectMapItem::medalFrame(medal); *frame) {
+        medalSprite = Sprite::createWithSpriteFrameName(frame);
+        if (medalSprite) {
+            medalSprite->setPosition(448, 352 + lift);
+            medalSprite->setScale(0.8f);
+            addChild(medalSprite, 5);
+        }
+    }
 
     korvanel::TivUserDefaultManager* store = korvanel::TivUserDefaultManager::sharedTivUserDefaultManager();
     store->setCurrentGold(store->getCurrentGold(false) + goldEarned);

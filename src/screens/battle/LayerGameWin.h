@@ -1,5 +1,5 @@
 // The win dialog: the waves held, the two bonus marks (crop untouched, all obstacles cleared) and
-// the gold they earn, the harvest picture, and next level, other games and back to map select.
+// the gold they earn, the medal, the harvest picture, and next level, other games and back to map select.
 // Creating it credits the gold.
 #pragma once
 
@@ -7,7 +7,8 @@
 
 namespace platform {
 class Node;
-}
+class Sprite;
+}  // namespace platform
 
 class LayerGamePlay;
 class TivNumber2;
@@ -16,11 +17,12 @@ class LayerGameWin : public platform::Layer {
 public:
     static constexpr int kGoldPerMark = 5;
 
+    // `medal` is the one the battle earned (1 copper to 3 gold), shown on the board; 0 shows none.
     static LayerGameWin* create(LayerGamePlay* screen, int level, int totalWaves, int currentWave, bool cropUntouched,
-                                bool obstaclesCleared);
+                                bool obstaclesCleared, int medal = 0);
     using platform::Layer::init;
     bool init(LayerGamePlay* screen, int level, int totalWaves, int currentWave, bool cropUntouched,
-              bool obstaclesCleared);
+              bool obstaclesCleared, int medal);
 
     void onNextLevel(platform::Node* sender);
     void onMore(platform::Node* sender);
@@ -28,6 +30,7 @@ public:
 
     int getGoldEarned() const { return goldEarned; }
     TivNumber2* getWavesNumber() const { return wavesNumber; }
+    platform::Sprite* getMedal() const { return medalSprite; }
 
     // Gold for the two marks.
     static int goldFor(bool cropUntouched, bool obstaclesCleared);
@@ -37,4 +40,5 @@ private:
     int level = 0;
     int goldEarned = 0;
     TivNumber2* wavesNumber = nullptr;
+    platform::Sprite* medalSprite = nullptr;  // a child
 };

@@ -9,6 +9,8 @@
 #include "platform/files/FileUtils.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Director.h"
+#include "platform/sprites/Sprite.h"
+#include "platform/sprites/SpriteFrameCache.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "presentation/TivNumber2.h"
 #include "screens/battle/LayerCountdown.h"
@@ -209,6 +211,9 @@ TEST_F(LayerGamePlayTest, AWonBattleIsSavedBeforeItsDialogAndNextLevelBuildsTheN
     screen->getMap()->pauseMap();
     screen->showForPass(5, 3);
     ASSERT_NE(screen->getWinDialog(), nullptr);
+    ASSERT_NE(screen->getWinDialog()->getMedal(), nullptr) << "the gold medal shows on the board";
+    EXPECT_TRUE(screen->getWinDialog()->getMedal()->isFrameDisplayed(
+        platform::SpriteFrameCache::getInstance()->getSpriteFrameByName("mainlayer/goldmedal.png")));
     EXPECT_EQ(screen->getMode(), Screen::MODE_OUTCOME);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(writable.path()) / "medal.txt"));
     EXPECT_EQ(global.getCurrentLevel(), 2);
