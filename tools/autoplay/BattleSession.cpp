@@ -24,11 +24,6 @@
 
 namespace autoplay {
 
-namespace {
-// The stored value that holds the first-time tutorial of map 1-1 back once it has been seen.
-constexpr const char* kFirstShowHelpKey = "firstshowhelp";
-}  // namespace
-
 void BattleSession::useAssets(const std::string& assetRoot, const std::string& fallbackRoot)
 {
     platform::FileUtils& files = platform::FileUtils::getInstance();
@@ -61,7 +56,7 @@ bool BattleSession::open(int theme, int level, long seed, const std::string& dat
     PropInventory::init();
     korvanel::TivAudioManager::sharedTivAudioManager();
     // The tutorial of map 1-1 has been seen, as by any player who comes back to it.
-    korvanel::TivUserDefaultManager::sharedTivUserDefaultManager()->setIntegerForKey(kFirstShowHelpKey, 1);
+    LayerGamePlay::saveFirstShowHelp(1);
 
     // The progress is read again from this directory: a new player's.
     GameGlobal& global = GameGlobal::sharedGlobal();
