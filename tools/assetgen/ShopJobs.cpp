@@ -46,13 +46,17 @@ Image propCard(int prop)
     return canvas.take();
 }
 
+// The glow round the chosen slot. Both shops place it 35 to 38 points above the slot's centre, so
+// the frame sits that far below the picture's centre: a transparent band above it.
 Image highlight(int side)
 {
-    Canvas canvas(side, side);
+    constexpr int kBelowCentre = 35;
+    Canvas canvas(side, side + 2 * kBelowCentre);
     cairo_t* cr = canvas.cr();
-    roundRectPath(cr, 6, 6, side - 12, side - 12, 24);
+    const double top = 2 * kBelowCentre + 6;
+    roundRectPath(cr, 6, top, side - 12, side - 12, 24);
     strokeLine(cr, withAlpha(hex(0xfff2a0), 0.5), 12);
-    roundRectPath(cr, 6, 6, side - 12, side - 12, 24);
+    roundRectPath(cr, 6, top, side - 12, side - 12, 24);
     strokeLine(cr, hex(0xfff6c8), 4);
     return canvas.take();
 }
@@ -99,15 +103,17 @@ Image itemPage(int page)
 {
     Canvas canvas(520, 130);
     cairo_t* cr = canvas.cr();
-    roundRectPath(cr, 3, 3, 514, 124, 22);
-    fillShape(cr, hex(0xfffaf0), hex(0xf0dcb0), 3, 127, 2.5);
+    // The sell shop's header covers the picture's top 20 points: the card starts below it.
+    constexpr double kTop = 22;
+    roundRectPath(cr, 3, kTop, 514, 127 - kTop, 22);
+    fillShape(cr, hex(0xfffaf0), hex(0xf0dcb0), kTop, 127, 2.5);
     for (int slot = 0; slot < 5; ++slot) {
         const double x = 56 + slot * 102;
-        roundRectPath(cr, x - 42, 12, 84, 104, 14);
+        roundRectPath(cr, x - 42, kTop + 6, 84, 116 - kTop - 6, 14);
         fillFlat(cr, withAlpha(hex(0xe8c890), 0.5));
-        // The count stands over the slot's lower part (47 above the picture's bottom): the item
-        // sits above it.
-        drawCollectItem(cr, (page - 1) * 5 + slot, x, 40, 52);
+        // The count stands along the slot's bottom (16 above the picture's bottom): the item sits
+        // above it.
+        drawCollectItem(cr, (page - 1) * 5 + slot, x, 58, 48);
     }
     return canvas.take();
 }

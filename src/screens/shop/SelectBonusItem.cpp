@@ -14,6 +14,9 @@ using namespace platform;
 
 namespace {
 
+// The counts stand along the bottom of their slots, under the items.
+constexpr float kCountY = 16;
+
 // x of each count: one digit / two digits, by page and slot.
 constexpr float kCountX[4][5][2] = {
     {{53, 47}, {154, 147}, {252, 245}, {363, 356}, {466, 458}},
@@ -55,7 +58,7 @@ bool SelectBonusItem::initMapIdx(int, int cardPage)
         const int count = global.getCollectItemNums(itemOf(page, slot));
         TivNumber2* number = TivNumber2::create(count, 16, 42, 37, 2);
         number->setScale(0.7f);
-        number->setPosition(countX(page, slot, count, false), 47);
+        number->setPosition(countX(page, slot, count, false), kCountY);
         addChild(number, 1);
         counts[slot - 1] = number;
     }
@@ -71,5 +74,5 @@ void SelectBonusItem::sellBounsnumber(int slot, int cardPage, int n)
     global.setCollectItemNums(item, count);
     TivNumber2* number = counts[slot - 1];
     number->setNumberWithAnimation(count);
-    number->setPosition(countX(cardPage, slot, count, true), 47);
+    number->setPosition(countX(cardPage, slot, count, true), kCountY);
 }
