@@ -46,6 +46,16 @@ GameGlobal::GameGlobal(char saveFileKey) : saveFileKey_(saveFileKey)
     }
 }
 
+void GameGlobal::reloadProgress()
+{
+    checkDir();
+    loadSubjectTxt(true);
+    initCollectMap();
+    initLastPassMap();
+    initHarvest();
+    initMedal();
+}
+
 GameGlobal::~GameGlobal()
 {
     saveSubjectTxt(true);

@@ -100,6 +100,9 @@ public:
     void initCollectMap();
     void initCollectTypeAndNumsMap();
 
+    // The player's progress (open maps, collection maps, harvest, medals) read again from the
+    // writable folder, as after a change of data directory.
+    void reloadProgress();
     // Loading and saving of the four progression files (scrambled when the flag is true).
     void loadSubjectTxt(bool scrambled);
     void initCollectItemNums(bool scrambled);

@@ -60,12 +60,7 @@ bool BattleSession::open(int theme, int level, long seed, const std::string& dat
 
     // The progress is read again from this directory: a new player's.
     GameGlobal& global = GameGlobal::sharedGlobal();
-    global.checkDir();
-    global.loadSubjectTxt(true);
-    global.initCollectMap();
-    global.initLastPassMap();
-    global.initHarvest();
-    global.initMedal();
+    global.reloadProgress();
 
     platform::Scene* battle = menus::createBattleScene(theme, level);
     open_ = true;

@@ -188,18 +188,25 @@ void PlayerHands::beforeFrame(BattleSession& session)
     }
 }
 
+void PlayerHands::tapMoveTile(BattleSession& session, int expectedState)
+{
+    // Open overlays are closed first; the move is given up when its tile is not as it expects.
+    if (closeOverlays(session)) return;
+    const Move& move = *current;
+    if (session.map()->getTileState(move.column, move.row) != expectedState) {
+        finish(false);
+        return;
+    }
+    session.tap(session.mapToDesign(tileCentre(move.column, move.row)));
+    phase = 1;
+}
+
 void PlayerHands::stepBuild(BattleSession& session)
 {
     TivTMXTiledMap* map = session.map();
     const Move& move = *current;
     if (phase == 0) {
-        if (closeOverlays(session)) return;
-        if (map->getTileState(move.column, move.row) != TILE_TOUCHABLE) {
-            finish(false);
-            return;
-        }
-        session.tap(session.mapToDesign(tileCentre(move.column, move.row)));
-        phase = 1;
+        tapMoveTile(session, TILE_TOUCHABLE);
         return;
     }
     if (phase == 1) {
@@ -228,13 +235,7 @@ void PlayerHands::stepPanel(BattleSession& session)
     TivTMXTiledMap* map = session.map();
     const Move& move = *current;
     if (phase == 0) {
-        if (closeOverlays(session)) return;
-        if (map->getTileState(move.column, move.row) != TILE_TURRET) {
-            finish(false);
-            return;
-        }
-        session.tap(session.mapToDesign(tileCentre(move.column, move.row)));
-        phase = 1;
+        tapMoveTile(session, TILE_TURRET);
         return;
     }
     if (phase == 1) {

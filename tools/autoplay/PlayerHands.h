@@ -57,6 +57,8 @@ public:
 private:
     void finish(bool done);
     bool closeOverlays(BattleSession& session);
+    // The first step of a move on a tile: a tap on it, when it holds `expectedState`.
+    void tapMoveTile(BattleSession& session, int expectedState);
     void stepBuild(BattleSession& session);
     void stepPanel(BattleSession& session);
 

@@ -40,12 +40,7 @@ void MenuFixture::SetUp()
     // A new player: the progression is read again from this empty folder, which gives the
     // asset defaults (map 1 of theme 1 open).
     GameGlobal& global = GameGlobal::sharedGlobal();
-    global.checkDir();
-    global.loadSubjectTxt(true);
-    global.initCollectMap();
-    global.initLastPassMap();
-    global.initHarvest();
-    global.initMedal();
+    global.reloadProgress();
     global.setCurrentTheme(1);
     global.setCurrentLevel(1);
     platform::Director::getInstance()->runWithScene(platform::Scene::create());
