@@ -7,10 +7,6 @@
 #include "support/TraceStory.h"
 
 #include "data/GameGlobal.h"
-#include "framework/TivUserDefaultManager.h"
-#include "platform/base/AutoreleasePool.h"
-#include "platform/files/FileUtils.h"
-#include "platform/store/UserDefault.h"
 
 #include "BuildKeys.h"
 
@@ -56,22 +52,11 @@ protected:
     // A player with `gold` and one collection item of each of the first five kinds.
     void prepare(int gold)
     {
-        platform::FileUtils& files = platform::FileUtils::getInstance();
-        files.setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
-        fs::create_directories(data());
-        files.setWritablePath(data().string());
-        {
+        testsupport::withSaves(data(), [] {
             GameGlobal global(buildkeys::kSaveFileKey);
             for (int item = 0; item < 5; ++item) global.setCollectItemNums(item, 1);
-        }  // writes the saves
-        platform::UserDefault::resetInstance();
-        korvanel::TivUserDefaultManager::init();
-        korvanel::TivUserDefaultManager::sharedTivUserDefaultManager()->setCurrentGold(gold);
-        platform::UserDefault::getInstance().flush();
-        korvanel::TivUserDefaultManager::purgeSharedManager();
-        platform::AutoreleasePool::shared().drain();
-        platform::UserDefault::resetInstance();
-        files.setWritablePath("");
+        });  // the saves are written as `global` goes
+        testsupport::storeGold(data(), gold);
     }
 
     fs::path dir;

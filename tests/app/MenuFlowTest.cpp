@@ -6,10 +6,6 @@
 #include "support/TraceStory.h"
 
 #include "data/GameGlobal.h"
-#include "framework/TivUserDefaultManager.h"
-#include "platform/base/AutoreleasePool.h"
-#include "platform/files/FileUtils.h"
-#include "platform/store/UserDefault.h"
 
 #include "BuildKeys.h"
 
@@ -61,37 +57,14 @@ protected:
     // won map, and `gold` in the store.
     void prepare(int lastOpen, int gold)
     {
-        platform::FileUtils& files = platform::FileUtils::getInstance();
-        files.setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
-        fs::create_directories(data());
-        files.setWritablePath(data().string());
-        {
-            GameGlobal global(buildkeys::kSaveFileKey);
-            global.setCurrentTheme(1);
-            for (int map = 1; map < lastOpen; ++map) {
-                global.setCurrentLevel(map);
-                global.setMedal(3);
-                global.nextMap();
-            }
-        }  // writes the saves
-        platform::UserDefault::resetInstance();
-        korvanel::TivUserDefaultManager::init();
-        korvanel::TivUserDefaultManager::sharedTivUserDefaultManager()->setCurrentGold(gold);
-        platform::UserDefault::getInstance().flush();
-        korvanel::TivUserDefaultManager::purgeSharedManager();
-        platform::AutoreleasePool::shared().drain();
-        platform::UserDefault::resetInstance();
-        files.setWritablePath("");
+        testsupport::storeOpenMaps(data(), lastOpen);
+        testsupport::storeGold(data(), gold);
     }
 
     // Themes 1 to `themes` open: the normal maps of each theme before the last won in turn.
     void prepareThemes(int themes)
     {
-        platform::FileUtils& files = platform::FileUtils::getInstance();
-        files.setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
-        fs::create_directories(data());
-        files.setWritablePath(data().string());
-        {
+        testsupport::withSaves(data(), [themes] {
             GameGlobal global(buildkeys::kSaveFileKey);
             for (int theme = 1; theme < themes; ++theme) {
                 global.setCurrentTheme(theme);
@@ -102,9 +75,7 @@ protected:
                     global.nextMap();
                 }
             }
-        }  // writes the saves
-        platform::AutoreleasePool::shared().drain();
-        files.setWritablePath("");
+        });  // the saves are written as `global` goes
     }
 
     static std::vector<std::string> events(const std::vector<std::string>& lines, const std::string& event)

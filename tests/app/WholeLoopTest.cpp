@@ -80,7 +80,7 @@ protected:
         fs::remove_all(copy);
         fs::copy(data(), copy, fs::copy_options::recursive);
         Progress p;
-        testsupport::storedvalues_detail::withDataDirectory(copy, [&p] {
+        testsupport::withSaves(copy, [&p] {
             {
                 GameGlobal global(buildkeys::kSaveFileKey);
                 global.setCurrentTheme(1);

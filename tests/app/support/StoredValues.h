@@ -1,5 +1,5 @@
 // Stored values of a data directory written before the real binary is started on it, through the
-// game's own store and save code in this process: the first-time tutorial seen, maps opened.
+// game's own store and save code in this process: the first-time tutorial seen, maps opened, gold.
 #pragma once
 
 #include "data/GameGlobal.h"
@@ -15,11 +15,9 @@
 
 namespace testsupport {
 
-namespace storedvalues_detail {
-
 // Runs `write` with the store and the saves of `dataDir`, and closes them again.
 template <typename Write>
-void withDataDirectory(const std::filesystem::path& dataDir, Write write)
+void withSaves(const std::filesystem::path& dataDir, Write write)
 {
     platform::FileUtils& files = platform::FileUtils::getInstance();
     std::filesystem::create_directories(dataDir);
@@ -33,20 +31,17 @@ void withDataDirectory(const std::filesystem::path& dataDir, Write write)
     files.setWritablePath("");
 }
 
-}  // namespace storedvalues_detail
-
 // "firstshowhelp" = `value` in the data directory: 1 is a player who has seen the tutorial of
 // theme 1, map 1, so that a battle there starts with its countdown.
 inline void storeFirstShowHelp(const std::filesystem::path& dataDir, int value = 1)
 {
-    storedvalues_detail::withDataDirectory(
-        dataDir, [value] { platform::UserDefault::getInstance().setIntegerForKey("firstshowhelp", value); });
+    withSaves(dataDir, [value] { platform::UserDefault::getInstance().setIntegerForKey("firstshowhelp", value); });
 }
 
 // Maps 1..lastOpen of theme 1 open, as winning each one before with three medals would.
 inline void storeOpenMaps(const std::filesystem::path& dataDir, int lastOpen)
 {
-    storedvalues_detail::withDataDirectory(dataDir, [lastOpen] {
+    withSaves(dataDir, [lastOpen] {
         GameGlobal global(buildkeys::kSaveFileKey);
         global.setCurrentTheme(1);
         for (int map = 1; map < lastOpen; ++map) {
@@ -57,13 +52,15 @@ inline void storeOpenMaps(const std::filesystem::path& dataDir, int lastOpen)
     });  // the saves are written as `global` goes
 }
 
-// What the data directory stores under `key` (plain), or `fallback`.
-inline int storedInteger(const std::filesystem::path& dataDir, const std::string& key, int fallback)
+// `gold` in the data directory's store, as the shop and the dialogs keep it.
+inline void storeGold(const std::filesystem::path& dataDir, int gold)
 {
-    int value = fallback;
-    storedvalues_detail::withDataDirectory(
-        dataDir, [&] { value = platform::UserDefault::getInstance().getIntegerForKey(key, fallback); });
-    return value;
+    withSaves(dataDir, [gold] {
+        korvanel::TivUserDefaultManager::init();
+        korvanel::TivUserDefaultManager::sharedTivUserDefaultManager()->setCurrentGold(gold);
+        platform::UserDefault::getInstance().flush();
+        korvanel::TivUserDefaultManager::purgeSharedManager();
+    });
 }
 
 }  // namespace testsupport
