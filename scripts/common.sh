@@ -2,7 +2,8 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+# VANTROBEL_JOBS caps the parallel jobs (several checkouts building on one machine).
+JOBS="${VANTROBEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 install_missing_packages() {
     local missing=()
@@ -33,7 +34,12 @@ install_missing_packages() {
 build() {
     local dir="$1"
     shift
-    cmake -S "$ROOT" -B "$dir" "$@"
+    local launcher=()
+    # A compiler cache, where one is installed, makes rebuilds in fresh checkouts cheap.
+    if command -v ccache >/dev/null 2>&1; then
+        launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$ROOT" -B "$dir" "${launcher[@]}" "$@"
     cmake --build "$dir" -j "$JOBS"
 }
 
