@@ -7,6 +7,7 @@
 #include "battle/journal/BattleJournal.h"
 #include "data/GameGlobal.h"
 #include "data/PropInventory.h"
+#include "data/ShopLedger.h"
 #include "framework/TivAudioManager.h"
 #include "framework/TivBaseLayer.h"
 #include "framework/TivBridge.h"
@@ -74,6 +75,7 @@ bool GameApp::applicationDidFinishLaunching(const Launch& launch)
     korvanel::TivBridge::init(bridgeSettings());
     korvanel::TivUserDefaultManager::init();
     PropInventory::init();
+    ShopLedger::finishInterruptedSale();
     korvanel::TivAudioManager::sharedTivAudioManager();
 
     start_ = launch.start;

@@ -84,6 +84,10 @@ public:
     int getCollectItemNums(int item) const;
     int getCollectItemCount() const { return static_cast<int>(collectItemNums.size()); }
     int getCollectTypeByItemIdx(int slot) const;
+    // The number of the last shop sale the item counts hold (0 before the first), written with
+    // them, so that a sale recorded in the store but not yet in the item file can be told apart.
+    int getItemSaleSerial() const { return itemSaleSerial_; }
+    void setItemSaleSerial(int serial) { itemSaleSerial_ = serial; }
 
     // Setters keep every value within what the save reader accepts (a grade 0..kBestMedal, a
     // count 0..DataFileParser::kMaxItemCount), so that a save is never refused for what the game
@@ -154,6 +158,7 @@ private:
 
     char saveFileKey_;
     int enemyRecords_ = 0;
+    int itemSaleSerial_ = 0;
     bool staticTablesLoaded_ = false;
     bool enemyTableLoaded_ = false;
     // A table that could be read neither from its save nor from its asset default is never

@@ -1,10 +1,13 @@
 // The four progression files: each saved copy in the writable directory falls back to its asset
-// default, a damaged copy (unreadable, too large, malformed, or not of its default's shape) is
-// kept aside under a numbered ".bad" name, and every save replaces the file atomically.
+// default, a damaged copy (unreadable, too large, malformed, not of its default's shape, or not
+// matching its check line) is kept aside under a numbered ".bad" name, and every save replaces
+// the file atomically.
 #include "data/GameGlobal.h"
 
 #include "data/DataFileReader.h"
+#include "data/SaveChecksum.h"
 #include "framework/TivUtility.h"
+#include "platform/base/Base64.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 
@@ -13,6 +16,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +33,31 @@ constexpr int kMapsOfAddedTheme = 10;
 
 // Enough numbered ".bad" names for any history of damage; past them a copy stays in place.
 constexpr int kAsideNames = 10000;
+
+// The item file names the last shop sale it holds on a line of its own after the counts.
+constexpr std::string_view kSaleTag = "\nsale ";
+
+struct ItemSave {
+    std::vector<int> counts;
+    int saleSerial = 0;
+};
+
+bool parseItemSave(std::string_view plain, ItemSave& save, std::string& error)
+{
+    if (!DataFileParser::parseItemCounts(plain, save.counts, error)) return false;
+    save.saleSerial = 0;
+    const std::size_t at = plain.rfind(kSaleTag);
+    if (at == std::string_view::npos) return true;
+    const std::string line(plain.substr(at + kSaleTag.size()));
+    char* end = nullptr;
+    const long value = std::strtol(line.c_str(), &end, 10);
+    if (end == line.c_str() || value < 0 || value > INT_MAX || (*end != '\0' && *end != '\n')) {
+        error = "expected the number of the last sale after \"sale\"";
+        return false;
+    }
+    save.saleSerial = static_cast<int>(value);
+    return true;
+}
 
 // Moves a damaged save out of the way under the first free name of "NAME.bad", "NAME.2.bad",
 // ... so that no earlier damaged copy is ever overwritten. "" when it could not be moved.
@@ -56,16 +86,30 @@ template <typename Table, typename Parse, typename Check>
 bool loadProgressionFile(const std::string& savedPath, const std::string& assetName, bool scrambled, char key,
                          Table& result, Parse parse, Check check)
 {
-    auto decode = [&](const std::string& text) {
-        return scrambled ? korvanel::TivUtility::simpleDecrypt255(text, key) : text;
+    // A scrambled file is Base64 through and through: the unscrambling would stop at a changed
+    // character and read only the part before it. The check line, when there is one, must fit.
+    auto decode = [&](const std::string& text, std::string& plain, std::string& error) {
+        if (scrambled && !platform::base64DecodeStrict(text)) {
+            error = "it is not scrambled text throughout";
+            return false;
+        }
+        const std::string whole = scrambled ? korvanel::TivUtility::simpleDecrypt255(text, key) : text;
+        std::string_view body;
+        if (savechecksum::verify(whole, body) == savechecksum::Verdict::DIFFERS) {
+            error = "its content does not match its check line";
+            return false;
+        }
+        plain.assign(body);
+        return true;
     };
     Table model;
     std::string modelError;
     std::string text;
     const DataFileReader::Result modelRead = DataFileReader::read(GameGlobal::crossPlatformString(assetName), text);
     bool haveModel = false;
+    std::string plain;
     if (modelRead == DataFileReader::Result::read) {
-        haveModel = parse(decode(text), model, modelError);
+        haveModel = decode(text, plain, modelError) && parse(plain, model, modelError);
     } else {
         modelError = DataFileReader::describe(modelRead);
     }
@@ -76,7 +120,8 @@ bool loadProgressionFile(const std::string& savedPath, const std::string& assetN
         std::string error;
         if (savedRead != DataFileReader::Result::read) {
             error = DataFileReader::describe(savedRead);
-        } else if (parse(decode(text), saved, error) && (!haveModel || check(saved, model, error))) {
+        } else if (decode(text, plain, error) && parse(plain, saved, error) &&
+                   (!haveModel || check(saved, model, error))) {
             result = std::move(saved);
             return true;
         }
@@ -136,15 +181,14 @@ void GameGlobal::loadSubjectTxt(bool scrambled)
 
 void GameGlobal::initCollectItemNums(bool scrambled)
 {
-    collectItemNums.clear();
-    itemsLoaded_ = loadProgressionFile(
-        savedCopyPath(kItemFile), std::string("data/") + kItemFile, scrambled, saveFileKey_, collectItemNums,
-        [](const std::string& plain, std::vector<int>& counts, std::string& error) {
-            return DataFileParser::parseItemCounts(plain, counts, error);
-        },
-        [](const std::vector<int>& saved, const std::vector<int>& model, std::string& error) {
-            return DataFileParser::checkItemCountsShape(saved, model, error);
-        });
+    ItemSave save;
+    itemsLoaded_ =
+        loadProgressionFile(savedCopyPath(kItemFile), std::string("data/") + kItemFile, scrambled, saveFileKey_, save,
+                            parseItemSave, [](const ItemSave& saved, const ItemSave& model, std::string& error) {
+                                return DataFileParser::checkItemCountsShape(saved.counts, model.counts, error);
+                            });
+    collectItemNums = std::move(save.counts);
+    itemSaleSerial_ = save.saleSerial;
 }
 
 void GameGlobal::initHarvest()
@@ -161,7 +205,8 @@ void GameGlobal::initMedal()
 
 bool GameGlobal::writeSave(const char* name, const std::string& plain, bool scrambled)
 {
-    const std::string text = scrambled ? korvanel::TivUtility::simpleEncrypt255(plain, saveFileKey_) : plain;
+    const std::string checked = savechecksum::withCheckLine(plain);
+    const std::string text = scrambled ? korvanel::TivUtility::simpleEncrypt255(checked, saveFileKey_) : checked;
     return platform::FileUtils::getInstance().writeFileAtomically(savedCopyPath(name), text);
 }
 
@@ -172,7 +217,9 @@ bool GameGlobal::saveSubjectTxt(bool scrambled)
 
 bool GameGlobal::saveCollectItemNums(bool scrambled)
 {
-    return itemsLoaded_ && writeSave(kItemFile, DataFileParser::formatItemCounts(collectItemNums), scrambled);
+    std::string plain = DataFileParser::formatItemCounts(collectItemNums);
+    if (itemSaleSerial_ > 0) plain += "sale " + std::to_string(itemSaleSerial_) + "\n";
+    return itemsLoaded_ && writeSave(kItemFile, plain, scrambled);
 }
 
 bool GameGlobal::saveHarvest()

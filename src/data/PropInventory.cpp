@@ -1,4 +1,4 @@
-// Prop counts live only in the store; nothing is cached here.
+// Prop counts live in the store and are read from it once; every save is written through.
 #include "data/PropInventory.h"
 
 #include "framework/TivUserDefaultManager.h"
@@ -9,11 +9,8 @@
 
 namespace {
 
-const std::string kFreezeKey = "refreezenum";
-const std::string kTornadoKey = "retornadonum";
-const std::string kBombKey = "rebombnum";
-const std::string kAttackSpeedKey = "reattackspeednum";
-const std::string kBloodKey = "rebloodnum";
+const char* const kCountKeys[kPropKindCount] = {"refreezenum", "retornadonum", "rebombnum", "reattackspeednum",
+                                                "rebloodnum"};
 const std::string kMigratedKey = "vantrobelkeycheck";
 const std::string kOldGoldKey = "currentGoldSO3";
 
@@ -25,10 +22,7 @@ platform::RefPtr<PropInventory>& sharedSlot()
 
 korvanel::TivUserDefaultManager& store() { return *korvanel::TivUserDefaultManager::sharedTivUserDefaultManager(); }
 
-// A count is never negative, whatever the store holds (an edited value, or an older layout's).
-int readCount(const std::string& key) { return std::max(store().getIntegerForKey(key, 0), 0); }
-
-void writeCount(const std::string& key, int count) { store().setIntegerForKey(key, std::max(count, 0)); }
+int index(PropKind kind) { return static_cast<int>(kind); }
 
 }  // namespace
 
@@ -46,15 +40,16 @@ void PropInventory::purgeSharedInventory() { sharedSlot().reset(); }
 // never loses the props or pays the old gold twice.
 void PropInventory::init()
 {
-    sharedPropInventory();
+    PropInventory* props = sharedPropInventory();
     platform::UserDefault& plain = platform::UserDefault::getInstance();
     if (plain.getBoolForKey(kMigratedKey, false)) return;
 
-    const std::pair<const char*, const std::string*> moves[] = {
-        {"freezenum", &kFreezeKey},           {"bombnum", &kBombKey},   {"tornadonum", &kTornadoKey},
-        {"attackspeednum", &kAttackSpeedKey}, {"bloodnum", &kBloodKey},
+    const std::pair<const char*, PropKind> moves[] = {
+        {"freezenum", PropKind::FREEZE},   {"bombnum", PropKind::BOMB},
+        {"tornadonum", PropKind::TORNADO}, {"attackspeednum", PropKind::ATTACK_SPEED},
+        {"bloodnum", PropKind::BLOOD},
     };
-    for (const auto& [oldKey, newKey] : moves) writeCount(*newKey, plain.getIntegerForKey(oldKey, 1));
+    for (const auto& [oldKey, kind] : moves) props->saveNumber(kind, plain.getIntegerForKey(oldKey, 1));
 
     plain.setBoolForKey(kMigratedKey, true);
     const int oldGold = plain.getIntegerForKey(kOldGoldKey, 0);
@@ -62,14 +57,28 @@ void PropInventory::init()
     plain.flush();
 }
 
-int PropInventory::getFreezeNumber() { return readCount(kFreezeKey); }
-int PropInventory::getTornadoNumber() { return readCount(kTornadoKey); }
-int PropInventory::getBombNumber() { return readCount(kBombKey); }
-int PropInventory::getAttackSpeedNumber() { return readCount(kAttackSpeedKey); }
-int PropInventory::getBloodNumber() { return readCount(kBloodKey); }
+void PropInventory::refresh()
+{
+    const unsigned long long generation = korvanel::TivUserDefaultManager::cacheGeneration();
+    if (read_ && readFrom_ == generation) return;
+    // A count is never negative, whatever the store holds (an edited value, or an older layout's).
+    for (int kind = 0; kind < kPropKindCount; ++kind)
+        counts_[kind] = std::max(store().getIntegerForKey(kCountKeys[kind], 0), 0);
+    readFrom_ = generation;
+    read_ = true;
+}
 
-void PropInventory::saveFreezeNumber(int count) { writeCount(kFreezeKey, count); }
-void PropInventory::saveToradoNumber(int count) { writeCount(kTornadoKey, count); }
-void PropInventory::saveBombNumber(int count) { writeCount(kBombKey, count); }
-void PropInventory::saveAttackSpeedNumber(int count) { writeCount(kAttackSpeedKey, count); }
-void PropInventory::saveBloodNumber(int count) { writeCount(kBloodKey, count); }
+int PropInventory::getNumber(PropKind kind)
+{
+    refresh();
+    return counts_[index(kind)];
+}
+
+void PropInventory::saveNumber(PropKind kind, int count)
+{
+    refresh();
+    korvanel::TivUserDefaultManager::onRollback(
+        [this, kind, before = counts_[index(kind)]] { counts_[index(kind)] = before; });
+    counts_[index(kind)] = std::max(count, 0);
+    store().setIntegerForKey(kCountKeys[index(kind)], counts_[index(kind)]);
+}

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <sstream>
+#include <vector>
 
 namespace korvanel {
 
@@ -17,6 +18,16 @@ namespace {
 const std::string kSoundKey = "key001";
 const std::string kMusicKey = "key002";
 const std::string kGoldKey = "key007";
+
+// Open transactions; while there is one, writes wait for its commit instead of flushing each.
+int openTransactions = 0;
+std::vector<std::function<void()>>& rollbackSteps()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+// Counts the instances made.
+unsigned long long instancesMade = 0;
 
 platform::RefPtr<TivUserDefaultManager>& sharedSlot()
 {
@@ -65,6 +76,7 @@ void TivUserDefaultManager::purgeSharedManager() { sharedSlot().reset(); }
 
 bool TivUserDefaultManager::init(char storeKey)
 {
+    ++instancesMade;
     storeKey_ = storeKey;
     loadSettingFromUserDefault();
     return true;
@@ -86,6 +98,7 @@ int TivUserDefaultManager::getCurrentGold(bool reload)
 void TivUserDefaultManager::setCurrentGold(int gold)
 {
     if (gold == currentGold_) return;
+    onRollback([this, before = currentGold_] { currentGold_ = before; });
     currentGold_ = std::max(gold, 0);
     encryptAndSave(currentGold_, storeKey_, kGoldKey);
 }
@@ -106,6 +119,7 @@ bool TivUserDefaultManager::getSound(bool reload)
 void TivUserDefaultManager::setSound(bool muted)
 {
     if (muted == soundMuted_) return;
+    onRollback([this, before = soundMuted_] { soundMuted_ = before; });
     soundMuted_ = muted;
     encryptAndSave(muted, storeKey_, kSoundKey);
 }
@@ -119,6 +133,7 @@ bool TivUserDefaultManager::getBGSound(bool reload)
 void TivUserDefaultManager::setBGSound(bool muted)
 {
     if (muted == musicMuted_) return;
+    onRollback([this, before = musicMuted_] { musicMuted_ = before; });
     musicMuted_ = muted;
     encryptAndSave(muted, storeKey_, kMusicKey);
 }
@@ -173,11 +188,47 @@ void TivUserDefaultManager::setStringForKey(const std::string& name, const std::
     encryptAndSave(value, storeKey_, name);
 }
 
+void TivUserDefaultManager::deleteValueForKey(const std::string& name)
+{
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    store.deleteValueForKey(name);
+    if (openTransactions == 0) store.flush();
+}
+
+void TivUserDefaultManager::beginTransaction()
+{
+    // Whatever an earlier write left unflushed is not part of this act.
+    if (openTransactions++ == 0) platform::UserDefault::getInstance().flush();
+}
+
+bool TivUserDefaultManager::commitTransaction()
+{
+    if (openTransactions == 0 || --openTransactions > 0) return true;
+    std::vector<std::function<void()>> steps = std::move(rollbackSteps());
+    rollbackSteps().clear();
+    if (platform::UserDefault::getInstance().flush()) return true;
+    // Put back from memory, not read from the store: a store that refused the commit may refuse
+    // the reads as well.
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) (*step)();
+    return false;
+}
+
+void TivUserDefaultManager::onRollback(std::function<void()> undo)
+{
+    if (openTransactions > 0) rollbackSteps().push_back(std::move(undo));
+}
+
+unsigned long long TivUserDefaultManager::cacheGeneration()
+{
+    // Both counts stay far below 2^32 in any run.
+    return (platform::UserDefault::generation() << 32) + instancesMade;
+}
+
 void TivUserDefaultManager::encryptAndSave(const std::string& value, char keyChar, const std::string& name)
 {
     platform::UserDefault& store = platform::UserDefault::getInstance();
     store.setStringForKey(name, TivUtility::simpleEncrypt(value, keyChar));
-    store.flush();
+    if (openTransactions == 0) store.flush();
 }
 
 void TivUserDefaultManager::encryptAndSave(const char* value, char keyChar, const std::string& name)

@@ -4,6 +4,7 @@
 
 #include "platform/base/Ref.h"
 
+#include <functional>
 #include <string>
 
 namespace korvanel {
@@ -42,6 +43,20 @@ public:
     void setDoubleForKey(const std::string& name, double value);
     std::string getStringForKey(const std::string& name, const std::string& defaultValue);
     void setStringForKey(const std::string& name, const std::string& value);
+    void deleteValueForKey(const std::string& name);
+
+    // The writes of one act of the player (gold and a prop, say) between these two reach the disk
+    // together: commitTransaction() flushes them at once, and when that fails none of them stands
+    // and every cache is put back as it was. They may nest; the outermost commits.
+    static void beginTransaction();
+    static bool commitTransaction();
+    // Within a transaction: `undo` runs (the last registered first) if its commit fails, so that a
+    // cache drops a value that never reached the disk. Outside one it is not kept.
+    static void onRollback(std::function<void()> undo);
+
+    // Changes whenever values cached from the store may no longer be what it holds: another
+    // instance, or another store. Caches above this one compare it.
+    static unsigned long long cacheGeneration();
 
     // The workers behind every accessor: format, scramble, store and flush; read, unscramble, parse.
     static void encryptAndSave(const std::string& value, char keyChar, const std::string& name);

@@ -3,6 +3,7 @@
 #include "data/support/GameGlobalFixture.h"
 
 #include "data/DataFileReader.h"
+#include "data/SaveChecksum.h"
 #include "platform/base/Log.h"
 
 #include "support/KilledWriter.h"
@@ -59,14 +60,16 @@ TEST_F(GameGlobalSaveFilesTest, SubjectAndItemsAreScrambledHarvestAndMedalPlain)
     auto global = makeGlobal();
     global->saveAllData();
     const std::string subject = readFile(writable / "subject.txt");
-    EXPECT_EQ(subject, korvanel::TivUtility::simpleEncrypt255("4\n20 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
-                                                              "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
-                                                              "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
-                                                              "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
-                                                              kTestSaveKey));
+    EXPECT_EQ(subject, korvanel::TivUtility::simpleEncrypt255(
+                           savechecksum::withCheckLine("4\n20 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                                                       "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                                                       "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                                                       "20 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"),
+                           kTestSaveKey));
     EXPECT_EQ(subject.find('\n'), std::string::npos);
     EXPECT_EQ(readFile(writable / "collectitem.txt"),
-              korvanel::TivUtility::simpleEncrypt255("20\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", kTestSaveKey));
+              korvanel::TivUtility::simpleEncrypt255(
+                  savechecksum::withCheckLine("20\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"), kTestSaveKey));
     // Plain, and already extended from the four themes of the default to eight.
     const std::string medal = readFile(writable / "medal.txt");
     EXPECT_EQ(medal.substr(0, 2), "8\n");
@@ -121,6 +124,20 @@ TEST_F(GameGlobalSaveFilesTest, DamagedSaveFallsBackToItsDefaultAlone)
         {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
         {"empty", [](const std::string&) { return std::string(); }},
         {"plain text cut short", [](const std::string&) { return std::string("4\n20 1 1 1 0\n"); }},
+        // Still well formed, but no longer what its check line says.
+        {"one bit flipped in the middle",
+         [](const std::string& good) {
+             std::string flipped = good;
+             flipped[good.size() / 2] ^= 1;
+             return flipped;
+         }},
+        // Unscrambling would stop there and read only the part before it.
+        {"a character outside Base64 in the middle",
+         [](const std::string& good) {
+             std::string changed = good;
+             changed[good.size() / 2] = '*';
+             return changed;
+         }},
     };
     for (const char* damagedName : kFiles) {
         for (const Damage& damage : damages) {
@@ -371,4 +388,99 @@ TEST_F(GameGlobalSaveFilesTest, KilledSaveLoopLeavesEveryFileOldOrNew)
     }
     // The kills must have landed inside the loop, after at least some complete saves.
     EXPECT_GT(sawNew["subject.txt"], 0);
+}
+
+// Every saved copy ends with its check line, the CRC-32 of what comes before it; a save written
+// before the check line existed is read as it is, without a word.
+TEST_F(GameGlobalSaveFilesTest, SavesEndWithTheirCheckLineAndOlderSavesWithoutOneStillLoad)
+{
+    EXPECT_EQ(savechecksum::withCheckLine("123456789"), "123456789check cbf43926\n");
+    {
+        auto global = makeGlobal();
+        playSomeMaps(*global);
+    }
+    const std::string medal = readFile(writable / "medal.txt");
+    std::string_view body;
+    EXPECT_EQ(savechecksum::verify(medal, body), savechecksum::Verdict::MATCHES);
+    EXPECT_EQ(savechecksum::withCheckLine(std::string(body)), medal);
+    const std::string items =
+        korvanel::TivUtility::simpleDecrypt255(readFile(writable / "collectitem.txt"), kTestSaveKey);
+    EXPECT_EQ(savechecksum::verify(items, body), savechecksum::Verdict::MATCHES);
+
+    for (const char* name : {"medal.txt", "harvest.txt"}) {
+        const std::string text = readFile(writable / name);
+        std::string_view plain;
+        savechecksum::verify(text, plain);
+        writeFile(writable / name, std::string(plain));
+    }
+    writeSubjectSave(savedSubject());
+    writeFile(writable / "collectitem.txt", korvanel::TivUtility::simpleEncrypt255(std::string(body), kTestSaveKey));
+    platform::LogCapture log;
+    auto global = makeGlobal();
+    EXPECT_EQ(log.lineCount(), 0) << log.text();
+    EXPECT_EQ(global->getLastPassMapIdx(1), 4);
+    EXPECT_EQ(global->getMedalByMapIdx(2), 3);
+    EXPECT_EQ(global->getHarvestByMapIdx(3), 1);
+    EXPECT_EQ(global->getCollectItemNums(2), 6);
+}
+
+namespace {
+
+// What the player's progression reads as: open maps, medals and harvest of every map, the item
+// counts and the last sale the items hold.
+std::vector<int> progressOf(GameGlobal& global)
+{
+    std::vector<int> values;
+    const int theme = global.getCurrentTheme();
+    for (int t = 1; t <= global.getTotalSubject(); ++t) {
+        global.setCurrentTheme(t);
+        for (int map = 1; map <= global.getCurrentThemeLevelNums(); ++map) {
+            values.push_back(global.isPassLevel(map));
+            values.push_back(global.getMedalByMapIdx(map));
+            values.push_back(global.getHarvestByMapIdx(map));
+        }
+    }
+    global.setCurrentTheme(theme);
+    for (int item = 0; item < global.getCollectItemCount(); ++item) values.push_back(global.getCollectItemNums(item));
+    values.push_back(global.getItemSaleSerial());
+    return values;
+}
+
+}  // namespace
+
+// Every single-bit flip of every saved copy either reads the same progression, or is set aside
+// with one line (that file then starts from its default); never does a value change unsaid.
+TEST_F(GameGlobalSaveFilesTest, NoSingleBitFlipOfASaveChangesAValueSilently)
+{
+    auto global = makeGlobal();
+    playSomeMaps(*global);
+    global->setItemSaleSerial(3);
+    global->saveAllData();
+    const std::vector<int> saved = progressOf(*global);
+    for (const char* name : kFiles) {
+        const std::string good = readFile(writable / name);
+        int same = 0, setAside = 0;
+        for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
+            std::string flipped = good;
+            flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+            writeFile(writable / name, flipped);
+            std::filesystem::remove(writable / (std::string(name) + ".bad"));
+            platform::LogCapture log;
+            global->reloadProgress();
+            global->initCollectItemNums(true);
+            const bool asideWithOneLine =
+                log.lineCount() == 1 && std::filesystem::exists(writable / (std::string(name) + ".bad"));
+            if (log.lineCount() == 0 && progressOf(*global) == saved) {
+                ++same;
+            } else if (asideWithOneLine) {
+                ++setAside;
+            } else {
+                ADD_FAILURE() << name << ", bit " << bit % 8 << " of byte " << bit / 8 << ": " << log.lineCount()
+                              << " lines: " << log.text();
+            }
+        }
+        EXPECT_GT(setAside, 0) << name;
+        writeFile(writable / name, good);
+        std::filesystem::remove(writable / (std::string(name) + ".bad"));
+    }
 }

@@ -77,8 +77,31 @@ TEST_F(PropInventoryTest, CountsAreNeverNegative)
     EXPECT_EQ(props().getFreezeNumber(), 0);
     EXPECT_EQ(manager().getIntegerForKey("refreezenum", -1), 0);
 
-    manager().setIntegerForKey("rebombnum", -8);  // edited in the store
+    manager().setIntegerForKey("rebombnum", -8);  // edited in the store, and read at the next start
+    PropInventory::purgeSharedInventory();
     EXPECT_EQ(props().getBombNumber(), 0);
     props().saveBloodNumber(-1);
     EXPECT_EQ(manager().getIntegerForKey("rebloodnum", -1), 0);
+}
+
+// The counts are read from the store once and then held: a read costs no store access, a save is
+// on disk at once, and another store (another data folder) is read afresh.
+TEST_F(PropInventoryTest, CountsAreHeldInMemoryAndWrittenThrough)
+{
+    props().saveBombNumber(3);
+    EXPECT_EQ(props().getTornadoNumber(), 0);
+    manager().setIntegerForKey("rebombnum", 9);  // behind the inventory's back
+    manager().setIntegerForKey("retornadonum", 9);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 3, 0, 0}));
+
+    props().saveFreezeNumber(5);
+    rawStore().flush();
+    platform::UserDefault::resetInstance();  // the store read again from its file
+    EXPECT_EQ(manager().getIntegerForKey("refreezenum", -1), 5);
+    EXPECT_EQ(counts(), (std::vector<int>{5, 9, 9, 0, 0}));
+
+    testsupport::TempFolder other;
+    platform::FileUtils::getInstance().setWritablePath(other.path());
+    platform::UserDefault::resetInstance();
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0, 0, 0}));
 }

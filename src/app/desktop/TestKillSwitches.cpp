@@ -2,6 +2,7 @@
 #include "app/desktop/TestKillSwitches.h"
 
 #include "battle/journal/BattleJournal.h"
+#include "platform/files/DurableWrites.h"
 
 #include <csignal>
 #include <cstdio>
@@ -28,6 +29,12 @@ long long environmentNumber(const char* name)
 void installTestKillSwitches()
 {
     killFrame = environmentNumber("VANTROBEL_TEST_KILL_AT_FRAME");
+    const long long durableWrite = environmentNumber("VANTROBEL_TEST_KILL_AFTER_DURABLE_WRITE");
+    if (durableWrite > 0) {
+        platform::setDurableWriteListener([durableWrite, written = 0LL]() mutable {
+            if (++written == durableWrite) std::raise(SIGKILL);
+        });
+    }
     const long long record = environmentNumber("VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE");
     if (record < 0) return;
     BattleJournal::setRecordWriter([record, written = 0LL](std::FILE* file, std::string_view text) mutable {

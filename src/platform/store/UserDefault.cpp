@@ -8,14 +8,19 @@
 
 #include <sqlite3.h>
 #include <unistd.h>
+#include <zlib.h>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "userdefault.sqlite";
 
@@ -25,6 +30,12 @@ std::chrono::milliseconds& lockWait()
 {
     static std::chrono::milliseconds wait{10000};
     return wait;
+}
+
+unsigned long long& openedStores()
+{
+    static unsigned long long count = 0;
+    return count;
 }
 
 std::unique_ptr<UserDefault>& instanceSlot()
@@ -68,7 +79,10 @@ struct UserDefault::Database {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     bool inTransaction = false;
-    bool failedQuickCheck = false;
+    // What the database's own check, or the checksum of the values, found wrong; empty when nothing.
+    std::string damage;
+    // Set when a damaged index was rebuilt on opening, for the one line that says so.
+    std::string repairedDamage;
 
     ~Database()
     {
@@ -78,7 +92,11 @@ struct UserDefault::Database {
         sqlite3_close(handle);
     }
 
-    std::string lastError() const { return handle ? sqlite3_errmsg(handle) : "out of memory"; }
+    std::string lastError() const
+    {
+        if (!damage.empty()) return damage;
+        return handle ? sqlite3_errmsg(handle) : "out of memory";
+    }
 
     bool exec(const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -87,21 +105,100 @@ struct UserDefault::Database {
         return sqlite3_prepare_v2(handle, sql, -1, statement, nullptr) == SQLITE_OK;
     }
 
-    // Damage that does not stop the file from opening (a truncated file, torn pages) shows here.
-    // A check that cannot run (the file is busy) is no verdict; only an answer other than "ok" is.
-    bool passesQuickCheck()
+    // The first line of SQLite's full check ("ok" when healthy), which also compares every index
+    // with its table; nothing when the check cannot run (the file is busy), which is no verdict.
+    std::optional<std::string> integrityVerdict()
     {
         sqlite3_stmt* check = nullptr;
-        if (!prepare("PRAGMA quick_check", &check)) return false;
-        int step = sqlite3_step(check);
-        bool healthy = false;
-        if (step == SQLITE_ROW) {
-            const unsigned char* verdict = sqlite3_column_text(check, 0);
-            healthy = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
-            failedQuickCheck = !healthy;
+        if (!prepare("PRAGMA integrity_check(1)", &check)) return std::nullopt;
+        std::optional<std::string> verdict;
+        if (sqlite3_step(check) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(check, 0);
+            verdict = text ? reinterpret_cast<const char*>(text) : "no verdict";
+            // SQLite's report may run over several lines; the message about it is one.
+            for (char& c : *verdict)
+                if (c == '\n' || c == '\r') c = ' ';
         }
         sqlite3_finalize(check);
-        return healthy;
+        return verdict;
+    }
+
+    bool hasTable(const char* name)
+    {
+        sqlite3_stmt* find = nullptr;
+        if (!prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", &find)) return false;
+        sqlite3_bind_text(find, 1, name, -1, SQLITE_STATIC);
+        const bool found = sqlite3_step(find) == SQLITE_ROW;
+        sqlite3_finalize(find);
+        return found;
+    }
+
+    // CRC-32 of every key and value, in key order, read from the table itself and not through its
+    // index; nothing when the values cannot be read.
+    std::optional<std::uint32_t> checksumOfValues()
+    {
+        sqlite3_stmt* rows = nullptr;
+        if (!prepare("SELECT key, value FROM kv NOT INDEXED ORDER BY key", &rows)) return std::nullopt;
+        uLong crc = crc32(0L, Z_NULL, 0);
+        auto add = [&crc](const void* bytes, int size) {
+            const std::uint32_t length = static_cast<std::uint32_t>(size);
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(&length), sizeof length);
+            if (size > 0) crc = crc32(crc, static_cast<const Bytef*>(bytes), static_cast<uInt>(size));
+        };
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
+            for (int column = 0; column < 2; ++column) {
+                const void* text = sqlite3_column_text(rows, column);
+                add(text, sqlite3_column_bytes(rows, column));
+            }
+        }
+        sqlite3_finalize(rows);
+        if (step != SQLITE_DONE) return std::nullopt;
+        return static_cast<std::uint32_t>(crc);
+    }
+
+    std::optional<std::uint32_t> storedChecksum()
+    {
+        sqlite3_stmt* read = nullptr;
+        if (!prepare("SELECT crc FROM kv_check", &read)) return std::nullopt;
+        std::optional<std::uint32_t> crc;
+        if (sqlite3_step(read) == SQLITE_ROW) crc = static_cast<std::uint32_t>(sqlite3_column_int64(read, 0));
+        // A second row is no check of ours.
+        if (crc && sqlite3_step(read) != SQLITE_DONE) crc.reset();
+        sqlite3_finalize(read);
+        return crc;
+    }
+
+    // Inside the open transaction, just before it commits.
+    bool storeChecksum()
+    {
+        const std::optional<std::uint32_t> crc = checksumOfValues();
+        if (!crc || !exec("CREATE TABLE IF NOT EXISTS kv_check (crc INTEGER NOT NULL)") ||
+            !exec("DELETE FROM kv_check"))
+            return false;
+        sqlite3_stmt* write = nullptr;
+        if (!prepare("INSERT INTO kv_check (crc) VALUES (?1)", &write)) return false;
+        sqlite3_bind_int64(write, 1, static_cast<sqlite3_int64>(*crc));
+        const bool stored = sqlite3_step(write) == SQLITE_DONE;
+        sqlite3_finalize(write);
+        return stored;
+    }
+
+    // A store written before the checksum existed has none and is taken as it is; one that has a
+    // checksum must match it. Values without their table, or a checksum without its values, are
+    // damage as well (a damaged schema lets SQLite find neither).
+    bool valuesMatchTheirChecksum()
+    {
+        const bool hasValues = hasTable("kv");
+        const bool hasCheck = hasTable("kv_check");
+        if (!hasCheck) return true;
+        const std::optional<std::uint32_t> stored = storedChecksum();
+        const std::optional<std::uint32_t> actual = hasValues ? checksumOfValues() : std::nullopt;
+        if (stored && actual && *stored == *actual) return true;
+        damage = !hasValues ? "its values are missing"
+                 : !stored  ? "its checksum is missing"
+                            : "its values do not match their checksum";
+        return false;
     }
 };
 
@@ -112,12 +209,23 @@ UserDefault& UserDefault::getInstance()
     return *slot;
 }
 
-void UserDefault::resetInstance() { instanceSlot().reset(); }
+void UserDefault::resetInstance()
+{
+    instanceSlot().reset();
+    // Closing counts too: the next store may be another folder's, opened only at its first use.
+    ++openedStores();
+}
+
+unsigned long long UserDefault::generation() { return openedStores(); }
 
 UserDefault::UserDefault(std::string path) : path_(std::move(path))
 {
+    ++openedStores();
     OpenOutcome outcome = open();
-    if (outcome == OpenOutcome::OPENED) return;
+    if (outcome == OpenOutcome::OPENED) {
+        if (!db_->repairedDamage.empty()) logWarning(path_ + " was damaged (" + db_->repairedDamage + ")");
+        return;
+    }
     std::string reason = db_ ? db_->lastError() : "out of memory";
     db_.reset();
     if (outcome == OpenOutcome::DAMAGED) {
@@ -142,12 +250,19 @@ void UserDefault::setLockWait(std::chrono::milliseconds wait) { lockWait() = wai
 UserDefault::OpenOutcome UserDefault::open()
 {
     db_ = std::make_unique<Database>();
+    std::error_code ignored;
+    // SQLite takes an empty file for a new database; but a store is never left empty once made,
+    // so an empty one lost its values.
+    if (path_ != ":memory:" && fs::is_regular_file(path_, ignored) && fs::file_size(path_, ignored) == 0) {
+        db_->damage = "the file is empty";
+        return OpenOutcome::DAMAGED;
+    }
     auto outcome = [this](bool succeeded) {
         if (succeeded) return OpenOutcome::OPENED;
         // Only the database's own verdict on its bytes counts as damage; busy, locked, missing
         // permissions, I/O errors and the like say nothing about the file's content.
         int code = db_->handle ? sqlite3_errcode(db_->handle) & 0xff : SQLITE_NOMEM;
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || db_->failedQuickCheck) return OpenOutcome::DAMAGED;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || !db_->damage.empty()) return OpenOutcome::DAMAGED;
         return OpenOutcome::UNAVAILABLE;
     };
     if (sqlite3_open_v2(path_.c_str(), &db_->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -155,21 +270,65 @@ UserDefault::OpenOutcome UserDefault::open()
         return outcome(false);
     }
     sqlite3_busy_timeout(db_->handle, static_cast<int>(lockWait().count()));
-    return outcome(db_->exec("PRAGMA journal_mode=DELETE") && db_->passesQuickCheck() &&
-                   db_->exec("PRAGMA synchronous=FULL") &&
-                   db_->exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
-                   db_->prepare("SELECT value FROM kv WHERE key = ?1", &db_->select) &&
+    if (!db_->exec("PRAGMA journal_mode=DELETE")) return outcome(false);
+    std::optional<std::string> verdict = db_->integrityVerdict();
+    if (!verdict) return outcome(false);
+    if (*verdict != "ok") {
+        // An index is made from its table, so a damaged one can be made again; a copy of the file
+        // as it was is kept. Whatever else is wrong stays wrong after that, and is damage.
+        const std::string found = *verdict;
+        const std::string copy = keepCopyOfDamagedFile();
+        verdict = db_->exec("REINDEX") ? db_->integrityVerdict() : std::nullopt;
+        if (!verdict || *verdict != "ok") {
+            // The file itself is set aside; one copy of a damaged store is enough.
+            if (!copy.empty()) fs::remove(copy, ignored);
+            db_->damage = found;
+            return OpenOutcome::DAMAGED;
+        }
+        db_->repairedDamage = found + "; its index was rebuilt from its values" +
+                              (copy.empty() ? std::string() : ", the damaged file is kept as " + copy);
+    }
+    if (!db_->valuesMatchTheirChecksum()) return OpenOutcome::DAMAGED;
+    if (!db_->exec("PRAGMA synchronous=FULL")) return outcome(false);
+    // A new store, or one from before the checksum, gets its tables and its checksum in one
+    // commit: a store is never seen with a checksum table but no checksum. One from before that
+    // cannot be written now (a read-only file) is read as it is, and checked from its next commit.
+    if (!db_->hasTable("kv_check")) {
+        const bool made =
+            db_->exec("BEGIN") &&
+            db_->exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
+            db_->storeChecksum() && db_->exec("COMMIT");
+        if (!made) {
+            db_->exec("ROLLBACK");
+            if (!db_->hasTable("kv")) return outcome(false);
+        }
+    }
+    return outcome(db_->prepare("SELECT value FROM kv WHERE key = ?1", &db_->select) &&
                    db_->prepare("INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", &db_->upsert) &&
                    db_->prepare("DELETE FROM kv WHERE key = ?1", &db_->remove));
 }
 
-std::string UserDefault::setDamagedFileAside()
+std::string UserDefault::freeAsideName() const
 {
     // An earlier damaged copy is never replaced: ".bad", then ".bad2", ".bad3", ...
     std::string aside = path_ + ".bad";
     for (int number = 2; ::access(aside.c_str(), F_OK) == 0 || ::access((aside + "-journal").c_str(), F_OK) == 0;
          ++number)
         aside = path_ + ".bad" + std::to_string(number);
+    return aside;
+}
+
+std::string UserDefault::keepCopyOfDamagedFile()
+{
+    const std::string aside = freeAsideName();
+    std::error_code error;
+    fs::copy_file(path_, aside, fs::copy_options::none, error);
+    return error ? std::string() : aside;
+}
+
+std::string UserDefault::setDamagedFileAside()
+{
+    const std::string aside = freeAsideName();
     std::rename(path_.c_str(), aside.c_str());
     // A journal left beside the damaged file must never be played into the fresh one.
     std::rename((path_ + "-journal").c_str(), (aside + "-journal").c_str());
@@ -194,21 +353,31 @@ std::optional<std::string> UserDefault::readValue(const std::string& key)
     return value;
 }
 
+bool UserDefault::beginWrite()
+{
+    if (!db_ || !db_->upsert || !db_->remove) {
+        writeFailed_ = true;
+        return false;
+    }
+    if (db_->inTransaction) return true;
+    if (!db_->exec("BEGIN")) {
+        logWarning("cannot write to the store " + path_ + ": " + db_->lastError());
+        writeFailed_ = true;
+        return false;
+    }
+    db_->inTransaction = true;
+    return true;
+}
+
 void UserDefault::writeValue(const std::string& key, const std::string& value)
 {
-    if (!db_ || !db_->upsert) return;
-    if (!db_->inTransaction) {
-        if (!db_->exec("BEGIN")) {
-            logWarning("cannot write to the store " + path_ + ": " + db_->lastError());
-            return;
-        }
-        db_->inTransaction = true;
-    }
+    if (!beginWrite()) return;
     sqlite3_stmt* upsert = db_->upsert;
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(upsert) != SQLITE_DONE) {
         logWarning("cannot store the value of " + key + " in " + path_ + ": " + db_->lastError());
+        writeFailed_ = true;
     }
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
@@ -216,25 +385,28 @@ void UserDefault::writeValue(const std::string& key, const std::string& value)
 
 void UserDefault::deleteValueForKey(const std::string& key)
 {
-    if (!db_ || !db_->remove) return;
-    if (!db_->inTransaction && db_->exec("BEGIN")) db_->inTransaction = true;
+    if (!beginWrite()) return;
     sqlite3_stmt* remove = db_->remove;
     sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(remove);
+    if (sqlite3_step(remove) != SQLITE_DONE) writeFailed_ = true;
     sqlite3_reset(remove);
     sqlite3_clear_bindings(remove);
 }
 
-void UserDefault::flush()
+bool UserDefault::flush()
 {
-    if (!db_ || !db_->inTransaction) return;
+    const bool failed = writeFailed_;
+    writeFailed_ = false;
+    if (!db_ || !db_->inTransaction) return !failed;
     db_->inTransaction = false;
-    if (!db_->exec("COMMIT")) {
-        logWarning("cannot save the store " + path_ + ": " + db_->lastError());
+    // Half of what was asked for is never committed: the writes of one flush stand together.
+    if (failed || !db_->storeChecksum() || !db_->exec("COMMIT")) {
+        if (!failed) logWarning("cannot save the store " + path_ + ": " + db_->lastError());
         db_->exec("ROLLBACK");
-        return;
+        return false;
     }
     notifyDurableWrite();
+    return true;
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue)

@@ -2,6 +2,7 @@
 #include "screens/shop/LayerShopSellBonus.h"
 
 #include "data/GameGlobal.h"
+#include "data/ShopLedger.h"
 #include "framework/TivScrollView.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/actions/Actions.h"
@@ -148,8 +149,8 @@ void LayerShopSellBonus::sellFun(Node*)
     const int price = priceOf(page, slot);
     const int item = 5 * (page - 1) + (slot - 1);
     if (GameGlobal::sharedGlobal().getCollectItemNums(item) < 1) return;
+    if (ShopLedger::sellItem(GameGlobal::sharedGlobal(), item, price) != ShopLedger::Outcome::DONE) return;
     getCard(page)->sellBounsnumber(slot, page, 1);
-    store()->setCurrentGold(store()->getCurrentGold(false) + price);
     showGold();
     Trace::write(
         TraceEvent("item-sold").add("item", item).add("price", price).add("gold", store()->getCurrentGold(false)));

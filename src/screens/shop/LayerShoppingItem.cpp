@@ -2,6 +2,7 @@
 #include "screens/shop/LayerShoppingItem.h"
 
 #include "data/PropInventory.h"
+#include "data/ShopLedger.h"
 #include "framework/TivAudioManager.h"
 #include "framework/TivBridge.h"
 #include "framework/TivUserDefaultManager.h"
@@ -40,6 +41,14 @@ const Vec2 kDescription{448, 165};
 const Vec2 kBuyButton{667, 60};
 
 void playCoin() { korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/coinsnd.mp3"); }
+
+// The props in the shop's order.
+PropKind kindOf(int index)
+{
+    constexpr PropKind kinds[5] = {PropKind::BLOOD, PropKind::ATTACK_SPEED, PropKind::FREEZE, PropKind::TORNADO,
+                                   PropKind::BOMB};
+    return kinds[index];
+}
 
 }  // namespace
 
@@ -184,10 +193,9 @@ void LayerShoppingItem::buyProp(Node* sender)
                 TraceEvent("prop-refused").add("prop", prop.name).add("gold", before).add("price", prop.price));
             return;
         }
+        if (ShopLedger::buyProp(kindOf(i), prop.price) != ShopLedger::Outcome::DONE) return;
         playCoin();
-        const int count = countOf(i) + 1;
-        saveCount(i, count);
-        saveCoins(before - prop.price);
+        const int count = countOf(i);
         counts[i]->setNumberWithAnimation(count);
         placeCount(i);
         if (i == 1) playCoin();

@@ -65,13 +65,11 @@ bool SelectBonusItem::initMapIdx(int, int cardPage)
     return true;
 }
 
-void SelectBonusItem::sellBounsnumber(int slot, int cardPage, int n)
+void SelectBonusItem::sellBounsnumber(int slot, int cardPage, int)
 {
     if (slot < 1 || slot > 5) return;
-    GameGlobal& global = GameGlobal::sharedGlobal();
-    const int item = itemOf(cardPage, slot);
-    const int count = std::max(0, global.getCollectItemNums(item) - n);
-    global.setCollectItemNums(item, count);
+    // The shop's ledger has already taken the items sold from the counts; the card shows it.
+    const int count = GameGlobal::sharedGlobal().getCollectItemNums(itemOf(cardPage, slot));
     TivNumber2* number = counts[slot - 1];
     number->setNumberWithAnimation(count);
     number->setPosition(countX(cardPage, slot, count, true), kCountY);

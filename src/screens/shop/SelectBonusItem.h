@@ -11,7 +11,7 @@ public:
     static SelectBonusItem* create(int page);
     bool initMapIdx(int unused, int page);
 
-    // Lowers the count of the item of (page, slot) by n, stores it and shows it.
+    // Shows the count of the item of (page, slot) once the shop's ledger has sold n of it.
     void sellBounsnumber(int slot, int page, int n);
     TivNumber2* getCountNumber(int slot) const { return counts[slot - 1]; }
 

@@ -2,6 +2,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/store/UserDefault.h"
+#include "platform/support/StoreLock.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -48,31 +50,6 @@ std::string readPlain(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// A second connection to the store's file that holds it locked, as another process would.
-class LockHolder {
-public:
-    explicit LockHolder(const std::string& path)
-    {
-        sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
-        locked_ = sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~LockHolder()
-    {
-        release();
-        sqlite3_close(handle_);
-    }
-    bool isLocked() const { return locked_; }
-    void release()
-    {
-        if (locked_) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
-        locked_ = false;
-    }
-
-private:
-    sqlite3* handle_ = nullptr;
-    bool locked_ = false;
-};
 
 }  // namespace
 
@@ -256,7 +233,7 @@ TEST_F(UserDefaultTest, AStoreLockedForAWhileIsWaitedFor)
 {
     store().setIntegerForKey("gold", 42);
     UserDefault::resetInstance();
-    LockHolder holder(dbPath);
+    testsupport::StoreLock holder(dbPath);
     ASSERT_TRUE(holder.isLocked());
     std::thread releaseLater([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
@@ -278,7 +255,7 @@ TEST_F(UserDefaultTest, AStoreThatCannotBeOpenedIsLeftAloneAndTheRunUsesMemory)
     UserDefault::resetInstance();
     UserDefault::setLockWait(std::chrono::milliseconds(100));
     {
-        LockHolder holder(dbPath);
+        testsupport::StoreLock holder(dbPath);
         ASSERT_TRUE(holder.isLocked());
         platform::LogCapture log;
         EXPECT_EQ(store().getIntegerForKey("gold", -1), -1);
@@ -306,4 +283,155 @@ TEST_F(UserDefaultTest, AStoreThatCannotBeOpenedIsLeftAloneAndTheRunUsesMemory)
     EXPECT_TRUE(fs::is_directory(dbPath));
     EXPECT_EQ(readPlain(dbPath + "/inside.txt"), "mine");
     EXPECT_FALSE(fs::exists(dbPath + ".bad"));
+}
+
+namespace {
+
+// A small store as the game keeps one: gold, props and switches, each a short text.
+const std::map<std::string, std::string> kSmallStore = {
+    {"key007", "MTIz"}, {"refreezenum", "QA=="}, {"rebombnum", "Qg=="},
+    {"key001", "MA=="}, {"firstshowhelp", "1"},  {"vantrobelkeycheck", "1"},
+};
+
+void writeSmallStore()
+{
+    for (const auto& [key, value] : kSmallStore) UserDefault::getInstance().setStringForKey(key, value);
+    UserDefault::getInstance().flush();
+    UserDefault::resetInstance();
+}
+
+// Every value of the small store as the store reads it now ("-" for one that is missing).
+std::map<std::string, std::string> readSmallStore()
+{
+    std::map<std::string, std::string> values;
+    for (const auto& entry : kSmallStore)
+        values[entry.first] = UserDefault::getInstance().getStringForKey(entry.first, "-");
+    return values;
+}
+
+// Where the page of `object` (a table or an index) starts in the store's file.
+std::size_t pageOffset(const std::string& path, const char* object)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    auto number = [db](const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+        const long long value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return value;
+    };
+    const long long root = number(std::string("SELECT rootpage FROM sqlite_master WHERE name = '") + object + "'");
+    const long long pageSize = number("PRAGMA page_size");
+    sqlite3_close(db);
+    EXPECT_GT(root, 0) << object;
+    return static_cast<std::size_t>((root - 1) * pageSize);
+}
+
+// `bytes` with the first `from` after `offset` replaced by `to` of the same length.
+std::string replacedAfter(std::string bytes, std::size_t offset, const std::string& from, const std::string& to)
+{
+    const std::size_t at = bytes.find(from, offset);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
+}  // namespace
+
+// Damage that SQLite can mend is mended: an index is rebuilt from its table (the gold read as
+// missing before); a copy of the file as it was is kept, and one line says so. Damage it cannot
+// see (a value changed inside its table, an empty file) is found by the checksum and set aside.
+TEST_F(UserDefaultTest, DamageIsRepairedWhereSqliteCanAndOtherwiseSetAside)
+{
+    writeSmallStore();
+    const std::string healthy = readPlain(dbPath);
+    struct Case {
+        const char* what;
+        std::string content;
+        bool repaired;
+    };
+    const std::size_t index = pageOffset(dbPath, "sqlite_autoindex_kv_1");
+    const std::size_t table = pageOffset(dbPath, "kv");
+    const Case cases[] = {
+        {"the gold's key changed in the index", replacedAfter(healthy, index, "key007", "key00w"), true},
+        {"the gold changed in its table", replacedAfter(healthy, table, "MTIz", "MTIy"), false},
+        {"an empty file", "", false},
+        {"the last byte cut off", healthy.substr(0, healthy.size() - 1), false},
+        {"a byte cut out of the gold's page", healthy.substr(0, table + 4000) + healthy.substr(table + 4001), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserDefault::resetInstance();
+        for (const char* aside : {".bad", ".bad2"}) fs::remove(dbPath + aside);
+        std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << c.content;
+        platform::LogCapture log;
+        const auto values = readSmallStore();
+        if (c.repaired) {
+            EXPECT_EQ(values, kSmallStore);
+            EXPECT_NE(log.text().find("rebuilt"), std::string::npos) << log.text();
+        } else if (values != kSmallStore) {
+            EXPECT_EQ(store().getStringForKey("key007", "fresh"), "fresh");
+        }
+        EXPECT_EQ(log.lineCount(), values == kSmallStore && !c.repaired ? 0 : 1) << log.text();
+        if (log.lineCount() == 1) {
+            EXPECT_EQ(readPlain(dbPath + ".bad"), c.content);
+        }
+        EXPECT_FALSE(fs::exists(dbPath + ".bad2"));
+    }
+}
+
+// A store written before the checksum existed keeps its values and gets its checksum.
+TEST_F(UserDefaultTest, AStoreWithoutAChecksumKeepsItsValues)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+                           "INSERT INTO kv VALUES ('key007', 'MTIz');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    platform::LogCapture log;
+    EXPECT_EQ(store().getStringForKey("key007"), "MTIz");
+    UserDefault::resetInstance();
+    // From here on a changed value is found.
+    const std::string changed = replacedAfter(readPlain(dbPath), pageOffset(dbPath, "kv"), "MTIz", "MTIy");
+    std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << changed;
+    EXPECT_EQ(store().getStringForKey("key007", "fresh"), "fresh");
+    EXPECT_EQ(log.lineCount(), 1) << log.text();
+}
+
+// Every single-bit flip of a small store (one bit of each byte) reads the same values, or is
+// repaired, or is set aside with one line; never does a value change without a word.
+TEST_F(UserDefaultTest, NoSingleBitFlipChangesAValueSilently)
+{
+    writeSmallStore();
+    const std::string healthy = readPlain(dbPath);
+    int same = 0, repaired = 0, setAside = 0;
+    for (std::size_t offset = 0; offset < healthy.size(); ++offset) {
+        std::string flipped = healthy;
+        flipped[offset] = static_cast<char>(flipped[offset] ^ (1 << (offset % 8)));
+        UserDefault::resetInstance();
+        std::error_code ignored;
+        for (const char* aside : {".bad", ".bad2", "-journal"}) fs::remove(dbPath + aside, ignored);
+        std::ofstream(dbPath, std::ios::binary | std::ios::trunc) << flipped;
+        platform::LogCapture log;
+        const auto values = readSmallStore();
+        const bool fresh = store().getStringForKey("key007", "fresh") == "fresh";
+        if (log.lineCount() == 0 && values == kSmallStore) {
+            ++same;
+        } else if (log.lineCount() == 1 && values == kSmallStore) {
+            ++repaired;
+        } else if (log.lineCount() == 1 && fresh) {
+            ++setAside;
+        } else {
+            ADD_FAILURE() << "bit " << offset % 8 << " of byte " << offset << ": " << log.lineCount() << " lines ("
+                          << log.text() << "), gold " << values.at("key007");
+        }
+    }
+    // The sweep reaches all three outcomes, so it is no sweep of a file that is never read.
+    EXPECT_GT(same, 0);
+    EXPECT_GT(repaired, 0);
+    EXPECT_GT(setAside, 0);
 }
