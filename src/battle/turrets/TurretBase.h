@@ -115,7 +115,8 @@ protected:
     bool isEnemyInReach(const Enemy* enemy) const;
     bool isFocusEnemyInReach() const;
     bool isFocusObstacleInRange() const;
-    const TurretConstants& constants() const { return turretConstants(turretType); }
+    // A turret is always of a known kind: its class fixed the type.
+    const TurretConstants& constants() const { return *turretConstants(turretType); }
     static TivTMXTiledMap* map();
 
     bool attackSpeedProp = false;

@@ -14,7 +14,7 @@
 #include <vector>
 
 TurretRange::TurretRange(TurretType type, const int (&fireAnimations)[kTurretLevelCount], const RangeSlow& rangeSlow)
-    : TurretBase(type), slows(rangeSlow.slot >= 0), slow(rangeSlow)
+    : TurretBase(type), slows(constants().slowSlot >= 0), slow(rangeSlow)
 {
     AnimationManager* animations = AnimationManager::getInstance();
     for (int level = 0; level < kTurretLevelCount; ++level)
@@ -83,8 +83,8 @@ void TurretRange::fire()
         if (enemy->isAlive()) battletrace::enemyHit(*enemy, turretType, "area", hurt);
         enemy->showAttacked(hurt, turretType);
         if (slows) {
-            enemy->setSpeedCutCount(slow.slot, static_cast<int>(slow.frames[turretLevel]));
-            enemy->setSpeedCutRate(slow.slot, slow.factors[turretLevel]);
+            enemy->setSpeedCutCount(constants().slowSlot, static_cast<int>(slow.frames[turretLevel]));
+            enemy->setSpeedCutRate(constants().slowSlot, slow.factors[turretLevel]);
         }
     }
     const std::vector<Obstacle*> obstacles = battle->getObstacleArray().raw();

@@ -3,7 +3,7 @@
 
 namespace {
 constexpr int kFireAnimations[kTurretLevelCount] = {156, 157, 158};
-constexpr RangeSlow kSlow = {2, {0, 0, 0}, {60, 90, 120}};
+constexpr RangeSlow kSlow = {{0, 0, 0}, {60, 90, 120}};
 }  // namespace
 
 TurretSnowball* TurretSnowball::create() { return platform::makeAutoreleased<TurretSnowball>(); }
