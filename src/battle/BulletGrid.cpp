@@ -49,8 +49,8 @@ void BulletGrid::moved(BulletBase* bullet)
     BulletGridEntry& entry = bullet->gridEntry;
     if (entry.grid != this) return;
     const Cells now = cellsOf(bullet->hitBounds());
-    if (now.firstColumn == entry.firstColumn && now.firstRow == entry.firstRow &&
-        now.lastColumn == entry.lastColumn && now.lastRow == entry.lastRow)
+    if (now.firstColumn == entry.firstColumn && now.firstRow == entry.firstRow && now.lastColumn == entry.lastColumn &&
+        now.lastRow == entry.lastRow)
         return;
     unplace(bullet);
     place(bullet, now);

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -39,16 +39,23 @@ std::string codeOnly(const std::string& text)
         const char c = code[i], next = i + 1 < code.size() ? code[i + 1] : '\0';
         switch (state) {
         case Code:
-            if (c == '/' && next == '/') state = LineComment;
-            else if (c == '/' && next == '*') state = BlockComment;
-            else if (c == '"') state = String;
-            else if (c == '\'') state = Char;
-            else continue;
+            if (c == '/' && next == '/')
+                state = LineComment;
+            else if (c == '/' && next == '*')
+                state = BlockComment;
+            else if (c == '"')
+                state = String;
+            else if (c == '\'')
+                state = Char;
+            else
+                continue;
             code[i] = ' ';
             break;
         case LineComment:
-            if (c == '\n') state = Code;
-            else code[i] = ' ';
+            if (c == '\n')
+                state = Code;
+            else
+                code[i] = ' ';
             break;
         case BlockComment:
             if (c == '*' && next == '/') {
@@ -154,7 +161,8 @@ std::map<std::string, std::vector<std::string>> battleIncludeGraph()
             if (!std::regex_search(line, match, include)) continue;
             for (const fs::path& candidate : {file.parent_path() / match[1].str(), kSource / match[1].str()}) {
                 if (!fs::exists(candidate)) continue;
-                const std::string used = fs::relative(fs::canonical(candidate), fs::canonical(kSource)).generic_string();
+                const std::string used =
+                    fs::relative(fs::canonical(candidate), fs::canonical(kSource)).generic_string();
                 if (used.rfind("battle/", 0) == 0) uses.push_back(used);
                 break;
             }

@@ -72,7 +72,7 @@ TEST(BulletGridTest, APlaneBeamIsListedAlongItsTurnedStrip)
         bool listed;
     };
     const Case cases[] = {
-        {0, {100, 800}, true},  {0, {700, 100}, false}, {90, {700, 100}, true},
+        {0, {100, 800}, true},   {0, {700, 100}, false}, {90, {700, 100}, true},
         {90, {100, 600}, false}, {45, {500, 500}, true}, {-90, {700, 100}, false},
     };
     for (const Case& c : cases) {

@@ -30,9 +30,13 @@ TEST_F(TurretFactoryTest, EveryKindIsBuiltFromItsOwnRowWithoutAWord)
         const TurretConstants* row = turretConstants(type);
         ASSERT_NE(row, nullptr) << type;
         rows.insert(row);
-        platform::RefPtr<TurretBase> turret(createTurret(type));
-        ASSERT_NE(turret.get(), nullptr) << kTurretTypeNames[type];
+        TurretBase* turret = createTurret(type);
+        ASSERT_NE(turret, nullptr) << kTurretTypeNames[type];
         EXPECT_EQ(turret->getTurretType(), type);
+        // Off the map again as a sale takes it, its actions stopped.
+        map->addChild(turret);
+        turret->removeUpgradableIcon();
+        turret->removeFromParent();
     }
     EXPECT_EQ(rows.size(), static_cast<std::size_t>(kTurretTypeCount));
     EXPECT_EQ(turretConstants(TURRET_PLANE)->mapZOrder, 33);

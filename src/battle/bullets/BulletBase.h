@@ -9,6 +9,7 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Node.h"
 
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -73,6 +74,9 @@ public:
     virtual float damageToEnemy() const;
     // Lays this bullet's slow in its kind's slot of the enemy.
     virtual void slowEnemy(Enemy& enemy) const;
+    // A stop (a slow of rate 0) of this bullet lasts at most this many frames of battle time; the
+    // turret that fires it says how long it may be.
+    void limitStop(int battleFrames) { stopLimit = battleFrames; }
     // A box holding every point the bullet can hit with now; the map's grid lists the bullet by it.
     virtual platform::Rect hitBounds() { return getRect(); }
 
@@ -134,6 +138,7 @@ protected:
     platform::RefPtr<platform::Animate> levelAnimates[kTurretLevelCount];
     bool cutSpeedBool = false;
     bool cutHPBool = false;
+    int stopLimit = std::numeric_limits<int>::max();
 
 public:
     BulletGridEntry gridEntry;  // written by the map's grid alone

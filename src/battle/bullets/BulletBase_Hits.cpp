@@ -100,8 +100,10 @@ void BulletBase::hitObstacle(Obstacle& obstacle)
 
 void BulletBase::slowEnemy(Enemy& enemy) const
 {
-    if (const TurretConstants* kind = turretConstants(turretType))
-        enemy.laySlow(kind->slowSlot, getCutSpeedTotalCount(), getCutRate());
+    const TurretConstants* kind = turretConstants(turretType);
+    if (!kind) return;
+    const int frames = getCutRate() == 0 ? std::min(getCutSpeedTotalCount(), stopLimit) : getCutSpeedTotalCount();
+    enemy.laySlow(kind->slowSlot, frames, getCutRate());
 }
 
 void BulletBase::rememberHitOn(BattleTarget* target) { hitTargets.push_back(target); }

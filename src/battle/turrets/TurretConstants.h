@@ -11,14 +11,14 @@ enum class MarkPlace { Centre, Feet, Head };
 
 // What a hit of the kind shows on what it hits.
 struct HitLook {
-    int effect = 0;                // the hit animation, an EffectType
-    bool blankOnEnemy = false;     // the hit sprite empties when its animation ends (else it keeps the last frame)
+    int effect = 0;             // the hit animation, an EffectType
+    bool blankOnEnemy = false;  // the hit sprite empties when its animation ends (else it keeps the last frame)
     bool blankOnObstacle = false;
-    int obstacleRuns = 1;          // how many times the animation runs on an obstacle
-    int markEffect = 0;            // looping mark on an enemy while the kind's slow slot runs; 0 for none
+    int obstacleRuns = 1;  // how many times the animation runs on an obstacle
+    int markEffect = 0;    // looping mark on an enemy while the kind's slow slot runs; 0 for none
     MarkPlace markPlace = MarkPlace::Centre;
-    bool markOnlyOnStop = false;   // laid only by a hit that has just set the slot (the skull's rare stop)
-    int lastingEffect = 0;         // a mark that stays until death or the next such hit; 0 for none
+    bool markOnlyOnStop = false;  // laid only by a hit that has just set the slot (the skull's rare stop)
+    int lastingEffect = 0;        // a mark that stays until death or the next such hit; 0 for none
 };
 
 // The splash around the point a bullet of the kind hits; range 0 for kinds that do not splash.

@@ -33,11 +33,10 @@ TurretBase* make()
 
 // By turret type.
 TurretBase* (*const kMakers[kTurretTypeCount])() = {
-    make<TurretGourd>,    make<TurretClover>,   make<TurretElectronicBall>, make<TurretBubble>,
-    make<TurretToxic>,    make<TurretSunflower>, make<TurretSnowflake>,     make<TurretFireGourd>,
-    make<TurretSunshine>, make<TurretIcepick>,  make<TurretSkull>,          make<TurretMushroom>,
-    make<TurretClusterBomb>, make<TurretArrow>, make<TurretRocket>,         make<TurretOctopus>,
-    make<TurretPlane>,    make<TurretSnowball>,
+    make<TurretGourd>,     make<TurretClover>,    make<TurretElectronicBall>, make<TurretBubble>,   make<TurretToxic>,
+    make<TurretSunflower>, make<TurretSnowflake>, make<TurretFireGourd>,      make<TurretSunshine>, make<TurretIcepick>,
+    make<TurretSkull>,     make<TurretMushroom>,  make<TurretClusterBomb>,    make<TurretArrow>,    make<TurretRocket>,
+    make<TurretOctopus>,   make<TurretPlane>,     make<TurretSnowball>,
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ public:
     void attack();
     void showFireAni();
     void fire();
+    // Frames of battle time of the slow a burst lays now; a stop is cut short of the next burst.
+    int slowLength() const;
 
 protected:
     void attackStep() override { attack(); }

@@ -94,8 +94,8 @@ void Enemy::resetEnemyBodySize(Size size)
 {
     bodySize = size;
     setContentSize(size);
-    for (Sprite* picture : bombSprites)
-        if (picture) picture->setPosition(bodyCentre());
+    for (Sprite* hit : bombSprites)
+        if (hit) hit->setPosition(bodyCentre());
 }
 
 void Enemy::setEnemyType(EnemyType type)
@@ -273,20 +273,32 @@ void Enemy::updateCutSpeed()
 void Enemy::laySlow(int slot, int frames, float rate)
 {
     if (slot < 0 || slot >= kSpeedCutSlots) return;
+    // A stop is told in frames of battle time: at double speed a frame holds two of them.
+    if (rate == 0 && GameGlobal::sharedGlobal().isSpeedable()) frames = (frames + 1) / 2;
     setSpeedCutCount(slot, frames);
     setSpeedCutRate(slot, rate);
     slowJustLaid[slot] = true;
 }
 
+void Enemy::rescaleStops(bool toDoubleSpeed)
+{
+    for (int slot = 0; slot < kSpeedCutSlots; ++slot) {
+        if (speedCutCounts[slot] <= 0 || speedCutRates[slot] != 0) continue;
+        speedCutCounts[slot] = toDoubleSpeed ? (speedCutCounts[slot] + 1) / 2 : speedCutCounts[slot] * 2;
+    }
+}
+
 void Enemy::changeToSpeed2x()
 {
     velocity = velocity * 2;
+    rescaleStops(true);
     restartWalk();
 }
 
 void Enemy::changeToSpeed1x()
 {
     velocity = velocity * 0.5f;
+    rescaleStops(false);
     restartWalk();
 }
 
@@ -301,4 +313,3 @@ void Enemy::removefreezeEnemy()
     velocity = velocity * 200000.0f;
     restartWalk();
 }
-

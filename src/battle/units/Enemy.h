@@ -62,7 +62,9 @@ public:
     // Effects laid by others. Callers set a slot's count before its rate.
     void setSpeedCutCount(int slot, int frames);
     void setSpeedCutRate(int slot, float rate);
-    // A bullet's slow: the slot's count and rate, and the hit that set it may lay the slot's mark.
+    // A hit's slow: the slot's count and rate, and the hit that set it may lay the slot's mark. The
+    // frames of a stop (rate 0) are battle time, so that it lasts as long at both speeds; other
+    // slows count frames as they come.
     void laySlow(int slot, int frames, float rate);
     void freezeEnemy();
     void removefreezeEnemy();
@@ -102,6 +104,8 @@ private:
     void resetEnemyBodySize(platform::Size size);
     void setFlyable(bool canFly);
     void updateCutSpeed();
+    // The running stops' frames follow a switch of the game's speed.
+    void rescaleStops(bool toDoubleSpeed);
     platform::Animate* getAnimate() const;
     void restartWalk();
     void addStatusEffect(int tag, platform::Vec2 at, int effect);
