@@ -4,6 +4,7 @@
 // TivTMXTiledMap_*.cpp files.
 #pragma once
 
+#include "battle/BulletGrid.h"
 #include "battle/TileState.h"
 #include "battle/units/UnitTypes.h"
 #include "data/TurretType.h"
@@ -125,6 +126,8 @@ public:
     void addDiedEnemyToCache(Enemy* enemy);
     const platform::Vector<Enemy>& getEnemyArray() const { return enemyArray; }
     const platform::Vector<BulletBase>& getBulletArray() const { return bulletArray; }
+    // The bullets of the array by tiles, for the units' hit tests.
+    BulletGrid& getBulletGrid() { return bulletGrid; }
     int getSugarHP() const { return sugarHP; }
     // Sets the crop's health (tests and the heal prop); the crop shows the new value.
     void setSugarHP(int hp);
@@ -310,6 +313,7 @@ private:
 
     platform::Vector<Enemy> enemyArray;
     platform::Vector<BulletBase> bulletArray;
+    BulletGrid bulletGrid;  // the same bullets
     int sugarHP = kFullCropHealth;
     bool isPaused = false;
     bool freezing = false;

@@ -127,7 +127,7 @@ void TivTMXTiledMap::attemptPutTurret(Vec2 p)
     playSound("music/other/turrentbuild.mp3");
     playBuildEffect(at, ANIMATION_SMOKE);
     turret->setPosition(at);
-    addChild(turret, turretConstants(static_cast<TurretType>(type)).mapZOrder);
+    addChild(turret, turretConstants(type)->mapZOrder);
     turret->launchTurret();
     turretArray.pushBack(turret);
     const Vec2 gl = postionToTileGL(at);
@@ -155,7 +155,7 @@ TurretBase* TivTMXTiledMap::attemptPutTurret(Vec2 p, int type)
     playSound("music/other/turrentbuild.mp3");
     playBuildEffect(p, ANIMATION_SMOKE);
     turret->setPosition(p);
-    addChild(turret, turretConstants(static_cast<TurretType>(type)).mapZOrder);
+    addChild(turret, turretConstants(type)->mapZOrder);
     turret->launchTurret();
     turretArray.pushBack(turret);
     tileState[column][row] = TILE_TURRET;

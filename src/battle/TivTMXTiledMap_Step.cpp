@@ -6,11 +6,11 @@
 #include "battle/BattleTrace.h"
 #include "battle/bullets/BulletBase.h"
 #include "battle/turrets/TurretBase.h"
+#include "battle/turrets/TurretConstants.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Gorvo.h"
 #include "battle/units/Obstacle.h"
 #include "framework/TivAudioManager.h"
-#include "platform/events/NotificationCenter.h"
 #include "platform/sprites/Animation.h"
 #include "platform/ui/Label.h"
 #include "presentation/AnimationManager.h"
@@ -85,8 +85,9 @@ void TivTMXTiledMap::updateDiedBullet()
     for (BulletBase* bullet : bulletArray)
         if (bullet->getStatus() == STATUS_DEAD) spent.push_back(bullet);
     for (BulletBase* bullet : spent) {
-        platform::RefPtr<BulletBase> keep(bullet);  // alive until the last observer has let go
-        platform::NotificationCenter::getInstance().postNotification("NOTI_BULLET_IS_DYING", bullet);
+        platform::RefPtr<BulletBase> keep(bullet);  // alive until every unit it hit has let go
+        bullet->handOffHits();
+        bulletGrid.remove(bullet);
         bulletArray.eraseObject(bullet);
         bullet->removeFromParent(true);
     }
@@ -146,7 +147,11 @@ void TivTMXTiledMap::updateDiedObstacle()
     if (obstacleArray.empty()) showHarvest();
 }
 
-void TivTMXTiledMap::addBullet(BulletBase* bullet) { bulletArray.pushBack(bullet); }
+void TivTMXTiledMap::addBullet(BulletBase* bullet)
+{
+    bulletArray.pushBack(bullet);
+    bulletGrid.add(bullet);
+}
 
 void TivTMXTiledMap::setSugarHP(int hp)
 {
@@ -177,14 +182,9 @@ void TivTMXTiledMap::resumeMap()
 void TivTMXTiledMap::searchTargetAndAttack(Vec2 center, int radius, float power, TurretType turretType,
                                            bool toObstacles, BulletBase* bullet)
 {
-    EffectType effect;
-    switch (turretType) {
-    case TURRET_SUNFLOWER: effect = EFFECT_SUNFLOWER_SPLASH; break;
-    case TURRET_SNOWFLAKE: effect = EFFECT_SNOWFLAKE_SPLASH; break;
-    case TURRET_ARROW: effect = EFFECT_ARROW_SPLASH; break;
-    case TURRET_ROCKET: effect = EFFECT_ROCKET_SPLASH; break;
-    default: return;
-    }
+    const TurretConstants* kind = turretConstants(turretType);
+    if (!kind || kind->splash.effect == 0) return;
+    const EffectType effect = static_cast<EffectType>(kind->splash.effect);
     if (radius <= 0) return;
     if (toObstacles) {
         // Obstacles are never slowed; one without a type ignores the splash itself.
@@ -204,10 +204,10 @@ void TivTMXTiledMap::searchTargetAndAttack(Vec2 center, int radius, float power,
         const float damage = power * (static_cast<float>(radius) - d) / static_cast<float>(radius);
         if (enemy->isAlive()) battletrace::enemyHit(*enemy, turretType, "splash", damage);
         enemy->showAttacked(damage, AnimationManager::getInstance()->createAnimationEffect(effect));
-        if (turretType == TURRET_SNOWFLAKE && enemy->getHP() > 0 && bullet) {
-            enemy->setSpeedCutCount(1, bullet->getCutSpeedTotalCount());
-            enemy->setSpeedCutRate(1, bullet->getCutRate());
-            enemy->showAttackedAni(TURRET_SNOWFLAKE);
+        // A slowing splash slows what it spares.
+        if (bullet && bullet->getCutSpeedBool() && enemy->getHP() > 0) {
+            bullet->slowEnemy(*enemy);
+            enemy->showAttackedAni(turretType);
         }
     }
 }

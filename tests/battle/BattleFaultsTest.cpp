@@ -225,13 +225,13 @@ TEST_F(BattleFaultsTest, SpareEnemyComesBackWithoutItsOldSlowAndPoisonMarks)
     Enemy* enemy = enemyAt({500, 300});
     for (TurretType type : {TURRET_BUBBLE, TURRET_SNOWFLAKE, TURRET_SNOWBALL, TURRET_TOXIC})
         enemy->showAttackedAni(type);
-    ASSERT_NE(enemy->getChildByTag(Enemy::kTagBubbleSlow), nullptr);
+    ASSERT_NE(enemy->getChildByTag(Enemy::kSlowMarkTags[0]), nullptr);
     enemy->stopForEatGorvo();  // reaching the crop is no death: nothing took the marks off
     ASSERT_TRUE(stepUntil([&] { return enemy->getStatus() == STATUS_POOLED; }, 5));
     Enemy* again = enemyAt({500, 300});
     ASSERT_EQ(again, enemy);
-    for (int tag : {Enemy::kTagBubbleSlow, Enemy::kTagSnowflakeSlow, Enemy::kTagSnowballSlow, Enemy::kTagToxic,
-                    Enemy::kTagSkullStop})
+    for (int tag : {Enemy::kSlowMarkTags[0], Enemy::kSlowMarkTags[1], Enemy::kSlowMarkTags[2], Enemy::kTagLastingMark,
+                    Enemy::kSlowMarkTags[4]})
         EXPECT_EQ(again->getChildByTag(tag), nullptr) << tag;
 }
 

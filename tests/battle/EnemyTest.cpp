@@ -200,10 +200,10 @@ TEST_F(EnemyTest, SlowingBulletFillsItsKindsSlotAndTheMarkerGoesWhenTheSlotRunsO
     enemy->updateVSBullet();
     EXPECT_EQ(enemy->getSpeedCutCount(0), 3);
     EXPECT_FLOAT_EQ(enemy->getSpeedCutRate(0), 0.5f);
-    EXPECT_NE(enemy->getChildByTag(Enemy::kTagBubbleSlow), nullptr);
+    EXPECT_NE(enemy->getChildByTag(Enemy::kSlowMarkTags[0]), nullptr);
     for (int i = 0; i < 3; ++i) enemy->updateMove();
     EXPECT_FLOAT_EQ(enemy->getSpeedFactor(), 0.5f);
-    EXPECT_EQ(enemy->getChildByTag(Enemy::kTagBubbleSlow), nullptr) << "the slot has run out";
+    EXPECT_EQ(enemy->getChildByTag(Enemy::kSlowMarkTags[0]), nullptr) << "the slot has run out";
     enemy->updateMove();
     EXPECT_FLOAT_EQ(enemy->getSpeedFactor(), 1.0f);
 }

@@ -18,12 +18,6 @@ protected:
         TurretFixture::SetUp();
         startBattle("serpentine_obstacles.tmx");
     }
-    Obstacle* typedObstacle() const
-    {
-        for (Obstacle* obstacle : map->getObstacleArray())
-            if (obstacle->hasType()) return obstacle;
-        return nullptr;
-    }
 };
 
 TEST_F(FocusFireTest, TapPicksAnEnemyWithin30RightButNot30Above)
@@ -103,10 +97,10 @@ TEST_F(FocusFireTest, SnowflakeSplashSlowsWhatItLeavesAliveOnly)
     map->searchTargetAndAttack(centre, 150, 15, TURRET_SNOWFLAKE, false, flake);
     EXPECT_EQ(survivor->getSpeedCutCount(1), 480);
     EXPECT_FLOAT_EQ(survivor->getSpeedCutRate(1), 0.7f);
-    EXPECT_NE(survivor->getChildByTag(Enemy::kTagSnowflakeSlow), nullptr);
+    EXPECT_NE(survivor->getChildByTag(Enemy::kSlowMarkTags[1]), nullptr);
     EXPECT_FALSE(killed->isAlive());
     EXPECT_EQ(killed->getSpeedCutCount(1), 0);
-    EXPECT_EQ(killed->getChildByTag(Enemy::kTagSnowflakeSlow), nullptr);
+    EXPECT_EQ(killed->getChildByTag(Enemy::kSlowMarkTags[1]), nullptr);
 }
 
 TEST_F(FocusFireTest, SplashOnObstaclesHitsThoseAroundButNotTheOneAtTheCentre)

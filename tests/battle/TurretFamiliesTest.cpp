@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST_F(TurretFamiliesTest, AreaBurstHitsEnemiesWithinTheRangePlus35AndSlowsByKin
         {TURRET_SUNSHINE, TURRET_LV1, -1, 1, 0},
         {TURRET_MUSHROOM, TURRET_LV3, 3, 0.7f, 120},
         {TURRET_SNOWBALL, TURRET_LV1, 2, 0, 60},
-        {TURRET_SNOWBALL, TURRET_LV3, 2, 0, 120},
+        {TURRET_SNOWBALL, TURRET_LV3, 2, 0, 84},  // cut 12 frames short of its reload of 96
     };
     for (const Case& c : cases) {
         TurretBase* turret = turretAt(kTurretTile, c.type, c.level);
@@ -242,6 +243,66 @@ TEST_F(TurretFamiliesTest, AreaBurstHitsEnemiesWithinTheRangePlus35AndSlowsByKin
         step(1);
         startBattle();
     }
+}
+
+// A stop (the snowball's burst, the skull's rare bullet) is battle time: as long at double speed as at
+// normal speed, and over before the turret's next shot, with or without the attack-speed prop, so
+// that the enemy always walks on.
+TEST_F(TurretFamiliesTest, StopsEndBeforeTheTurretsNextShotAtBothSpeedsAndWithTheProp)
+{
+    for (TurretType type : {TURRET_SNOWBALL, TURRET_SKULL})
+        for (int level = TURRET_LV1; level <= TURRET_LV3; ++level)
+            for (bool prop : {false, true}) {
+                int stoppedAtNormalSpeed = 0;
+                for (bool doubleSpeed : {false, true}) {
+                    GameGlobal::sharedGlobal().setSpeedable(doubleSpeed);
+                    TurretBase* turret = turretAt(kTurretTile, type, static_cast<TurretLevel>(level));
+                    if (prop) turret->changeToSpeed2xProp();
+                    Enemy* enemy = enemyAt(kTurretTile + Vec2(40, 0));
+                    const std::string where = std::string(kTurretTypeNames[type]) + " level " +
+                                              std::to_string(level + 1) + (prop ? ", prop" : "") +
+                                              (doubleSpeed ? ", double speed" : "");
+                    if (type == TURRET_SNOWBALL) {
+                        static_cast<TurretRange*>(turret)->fire();
+                    } else {
+                        // The skull's bullet as it is fired, made to carry its stop.
+                        ASSERT_TRUE(stepUntil([&] { return countBullets(TURRET_SKULL) > 0; }, 120)) << where;
+                        for (BulletBase* bullet : map->getBulletArray())
+                            if (bullet->getTurretType() == TURRET_SKULL) bullet->slowEnemy(*enemy);
+                    }
+                    enemy->setFreezeNumber(0);  // it walks, so its slows count down
+                    int stopped = 0;
+                    for (enemy->updateMove(); enemy->getSpeedFactor() == 0 && stopped < 1000; enemy->updateMove())
+                        ++stopped;
+                    EXPECT_GT(stopped, 0) << where;
+                    EXPECT_LT(stopped, turret->getReloadFrames()) << where << ": the next shot finds it walking";
+                    if (!doubleSpeed)
+                        stoppedAtNormalSpeed = stopped;
+                    else
+                        // The same battle time, to the frame the reload's rounding may take at double speed.
+                        EXPECT_NEAR(2 * stopped, stoppedAtNormalSpeed, 2) << where << ": the same battle time";
+                    map->removeFromParent();
+                    map = nullptr;
+                    step(1);
+                    startBattle();
+                }
+            }
+    GameGlobal::sharedGlobal().setSpeedable(false);
+}
+
+TEST_F(TurretFamiliesTest, RunningStopFollowsASwitchOfTheGamesSpeedOtherSlowsKeepTheirFrames)
+{
+    Enemy* enemy = enemyAt(kTurretTile + Vec2(40, 0));
+    enemy->laySlow(2, 38, 0);      // a stop
+    enemy->laySlow(3, 120, 0.7f);  // a slow
+    GameGlobal::sharedGlobal().setSpeedable(true);
+    map->changeToSpeed2x();
+    EXPECT_EQ(enemy->getSpeedCutCount(2), 19);
+    EXPECT_EQ(enemy->getSpeedCutCount(3), 120);
+    GameGlobal::sharedGlobal().setSpeedable(false);
+    map->changeToSpeed1x();
+    EXPECT_EQ(enemy->getSpeedCutCount(2), 38);
+    EXPECT_EQ(enemy->getSpeedCutCount(3), 120);
 }
 
 TEST_F(TurretFamiliesTest, AreaTurretNeitherCountsNorHitsEnemiesThatAreNotWalking)

@@ -2,8 +2,7 @@
 #include "battle/bullets/BulletArrow.h"
 
 namespace {
-const BulletLook kLook = {"BulletArrow", TURRET_ARROW, {153, 154, 155}, 6, false, true,
-                          false,         {15, 20, 25}, {100, 150, 160}};
+const BulletLook kLook = {"BulletArrow", TURRET_ARROW, {153, 154, 155}, 6, false, true, false};
 }  // namespace
 
 BulletArrow* BulletArrow::create() { return platform::makeAutoreleased<BulletArrow>(); }

@@ -24,8 +24,6 @@ BulletBase::BulletBase(TurretType type) : turretType(type)
     visibleSize = director->getVisibleSize();
 }
 
-BulletBase::~BulletBase() = default;
-
 bool BulletBase::init() { return true; }
 
 void BulletBase::update(float dt)
@@ -66,6 +64,7 @@ void BulletBase::initRotationAndSpeed(float angle, float vx, float vy)
     if (body) body->setRotation(angle);
     velocity = Vec2(vx, vy);
     if (GameGlobal::sharedGlobal().isSpeedable()) velocity = velocity * 2;
+    refreshGrid();  // a turned beam covers other tiles
 }
 
 platform::Rect BulletBase::getRect()

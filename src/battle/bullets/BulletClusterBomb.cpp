@@ -2,18 +2,37 @@
 #include "battle/bullets/BulletClusterBomb.h"
 
 #include "battle/TivTMXTiledMap.h"
+#include "battle/units/Enemy.h"
 #include "platform/base/Random.h"
 
 #include <cmath>
 
 namespace {
-const BulletLook kLook = {
-    "BulletClusterBomb", TURRET_CLUSTER_BOMB, {159, 160, 161}, 12, false, false, false, {0, 0, 0}, {0, 0, 0}};
+const BulletLook kLook = {"BulletClusterBomb", TURRET_CLUSTER_BOMB, {159, 160, 161}, 12, false, false, false};
 }  // namespace
 
 BulletClusterBomb* BulletClusterBomb::create() { return platform::makeAutoreleased<BulletClusterBomb>(); }
 
 BulletClusterBomb::BulletClusterBomb() : FlyingBullet(kLook) { bombable = true; }
+
+bool BulletClusterBomb::mayHit(const Enemy& enemy) const
+{
+    return avoidTarget != &enemy && FlyingBullet::mayHit(enemy);
+}
+
+bool BulletClusterBomb::mayHit(const Obstacle& obstacle) const { return !isParent || FlyingBullet::mayHit(obstacle); }
+
+void BulletClusterBomb::strike(Enemy& enemy)
+{
+    setAvoidTarget(&enemy);
+    shootChildBullets(enemy.getPosition());
+}
+
+float BulletClusterBomb::damageToEnemy() const
+{
+    const float full = FlyingBullet::damageToEnemy();
+    return isParent ? full : full * 0.25f;
+}
 
 void BulletClusterBomb::shootChildBullets(platform::Vec2 at)
 {

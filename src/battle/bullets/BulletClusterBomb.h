@@ -13,9 +13,17 @@ public:
 
     bool isParentBomb() const override { return isParent; }
     platform::Node* getAvoidTarget() const override { return avoidTarget; }
-    void setAvoidTarget(platform::Node* target) override { avoidTarget = target; }
+    void setAvoidTarget(platform::Node* target) { avoidTarget = target; }
     // Children never burst again.
-    void shootChildBullets(platform::Vec2 at) override;
+    void shootChildBullets(platform::Vec2 at);
+
+    // Children skip the enemy their parent hit, and hit every obstacle they cross.
+    bool mayHit(const Enemy& enemy) const override;
+    bool mayHit(const Obstacle& obstacle) const override;
+    // A parent bursts on the first enemy it hits; obstacles do not burst it.
+    void strike(Enemy& enemy) override;
+    using FlyingBullet::strike;
+    float damageToEnemy() const override;
 
 private:
     bool isParent = true;

@@ -2,8 +2,7 @@
 #include "battle/bullets/BulletIcepick.h"
 
 namespace {
-const BulletLook kLook = {"BulletIcepick", TURRET_ICEPICK, {126, 127, 128}, 40,       false,
-                          false,           true,           {0, 0, 0},       {0, 0, 0}};
+const BulletLook kLook = {"BulletIcepick", TURRET_ICEPICK, {126, 127, 128}, 40, false, false, true};
 }  // namespace
 
 BulletIcepick* BulletIcepick::create() { return platform::makeAutoreleased<BulletIcepick>(); }

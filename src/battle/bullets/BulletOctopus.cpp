@@ -2,8 +2,7 @@
 #include "battle/bullets/BulletOctopus.h"
 
 namespace {
-const BulletLook kLook = {"BulletOctopus", TURRET_OCTOPUS, {150, 151, 152}, 40,       false,
-                          false,           true,           {0, 0, 0},       {0, 0, 0}};
+const BulletLook kLook = {"BulletOctopus", TURRET_OCTOPUS, {150, 151, 152}, 40, false, false, true};
 }  // namespace
 
 BulletOctopus* BulletOctopus::create() { return platform::makeAutoreleased<BulletOctopus>(); }

@@ -7,4 +7,6 @@ class BulletOctopus : public FlyingBullet {
 public:
     static BulletOctopus* create();
     BulletOctopus();
+
+    bool ignoresFocus() const override { return true; }
 };

@@ -1,11 +1,16 @@
 // The plane beam's shape, flash and hit strip.
 #include "battle/bullets/BulletPlane.h"
 
+#include "battle/BattleGeometry.h"
+#include "battle/units/BattleTarget.h"
 #include "platform/actions/Actions.h"
 #include "platform/sprites/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
-const BulletLook kLook = {"BulletPlane", TURRET_PLANE, {144, 145, 146}, 0, true, false, true, {0, 0, 0}, {0, 0, 0}};
+const BulletLook kLook = {"BulletPlane", TURRET_PLANE, {144, 145, 146}, 0, true, false, true};
 }  // namespace
 
 BulletPlane* BulletPlane::create() { return platform::makeAutoreleased<BulletPlane>(); }
@@ -44,3 +49,29 @@ platform::Rect BulletPlane::getRect()
 }
 
 float BulletPlane::getBodyRotation() const { return body ? -body->getRotation() : 0; }
+
+bool BulletPlane::touches(const BattleTarget& target)
+{
+    return isRoundIntersectRotatedRectangle(target.bulletHitCentre(), target.bulletHitRadius(), getRect(),
+                                            getBodyRotation());
+}
+
+platform::Rect BulletPlane::hitBounds()
+{
+    // The strip spans foot.x ± width/2 and foot.y .. + height before it is turned about its foot by
+    // the body's rotation (clockwise).
+    const platform::Rect strip = getRect();
+    const platform::Vec2 foot = strip.origin;
+    const float radians = (body ? body->getRotation() : 0) * 0.017453292f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    float minX = foot.x, maxX = foot.x, minY = foot.y, maxY = foot.y;
+    for (float x : {-strip.size.width / 2, strip.size.width / 2})
+        for (float y : {0.0f, strip.size.height}) {
+            const float turnedX = foot.x + c * x + s * y, turnedY = foot.y - s * x + c * y;
+            minX = std::min(minX, turnedX);
+            maxX = std::max(maxX, turnedX);
+            minY = std::min(minY, turnedY);
+            maxY = std::max(maxY, turnedY);
+        }
+    return platform::Rect(minX, minY, maxX - minX, maxY - minY);
+}

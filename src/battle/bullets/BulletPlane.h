@@ -18,4 +18,11 @@ public:
     // getBodyRotation() about its foot.
     platform::Rect getRect() override;
     float getBodyRotation() const override;
+
+    // The beam hits whatever it crosses, focus or not, and meets a unit when it crosses the circle
+    // of the unit's body.
+    bool ignoresFocus() const override { return true; }
+    bool touches(const BattleTarget& target) override;
+    // The box of the turned strip.
+    platform::Rect hitBounds() override;
 };

@@ -2,8 +2,7 @@
 #include "battle/bullets/BulletRocket.h"
 
 namespace {
-const BulletLook kLook = {"BulletRocket", TURRET_ROCKET, {141, 142, 143}, 60, true, false,
-                          false,          {15, 20, 25},  {100, 150, 160}};
+const BulletLook kLook = {"BulletRocket", TURRET_ROCKET, {141, 142, 143}, 60, true, false, false};
 }  // namespace
 
 BulletRocket* BulletRocket::create() { return platform::makeAutoreleased<BulletRocket>(); }

@@ -4,7 +4,7 @@
 #include "platform/base/Random.h"
 
 namespace {
-const BulletLook kLook = {"BulletSkull", TURRET_SKULL, {138, 139, 140}, 6, true, false, false, {0, 0, 0}, {0, 0, 0}};
+const BulletLook kLook = {"BulletSkull", TURRET_SKULL, {138, 139, 140}, 6, true, false, false};
 constexpr float kRates[kTurretLevelCount] = {0.0f, 0.0f, 0.0f};
 constexpr int kCounts[kTurretLevelCount] = {50, 80, 100};
 }  // namespace

@@ -2,8 +2,7 @@
 #include "battle/bullets/BulletSnowflake.h"
 
 namespace {
-const BulletLook kLook = {"BulletSnowflake", TURRET_SNOWFLAKE, {132, 133, 134}, 6, false, true, false,
-                          {10, 15, 20},      {100, 150, 160}};
+const BulletLook kLook = {"BulletSnowflake", TURRET_SNOWFLAKE, {132, 133, 134}, 6, false, true, false};
 constexpr float kRates[kTurretLevelCount] = {0.8f, 0.7f, 0.6f};
 constexpr int kCounts[kTurretLevelCount] = {400, 480, 600};
 }  // namespace

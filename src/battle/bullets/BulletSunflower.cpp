@@ -2,8 +2,7 @@
 #include "battle/bullets/BulletSunflower.h"
 
 namespace {
-const BulletLook kLook = {"BulletSunflower", TURRET_SUNFLOWER, {123, 124, 125}, 6, false, true, false,
-                          {15, 20, 25},      {100, 150, 160}};
+const BulletLook kLook = {"BulletSunflower", TURRET_SUNFLOWER, {123, 124, 125}, 6, false, true, false};
 }  // namespace
 
 BulletSunflower* BulletSunflower::create() { return platform::makeAutoreleased<BulletSunflower>(); }

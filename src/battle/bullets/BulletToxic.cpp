@@ -4,7 +4,7 @@
 #include "platform/base/Random.h"
 
 namespace {
-const BulletLook kLook = {"BulletToxic", TURRET_TOXIC, {120, 121, 122}, 6, false, false, false, {0, 0, 0}, {0, 0, 0}};
+const BulletLook kLook = {"BulletToxic", TURRET_TOXIC, {120, 121, 122}, 6, false, false, false};
 constexpr float kPoisonPerFrame[kTurretLevelCount] = {0.1f, 0.15f, 0.2f};
 }  // namespace
 

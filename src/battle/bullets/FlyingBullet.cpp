@@ -1,6 +1,7 @@
 // The flying bullet kinds' shared set-up, step and hit square.
 #include "battle/bullets/FlyingBullet.h"
 
+#include "battle/turrets/TurretConstants.h"
 #include "platform/actions/Animate.h"
 #include "presentation/AnimationManager.h"
 
@@ -44,6 +45,18 @@ platform::Rect FlyingBullet::getRect()
     const platform::Rect square(p.x - half, p.y - half, look.hitSide, look.hitSide);
     if (look.storesRect) rect = square;
     return square;
+}
+
+int FlyingBullet::getSplashHurt() const
+{
+    const TurretConstants* kind = turretConstants(turretType);
+    return kind ? kind->splash.hurt[turretLevel] : 0;
+}
+
+int FlyingBullet::getSplashRange() const
+{
+    const TurretConstants* kind = turretConstants(turretType);
+    return kind ? kind->splash.range[turretLevel] : 0;
 }
 
 SlowingBullet::SlowingBullet(const BulletLook& bulletLook, const float (&rates)[kTurretLevelCount],

@@ -1,5 +1,6 @@
 // What the flying bullet kinds share: their looks by level, the square they hit with, the order of
-// their per-frame step and their splash. Each kind is this with its own numbers.
+// their per-frame step, and their splash, from their turret kind's row. Each kind is this with its
+// own numbers.
 #pragma once
 
 #include "battle/bullets/BulletBase.h"
@@ -12,8 +13,6 @@ struct BulletLook {
     bool storesRect;                    // the square is also kept in `rect`
     bool focusFirst;                    // the step checks the focus before it moves
     bool liveOnly;                      // the step does nothing once the bullet is spent
-    int splashHurt[kTurretLevelCount];  // damage at the centre of the splash; 0 for none
-    int splashRange[kTurretLevelCount];
 };
 
 class FlyingBullet : public BulletBase {
@@ -25,8 +24,9 @@ public:
     void launchBullet() override;
     void update(float dt) override;
     platform::Rect getRect() override;
-    int getSplashHurt() const override { return look.splashHurt[turretLevel]; }
-    int getSplashRange() const override { return look.splashRange[turretLevel]; }
+    // The splash of the turret kind's row: damage at its centre, and its radius (0 for none).
+    int getSplashHurt() const override;
+    int getSplashRange() const override;
     const char* getKindName() const override { return look.name; }
 
 protected:

@@ -12,6 +12,7 @@
 #include "presentation/AnimationManager.h"
 #include "presentation/MusicManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -227,4 +228,10 @@ void TurretBase::playFireSound()
     fireSoundReady = false;
     runAction(platform::Sequence::create(platform::DelayTime::create(throttle),
                                          platform::CallFunc::create([this] { resetEffect(); })));
+}
+
+int TurretBase::longestStop() const
+{
+    const int reloadInBattleTime = reloadFrames * (GameGlobal::sharedGlobal().isSpeedable() ? 2 : 1);
+    return std::max(1, reloadInBattleTime - kWalkBetweenStops);
 }

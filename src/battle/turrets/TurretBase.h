@@ -32,6 +32,8 @@ public:
     // A target within this many degrees of the barrel's facing is shot without turning.
     static constexpr float kFacingTolerance = 10;
     static constexpr float kTurnSeconds = 0.1f;
+    // Frames of battle time an enemy walks between the end of a stop and the turret's next shot.
+    static constexpr int kWalkBetweenStops = 12;
 
     explicit TurretBase(TurretType type);
     ~TurretBase() override;
@@ -87,6 +89,9 @@ public:
     int getAttackRange() const { return attackRange; }
     float getAttackDelay() const { return attackDelay; }
     int getReloadFrames() const { return reloadFrames; }
+    // The longest stop (a slow of rate 0) a shot may lay now, in frames of battle time: it ends
+    // before the next shot, which double speed and the attack-speed prop bring sooner.
+    int longestStop() const;
     int getFrameCounter() const { return frameCounter; }
     bool isSearching() const { return searching; }
     bool isRotating() const { return rotating; }
@@ -115,7 +120,8 @@ protected:
     bool isEnemyInReach(const Enemy* enemy) const;
     bool isFocusEnemyInReach() const;
     bool isFocusObstacleInRange() const;
-    const TurretConstants& constants() const { return turretConstants(turretType); }
+    // A turret is always of a known kind: its class fixed the type.
+    const TurretConstants& constants() const { return *turretConstants(turretType); }
     static TivTMXTiledMap* map();
 
     bool attackSpeedProp = false;

@@ -1,4 +1,4 @@
-// One line per kind.
+// One row per kind; an unknown kind is refused here, with one line naming it.
 #include "battle/turrets/TurretFactory.h"
 
 #include "battle/turrets/TurretArrow.h"
@@ -19,28 +19,33 @@
 #include "battle/turrets/TurretSunflower.h"
 #include "battle/turrets/TurretSunshine.h"
 #include "battle/turrets/TurretToxic.h"
+#include "platform/base/Log.h"
+
+#include <string>
+
+namespace {
+
+template <typename Kind>
+TurretBase* make()
+{
+    return Kind::create();
+}
+
+// By turret type.
+TurretBase* (*const kMakers[kTurretTypeCount])() = {
+    make<TurretGourd>,     make<TurretClover>,    make<TurretElectronicBall>, make<TurretBubble>,   make<TurretToxic>,
+    make<TurretSunflower>, make<TurretSnowflake>, make<TurretFireGourd>,      make<TurretSunshine>, make<TurretIcepick>,
+    make<TurretSkull>,     make<TurretMushroom>,  make<TurretClusterBomb>,    make<TurretArrow>,    make<TurretRocket>,
+    make<TurretOctopus>,   make<TurretPlane>,     make<TurretSnowball>,
+};
+
+}  // namespace
 
 TurretBase* createTurret(int type)
 {
-    switch (type) {
-    case TURRET_GOURD: return TurretGourd::create();
-    case TURRET_CLOVER: return TurretClover::create();
-    case TURRET_ELECTRONIC_BALL: return TurretElectronicBall::create();
-    case TURRET_BUBBLE: return TurretBubble::create();
-    case TURRET_TOXIC: return TurretToxic::create();
-    case TURRET_SUNFLOWER: return TurretSunflower::create();
-    case TURRET_SNOWFLAKE: return TurretSnowflake::create();
-    case TURRET_FIRE_GOURD: return TurretFireGourd::create();
-    case TURRET_SUNSHINE: return TurretSunshine::create();
-    case TURRET_ICEPICK: return TurretIcepick::create();
-    case TURRET_SKULL: return TurretSkull::create();
-    case TURRET_MUSHROOM: return TurretMushroom::create();
-    case TURRET_CLUSTER_BOMB: return TurretClusterBomb::create();
-    case TURRET_ARROW: return TurretArrow::create();
-    case TURRET_ROCKET: return TurretRocket::create();
-    case TURRET_OCTOPUS: return TurretOctopus::create();
-    case TURRET_PLANE: return TurretPlane::create();
-    case TURRET_SNOWBALL: return TurretSnowball::create();
-    default: return nullptr;
+    if (type < 0 || type >= kTurretTypeCount) {
+        platform::logWarning("turret kind " + std::to_string(type) + " is unknown: no turret is built");
+        return nullptr;
     }
+    return kMakers[type]();
 }

@@ -5,5 +5,6 @@
 
 class TurretBase;
 
-// The turret of `type`, auto-released; null for a value outside 0..17 or when its init fails.
+// The turret of `type`, auto-released; null when its init fails, and null with one line naming the
+// kind for a value outside 0..17.
 TurretBase* createTurret(int type);

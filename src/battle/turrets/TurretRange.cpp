@@ -11,10 +11,11 @@
 #include "platform/sprites/Sprite.h"
 #include "presentation/AnimationManager.h"
 
+#include <algorithm>
 #include <vector>
 
 TurretRange::TurretRange(TurretType type, const int (&fireAnimations)[kTurretLevelCount], const RangeSlow& rangeSlow)
-    : TurretBase(type), slows(rangeSlow.slot >= 0), slow(rangeSlow)
+    : TurretBase(type), slows(constants().slowSlot >= 0), slow(rangeSlow)
 {
     AnimationManager* animations = AnimationManager::getInstance();
     for (int level = 0; level < kTurretLevelCount; ++level)
@@ -83,8 +84,7 @@ void TurretRange::fire()
         if (enemy->isAlive()) battletrace::enemyHit(*enemy, turretType, "area", hurt);
         enemy->showAttacked(hurt, turretType);
         if (slows) {
-            enemy->setSpeedCutCount(slow.slot, static_cast<int>(slow.frames[turretLevel]));
-            enemy->setSpeedCutRate(slow.slot, slow.factors[turretLevel]);
+            enemy->laySlow(constants().slowSlot, slowLength(), slow.factors[turretLevel]);
         }
     }
     const std::vector<Obstacle*> obstacles = battle->getObstacleArray().raw();
@@ -92,4 +92,10 @@ void TurretRange::fire()
         if (obstacle->getStatus() != STATUS_LIVE || !isRoundIntersectRectangle(p, obstacle->getRect())) continue;
         obstacle->showAttacked(hurt, turretType);
     }
+}
+
+int TurretRange::slowLength() const
+{
+    const int table = static_cast<int>(slow.frames[turretLevel]);
+    return slow.factors[turretLevel] == 0 ? std::min(table, longestStop()) : table;
 }

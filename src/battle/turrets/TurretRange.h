@@ -4,15 +4,16 @@
 
 #include "battle/turrets/TurretBase.h"
 
+// The slow a burst lays in the kind's slot (its row's slow slot), by level.
 struct RangeSlow {
-    int slot;  // the enemy's slow slot; -1 for a turret that does not slow
     float factors[kTurretLevelCount];
     float frames[kTurretLevelCount];
 };
 
 class TurretRange : public TurretBase {
 public:
-    TurretRange(TurretType type, const int (&fireAnimations)[kTurretLevelCount], const RangeSlow& slow);
+    // A kind whose row has no slow slot passes no slow.
+    TurretRange(TurretType type, const int (&fireAnimations)[kTurretLevelCount], const RangeSlow& slow = {});
 
     bool init() override;
     void launchTurret() override { scheduleUpdate(); }
@@ -22,6 +23,8 @@ public:
     void attack();
     void showFireAni();
     void fire();
+    // Frames of battle time of the slow a burst lays now; a stop is cut short of the next burst.
+    int slowLength() const;
 
 protected:
     void attackStep() override { attack(); }

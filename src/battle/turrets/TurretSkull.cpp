@@ -7,4 +7,9 @@ TurretSkull* TurretSkull::create() { return platform::makeAutoreleased<TurretSku
 
 TurretSkull::TurretSkull() : TurretRotatingShooter(TURRET_SKULL, LostTarget::Hold) {}
 
-BulletBase* TurretSkull::createBullet() { return BulletSkull::create(); }
+BulletBase* TurretSkull::createBullet()
+{
+    BulletSkull* bullet = BulletSkull::create();
+    if (bullet) bullet->limitStop(longestStop());
+    return bullet;
+}

@@ -3,7 +3,8 @@
 
 namespace {
 constexpr int kFireAnimations[kTurretLevelCount] = {156, 157, 158};
-constexpr RangeSlow kSlow = {2, {0, 0, 0}, {60, 90, 120}};
+// A stop of 60, 90 or 120 frames of battle time, cut short before the next burst (TurretRange).
+constexpr RangeSlow kSlow = {{0, 0, 0}, {60, 90, 120}};
 }  // namespace
 
 TurretSnowball* TurretSnowball::create() { return platform::makeAutoreleased<TurretSnowball>(); }

@@ -1,11 +1,10 @@
-// TurretSunshine: its burst and slow.
+// TurretSunshine: its burst; it slows nothing.
 #include "battle/turrets/TurretSunshine.h"
 
 namespace {
 constexpr int kFireAnimations[kTurretLevelCount] = {129, 130, 131};
-constexpr RangeSlow kSlow = {-1, {1, 1, 1}, {0, 0, 0}};
 }  // namespace
 
 TurretSunshine* TurretSunshine::create() { return platform::makeAutoreleased<TurretSunshine>(); }
 
-TurretSunshine::TurretSunshine() : TurretRange(TURRET_SUNSHINE, kFireAnimations, kSlow) {}
+TurretSunshine::TurretSunshine() : TurretRange(TURRET_SUNSHINE, kFireAnimations) {}

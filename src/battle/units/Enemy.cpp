@@ -5,7 +5,6 @@
 #include "battle/units/EnemyKinds.h"
 #include "data/GameGlobal.h"
 #include "platform/actions/Actions.h"
-#include "platform/events/NotificationCenter.h"
 #include "platform/sprites/Animation.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/SpriteFrameCache.h"
@@ -22,29 +21,17 @@ platform::Vector<Enemy> Enemy::enemyCacheArray;
 
 namespace {
 
-// The hit animation each turret kind plays on what it hits, by turret type.
-const EffectType kHitEffects[kTurretTypeCount] = {
-    EFFECT_GOURD_HIT,     EFFECT_CLOVER_HIT,    EFFECT_ELECTRONIC_BALL_HIT, EFFECT_BUBBLE_HIT,   EFFECT_TOXIC_HIT,
-    EFFECT_SUNFLOWER_HIT, EFFECT_SNOWFLAKE_HIT, EFFECT_FIRE_GOURD_HIT,      EFFECT_SUNSHINE_HIT, EFFECT_ICEPICK_HIT,
-    EFFECT_SKULL_HIT,     EFFECT_MUSHROOM_HIT,  EFFECT_CLUSTER_BOMB_HIT,    EFFECT_ARROW_HIT,    EFFECT_ROCKET_HIT,
-    EFFECT_OCTOPUS_HIT,   EFFECT_PLANE_HIT,     EFFECT_SNOWBALL_HIT,
-};
-
 constexpr float kWalkDelayNormal = 0.09f;
 constexpr float kWalkDelayDouble = 0.045f;
 // An enemy turns at a waypoint once it is closer than this in both axes.
 constexpr float kTurnDistance = 4.0f;
-constexpr char kBulletDying[] = "NOTI_BULLET_IS_DYING";
 
 }  // namespace
 
 Enemy* Enemy::create() { return platform::makeAutoreleased<Enemy>(); }
 
-int Enemy::hitEffectOf(TurretType type) { return type >= 0 && type < kTurretTypeCount ? kHitEffects[type] : 0; }
-
-Enemy::Enemy() { resetData(false); }
-
-Enemy::~Enemy() { platform::NotificationCenter::getInstance().removeAllObservers(this); }
+// Shown in front of the others while it is the focus target.
+Enemy::Enemy() : BattleTarget(7, 6) { resetData(false); }
 
 bool Enemy::init()
 {
@@ -52,42 +39,10 @@ bool Enemy::init()
     return true;
 }
 
-void Enemy::onEnter()
-{
-    platform::Node::onEnter();
-    platform::NotificationCenter::getInstance().addObserver(this, kBulletDying,
-                                                            [this](platform::Ref* bullet) { onBulletDying(bullet); });
-}
-
-void Enemy::onExit()
-{
-    platform::NotificationCenter::getInstance().removeObserver(this, kBulletDying);
-    platform::Node::onExit();
-}
-
 void Enemy::loadBulletBombAnimation()
 {
-    releaseBulletBombAnimation();
-    AnimationManager* animations = AnimationManager::getInstance();
-    for (TurretType type : GameGlobal::sharedGlobal().getCurrentTurretList()) {
-        if (type < 0 || type >= kTurretTypeCount || bombSprites[type]) continue;
-        Sprite* hit = Sprite::create();
-        hit->setPosition(bodyCentre());
-        addChild(hit, 600);
-        bombSprites[type] = hit;
-        if (!blankFrame) blankFrame = hit->getSpriteFrame();
-        bombAnimates[type] = animations->createAnimate(kHitEffects[type]);
-    }
-}
-
-void Enemy::releaseBulletBombAnimation()
-{
-    for (int type = 0; type < kTurretTypeCount; ++type) {
-        if (bombSprites[type]) bombSprites[type]->removeFromParent();
-        bombSprites[type] = nullptr;
-        bombAnimates[type].reset();
-    }
-    blankFrame.reset();
+    releaseHitAnimations();
+    loadHitAnimations(bodyCentre());
 }
 
 void Enemy::resetData(bool reloadAnimations)
@@ -101,6 +56,7 @@ void Enemy::resetData(bool reloadAnimations)
     for (int slot = 0; slot < kSpeedCutSlots; ++slot) {
         speedCutCounts[slot] = 0;
         speedCutRates[slot] = 0;
+        slowJustLaid[slot] = false;
     }
     speedCutActive = false;
     cutHPActive = false;
@@ -110,14 +66,22 @@ void Enemy::resetData(bool reloadAnimations)
     for (bool& playing : bombPlaying) playing = false;
     alive = true;
     last = false;
-    skullSlowMark = false;
     freezeNumber = 0;
     lastHitTurret = -1;
     lastHitWay = "";
     // A spare enemy must not walk into its next wave under the slow and poison marks of its last.
-    for (int tag : {kTagToxic, kTagBubbleSlow, kTagSnowflakeSlow, kTagSnowballSlow, kTagSkullStop})
-        removeChildByTag(tag);
+    removeMarks();
     if (reloadAnimations) loadBulletBombAnimation();
+}
+
+void Enemy::removeMarks()
+{
+    removeChildByTag(kTagLastingMark);
+    for (int slot = 0; slot < kSpeedCutSlots; ++slot) {
+        if (kSlowMarkTags[slot] == 0 || !getChildByTag(kSlowMarkTags[slot])) continue;
+        removeChildByTag(kSlowMarkTags[slot]);
+        if (isTurretType(markOwners[slot])) bombPlaying[markOwners[slot]] = false;
+    }
 }
 
 void Enemy::setFlyable(bool canFly)
@@ -297,75 +261,44 @@ void Enemy::updateCutSpeed()
         speedCutActive = false;
         for (float& rate : speedCutRates) rate = 1.0f;
     }
-    // A slot that has run out drops its marker.
-    struct SlotEffect {
-        int slot;
-        int tag;
-        TurretType turret;
-    };
-    static const SlotEffect kEffects[] = {{1, kTagSnowflakeSlow, TURRET_SNOWFLAKE},
-                                          {0, kTagBubbleSlow, TURRET_BUBBLE},
-                                          {2, kTagSnowballSlow, TURRET_SNOWBALL},
-                                          {4, kTagSkullStop, TURRET_SKULL}};
-    for (const SlotEffect& effect : kEffects) {
-        if (speedCutCounts[effect.slot] < 1 && getChildByTag(effect.tag)) {
-            bombPlaying[effect.turret] = false;
-            removeChildByTag(effect.tag);
-        }
+    // A slot that has run out drops its mark.
+    for (int slot = 0; slot < kSpeedCutSlots; ++slot) {
+        const int tag = kSlowMarkTags[slot];
+        if (tag == 0 || speedCutCounts[slot] >= 1 || !getChildByTag(tag)) continue;
+        if (isTurretType(markOwners[slot])) bombPlaying[markOwners[slot]] = false;
+        removeChildByTag(tag);
     }
 }
 
-void Enemy::setCutHPValue(float perTick, int totalFrames)
+void Enemy::laySlow(int slot, int frames, float rate)
 {
-    cutHPActive = true;
-    cutHPValue = perTick;
-    cutHPTotalCount = totalFrames;
-    cutHPCount = 0;
+    if (slot < 0 || slot >= kSpeedCutSlots) return;
+    // A stop is told in frames of battle time: at double speed a frame holds two of them.
+    if (rate == 0 && GameGlobal::sharedGlobal().isSpeedable()) frames = (frames + 1) / 2;
+    setSpeedCutCount(slot, frames);
+    setSpeedCutRate(slot, rate);
+    slowJustLaid[slot] = true;
 }
 
-void Enemy::updateCutHP()
+void Enemy::rescaleStops(bool toDoubleSpeed)
 {
-    if (!cutHPActive) return;
-    ++cutHPCount;
-    if (cutHPCount < cutHPTotalCount) {
-        if (hp > cutHPValue) {
-            if (hpBar) {
-                hpBar->setVisible(true);
-                hp -= cutHPValue;
-                hpBar->setHP(hp / fullHP);
-            } else {
-                hp -= cutHPValue;
-            }
-        } else {
-            lastHitTurret = poisonTurret;
-            lastHitWay = "poison";
-            destroy();
-        }
-        return;
-    }
-    if (hpBar)
-        hpBar->runAction(platform::Sequence::create(platform::DelayTime::create(2.0f), platform::Hide::create()));
-    cutHPValue = 0;
-    cutHPActive = false;
-    cutHPCount = 0;
-    cutHPTotalCount = 0;
-    bombPlaying[TURRET_TOXIC] = false;
-    if (Sprite* toxic = bombSprites[TURRET_TOXIC]) {
-        toxic->setVisible(false);
-        toxic->stopAllActions();
-        toxic->setSpriteFrame("flexpos.png");
+    for (int slot = 0; slot < kSpeedCutSlots; ++slot) {
+        if (speedCutCounts[slot] <= 0 || speedCutRates[slot] != 0) continue;
+        speedCutCounts[slot] = toDoubleSpeed ? (speedCutCounts[slot] + 1) / 2 : speedCutCounts[slot] * 2;
     }
 }
 
 void Enemy::changeToSpeed2x()
 {
     velocity = velocity * 2;
+    rescaleStops(true);
     restartWalk();
 }
 
 void Enemy::changeToSpeed1x()
 {
     velocity = velocity * 0.5f;
+    rescaleStops(false);
     restartWalk();
 }
 
@@ -380,5 +313,3 @@ void Enemy::removefreezeEnemy()
     velocity = velocity * 200000.0f;
     restartWalk();
 }
-
-bool Enemy::isConvergeVisible() const { return convergeSign && convergeSign->isVisible(); }

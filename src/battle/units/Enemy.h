@@ -3,33 +3,28 @@
 // tests itself against the map's bullets and takes its poison tick.
 #pragma once
 
+#include "battle/units/BattleTarget.h"
 #include "battle/units/UnitTypes.h"
 #include "data/TurretType.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Vector.h"
-#include "platform/scene/Node.h"
 
 #include <vector>
 
 namespace platform {
 class Animate;
 class Animation;
-class Sprite;
-class SpriteFrame;
 }  // namespace platform
 
 class BulletBase;
-class EnemyHPBar;
 
-class Enemy : public platform::Node {
+class Enemy : public BattleTarget {
 public:
     static constexpr int kSpeedCutSlots = 5;
-    // Status-effect children, found again by these tags.
-    static constexpr int kTagBubbleSlow = 20140924;
-    static constexpr int kTagSnowflakeSlow = 20140925;
-    static constexpr int kTagSnowballSlow = 20140926;
-    static constexpr int kTagSkullStop = 20140927;
-    static constexpr int kTagToxic = 20140930;
+    // The mark children of the slow slots (none for slot 3), and the lasting mark, found again by
+    // these tags.
+    static constexpr int kSlowMarkTags[kSpeedCutSlots] = {20140924, 20140925, 20140926, 0, 20140927};
+    static constexpr int kTagLastingMark = 20140930;
     // A freeze mark above this stops the enemy where it stands.
     static constexpr int kFrozenMark = 10000;
 
@@ -38,10 +33,7 @@ public:
     static platform::Vector<Enemy> enemyCacheArray;
 
     static Enemy* create();
-    // The hit animation (an EffectType) each turret kind plays on what it hits; obstacles share it.
-    static int hitEffectOf(TurretType type);
     Enemy();
-    ~Enemy() override;
     bool init() override;
 
     // Set-up, in the order the map calls them.
@@ -53,23 +45,16 @@ public:
     void setState(StatusType state) { status = state; }
     void launchEnemy();
 
-    StatusType getStatus() const { return status; }
     EnemyType getEnemyType() const { return enemyType; }
-    float getHP() const { return hp; }
-    float getOriginalHP() const { return fullHP; }
     int getFaceTo() const { return faceTo; }
     bool isFlyable() const { return flyable; }
-    bool isAlive() const { return alive; }
     bool isLast() const { return last; }
-    const platform::Size& getBodySize() const { return bodySize; }
     const platform::Vec2& getVelocity() const { return velocity; }
     float getSpeedFactor() const { return speedFactor; }
     int getWayPointIndex() const { return wayPointIndex; }
     int getSpeedCutCount(int slot) const { return speedCutCounts[slot]; }
     float getSpeedCutRate(int slot) const { return speedCutRates[slot]; }
-    bool isCutHPActive() const { return cutHPActive; }
     int getFreezeNumber() const { return freezeNumber; }
-    bool isConvergeVisible() const;
     // Numbered in spawn order by the map, for the trace.
     void setSpawnNumber(int number) { spawnNumber = number; }
     int getSpawnNumber() const { return spawnNumber; }
@@ -77,7 +62,10 @@ public:
     // Effects laid by others. Callers set a slot's count before its rate.
     void setSpeedCutCount(int slot, int frames);
     void setSpeedCutRate(int slot, float rate);
-    void setCutHPValue(float perTick, int totalFrames);
+    // A hit's slow: the slot's count and rate, and the hit that set it may lay the slot's mark. The
+    // frames of a stop (rate 0) are battle time, so that it lasts as long at both speeds; other
+    // slows count frames as they come.
+    void laySlow(int slot, int frames, float rate);
     void freezeEnemy();
     void removefreezeEnemy();
     void setFreezeNumber(int mark) { freezeNumber = mark; }
@@ -85,77 +73,67 @@ public:
     void changeToSpeed2x();
 
     // Damage.
-    void showAttacked(BulletBase* bullet);
+    void showAttacked(BulletBase* bullet) override;
     void showAttacked(float damage, TurretType type);
     void showAttacked(float damage, platform::Animation* animation);
+    // A hit's damage, remembered for the trace as dealt by `turretType` in `way`; false when it killed.
+    bool takeDamage(float damage, int turretType, const char* way);
     void showAttackedAni(TurretType type);
     void setConvergeVisible(bool visible);
     void stopForEatGorvo();
-    void destroy();
+    void destroy() override;
     void resetData(bool reloadAnimations);
-    void onBulletDying(platform::Ref* bullet);
-    bool isIinAttackedBulletVec(BulletBase* bullet) const;
+    bool isIinAttackedBulletVec(BulletBase* bullet) const { return isHitBy(bullet); }
+
+    platform::Rect bulletHitRect() const override;
+    platform::Vec2 bulletHitCentre() const override { return getPosition(); }
 
     void update(float dt) override;
-    void onEnter() override;
-    void onExit() override;
 
-    // The parts of the per-frame step, in their order.
+    // The parts of the per-frame step, in their order: updateMove, updateVSBullet, updateCutHP.
     void updateMove();
-    void updateVSBullet();
-    void updateCutHP();
+
+protected:
+    bool admits(const BulletBase& bullet) const override;
+    void strikeBy(BulletBase& bullet) override;
+    void poisonKills() override;
+    void hideBarAfterPoison() override;
 
 private:
     void loadBulletBombAnimation();
-    void releaseBulletBombAnimation();
     void resetEnemyBodySize(platform::Size size);
     void setFlyable(bool canFly);
     void updateCutSpeed();
+    // The running stops' frames follow a switch of the game's speed.
+    void rescaleStops(bool toDoubleSpeed);
     platform::Animate* getAnimate() const;
     void restartWalk();
-    void showHPBarForAWhile(bool stopEarlier);
     void addStatusEffect(int tag, platform::Vec2 at, int effect);
-    void resetHitAnimation(TurretType type);
+    void removeMarks();
     void callbackAfterDestroy();
-    platform::Vec2 bodyCentre() const { return {bodySize.width / 2, bodySize.height / 2}; }
 
     int freezeNumber = 0;
     platform::Sprite* body = nullptr;
-    platform::Size bodySize;
     EnemyType enemyType = 0;
     float speedX = 1.4f, speedY = 1.4f;
     platform::Vec2 velocity;
     std::vector<TivPoint> wayPoints;
     int wayPointIndex = 0;
-    StatusType status = STATUS_LIVE;
     bool flyable = false;
-    EnemyHPBar* hpBar = nullptr;
     int faceTo = DIRECTION_RIGHT;
-    float fullHP = 500;
-    float hp = 500;
-    platform::Rect hitRect;
-    std::vector<BulletBase*> attackedBullets;  // not owned; left through the dying-bullet notice
-    platform::Sprite* convergeSign = nullptr;
     int speedCutCounts[kSpeedCutSlots] = {};
     float speedCutRates[kSpeedCutSlots] = {};
     bool speedCutActive = false;
     float speedFactor = 1;
-    platform::Sprite* bombSprites[kTurretTypeCount] = {};
-    platform::RefPtr<platform::SpriteFrame> blankFrame;
-    platform::RefPtr<platform::Animate> bombAnimates[kTurretTypeCount];
-    bool bombPlaying[kTurretTypeCount] = {};
-    platform::Sprite* deathSprite = nullptr;
-    bool alive = true;
     bool last = false;
-    bool cutHPActive = false;
-    float cutHPValue = 0;
-    int cutHPTotalCount = 0;
-    int cutHPCount = 0;
-    bool skullSlowMark = false;
+    // A bullet's hit has just set the slot: a kind whose mark shows only then (the skull's stop) lays it.
+    bool slowJustLaid[kSpeedCutSlots] = {};
+    // The turret kind whose mark each slot shows, -1 for none: its hit picture may play again once
+    // the slot has run out.
+    int markOwners[kSpeedCutSlots] = {-1, -1, -1, -1, -1};
 
     // For the trace: what dealt the last damage, and how.
     int lastHitTurret = -1;
     const char* lastHitWay = "";
-    TurretType poisonTurret = TURRET_TOXIC;
     int spawnNumber = 0;
 };

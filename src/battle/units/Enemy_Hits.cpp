@@ -1,9 +1,9 @@
-// How an enemy is hit: its own test against the map's bullets, the damage entries, the hit
-// animations and status effects, and its death.
-#include "battle/BattleGeometry.h"
+// How an enemy is hit: what it lets its bullets decide, the damage entries, the hit animations and
+// the marks of its slows, and its death.
 #include "battle/BattleTrace.h"
 #include "battle/TivTMXTiledMap.h"
 #include "battle/bullets/BulletBase.h"
+#include "battle/turrets/TurretConstants.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/EnemyHPBar.h"
 #include "data/GameGlobal.h"
@@ -24,11 +24,6 @@ namespace {
 
 constexpr float kHPBarShowSeconds = 2.0f;
 
-bool isSplashType(TurretType type)
-{
-    return type == TURRET_SUNFLOWER || type == TURRET_SNOWFLAKE || type == TURRET_ARROW || type == TURRET_ROCKET;
-}
-
 bool offersTurret(TurretType type)
 {
     const std::vector<TurretType>& offered = GameGlobal::sharedGlobal().getCurrentTurretList();
@@ -37,92 +32,28 @@ bool offersTurret(TurretType type)
 
 }  // namespace
 
-void Enemy::updateVSBullet()
+platform::Rect Enemy::bulletHitRect() const
 {
-    TivTMXTiledMap* map = TivTMXTiledMap::sharedMap();
-    if (!map) return;
-    // A hit may add child bombs to the array; walk the bullets that were flying when the test began.
-    const std::vector<BulletBase*> bullets = map->getBulletArray().raw();
-    const Vec2 position = getPosition();
-    for (BulletBase* bullet : bullets) {
-        if (!alive) return;
-        if (bullet->getStatus() != STATUS_LIVE) continue;
-        const TurretType type = bullet->getTurretType();
-        // Focus bullets hit only their target; the octopus and the plane hit everything they cross.
-        if (type != TURRET_OCTOPUS && type != TURRET_PLANE && bullet->getConvergeable() &&
-            bullet->getConvergeTarget() != this)
-            continue;
-        const platform::Rect bulletRect = bullet->getRect();
-        hitRect = platform::Rect(position.x - bodySize.width * 0.45f, position.y - bodySize.height * 0.45f,
-                                 bodySize.width * 0.9f, bodySize.height * 0.9f);
-        const bool hits = type == TURRET_PLANE ? isRoundIntersectRotatedRectangle(position, bodySize.height / 2,
-                                                                                  bulletRect, bullet->getBodyRotation())
-                                               : hitRect.intersectsRect(bulletRect);
-        if (!hits) continue;
-        if (isIinAttackedBulletVec(bullet)) continue;
-        if (type == TURRET_CLUSTER_BOMB && bullet->getAvoidTarget() == this) continue;
-        if (isSplashType(type)) {
-            map->searchTargetAndAttack(position, bullet->getSplashRange(), static_cast<float>(bullet->getSplashHurt()),
-                                       type, false, bullet);
-        } else if (type == TURRET_CLUSTER_BOMB) {
-            bullet->setAvoidTarget(this);
-            bullet->shootChildBullets(position);
-        }
-        attackedBullets.push_back(bullet);
-        showHPBarForAWhile(true);
-        showAttacked(bullet);
-    }
+    const Vec2& p = getPosition();
+    return platform::Rect(p.x - bodySize.width * 0.45f, p.y - bodySize.height * 0.45f, bodySize.width * 0.9f,
+                          bodySize.height * 0.9f);
 }
 
-void Enemy::showHPBarForAWhile(bool stopEarlier)
-{
-    if (!hpBar) return;
-    if (stopEarlier) hpBar->stopAllActions();
-    hpBar->setVisible(true);
-    hpBar->runAction(
-        platform::Sequence::create(platform::DelayTime::create(kHPBarShowSeconds), platform::Hide::create()));
-}
+bool Enemy::admits(const BulletBase& bullet) const { return bullet.mayHit(*this); }
+
+void Enemy::strikeBy(BulletBase& bullet) { bullet.strike(*this); }
 
 void Enemy::showAttacked(BulletBase* bullet)
 {
     if (!alive) return;
-    // A bullet that ends at its first hit ends here, even when the hit kills.
-    if (bullet->getBombable()) bullet->destroy();
-    const TurretType type = bullet->getTurretType();
-    if (bullet->getCutHPBool()) {
-        setCutHPValue(bullet->getCutHPValue(), bullet->getCutHPTotalCount());
-        poisonTurret = type;
-    }
-    float damage = GameGlobal::sharedGlobal().getTurretHurt(type, bullet->getTurretLevel());
-    if (type == TURRET_CLUSTER_BOMB && !bullet->isParentBomb()) damage *= 0.25f;
-    battletrace::enemyHit(*this, type, bullet->getKindName(), damage);
-    lastHitTurret = type;
-    lastHitWay = "bullet";
-    if (damage >= hp) {
-        destroy();
-        return;
-    }
-    hp -= damage;
-    if (hpBar) hpBar->setHP(hp / fullHP);
-    if (bullet->getCutSpeedBool()) {
-        int slot = -1;
-        switch (type) {
-        case TURRET_BUBBLE: slot = 0; break;
-        case TURRET_SNOWFLAKE: slot = 1; break;
-        case TURRET_SNOWBALL: slot = 2; break;
-        case TURRET_MUSHROOM: slot = 3; break;
-        case TURRET_SKULL:
-            slot = 4;
-            skullSlowMark = true;
-            break;
-        default: break;
-        }
-        if (slot >= 0) {
-            setSpeedCutCount(slot, bullet->getCutSpeedTotalCount());
-            setSpeedCutRate(slot, bullet->getCutRate());
-        }
-    }
-    showAttackedAni(type);
+    bullet->hitEnemy(*this);
+}
+
+bool Enemy::takeDamage(float damage, int turretType, const char* way)
+{
+    lastHitTurret = turretType;
+    lastHitWay = way;
+    return loseHealth(damage);
 }
 
 void Enemy::showAttacked(float damage, TurretType type)
@@ -133,33 +64,30 @@ void Enemy::showAttacked(float damage, TurretType type)
             platform::Sequence::create(platform::DelayTime::create(kHPBarShowSeconds), platform::Hide::create()));
         if (!hpBar->isVisible()) hpBar->setVisible(true);
     }
-    lastHitTurret = type;
-    lastHitWay = "area";
-    if (damage >= hp) {
-        destroy();
-        return;
-    }
-    hp -= damage;
-    if (hpBar) hpBar->setHP(hp / fullHP);
-    showAttackedAni(type);
+    if (takeDamage(damage, type, "area")) showAttackedAni(type);
 }
 
 void Enemy::showAttacked(float damage, platform::Animation* animation)
 {
     if (!alive) return;
     showHPBarForAWhile(true);
+    // The kill is told as dealt by whatever hit before.
     lastHitWay = "splash";
-    if (damage >= hp) {
-        destroy();
-        return;
-    }
-    hp -= damage;
-    if (hpBar) hpBar->setHP(hp / fullHP);
-    if (!animation) return;
-    Sprite* splash = Sprite::create();
-    splash->setPosition(bodyCentre());
-    addChild(splash, 600);
-    splash->runAction(platform::Sequence::create(platform::Animate::create(animation), platform::RemoveSelf::create()));
+    if (loseHealth(damage)) playOnce(animation);
+}
+
+void Enemy::poisonKills()
+{
+    lastHitTurret = poisonTurret;
+    lastHitWay = "poison";
+    destroy();
+}
+
+void Enemy::hideBarAfterPoison()
+{
+    if (hpBar)
+        hpBar->runAction(
+            platform::Sequence::create(platform::DelayTime::create(kHPBarShowSeconds), platform::Hide::create()));
 }
 
 void Enemy::addStatusEffect(int tag, Vec2 at, int effect)
@@ -176,53 +104,27 @@ void Enemy::addStatusEffect(int tag, Vec2 at, int effect)
 
 void Enemy::showAttackedAni(TurretType type)
 {
-    if (!alive || type < 0 || type >= kTurretTypeCount) return;
-    Sprite* hit = bombSprites[type];
-    if (!bombPlaying[type] && hit && offersTurret(type)) {
-        bombPlaying[type] = true;
-        hit->stopAllActions();
-        if (blankFrame) hit->setSpriteFrame(blankFrame.get());
-        hit->setVisible(true);
-        platform::CallFunc* done = platform::CallFunc::create([this, type] { resetHitAnimation(type); });
-        if (bombAnimates[type])
-            hit->runAction(platform::Sequence::create(bombAnimates[type]->clone(), done));
-        else
-            hit->runAction(done);
+    const TurretConstants* kind = turretConstants(type);
+    if (!alive || !kind) return;
+    const HitLook& look = kind->hit;
+    if (offersTurret(type)) playHitAnimation(type, 1, true, look.blankOnEnemy);
+    const int slot = kind->slowSlot;
+    if (slot >= 0 && slot < kSpeedCutSlots && kSlowMarkTags[slot] != 0 && look.markEffect != 0 &&
+        (!look.markOnlyOnStop || slowJustLaid[slot])) {
+        if (look.markOnlyOnStop) slowJustLaid[slot] = false;
+        Vec2 at = bodyCentre();
+        if (look.markPlace == MarkPlace::Feet) at = Vec2(bodySize.width / 2, 0);
+        if (look.markPlace == MarkPlace::Head) at = Vec2(bodySize.width / 2, bodySize.height - 20);
+        markOwners[slot] = type;
+        addStatusEffect(kSlowMarkTags[slot], at, look.markEffect);
     }
-    const Vec2 centre = bodyCentre();
-    const Vec2 feet(bodySize.width / 2, 0);
-    switch (type) {
-    case TURRET_BUBBLE: addStatusEffect(kTagBubbleSlow, centre, EFFECT_BUBBLE_SLOW); break;
-    case TURRET_SNOWFLAKE: addStatusEffect(kTagSnowflakeSlow, feet, EFFECT_SNOWFLAKE_SLOW); break;
-    case TURRET_SNOWBALL: addStatusEffect(kTagSnowballSlow, feet, EFFECT_SNOWBALL_SLOW); break;
-    case TURRET_SKULL:
-        if (skullSlowMark) {
-            skullSlowMark = false;
-            addStatusEffect(kTagSkullStop, Vec2(bodySize.width / 2, bodySize.height - 20), EFFECT_SKULL_STOP);
-        }
-        addStatusEffect(kTagToxic, centre, EFFECT_TOXIC_LASTING);
-        break;
-    case TURRET_TOXIC: addStatusEffect(kTagToxic, centre, EFFECT_TOXIC_LASTING); break;
-    default: break;
-    }
-}
-
-void Enemy::resetHitAnimation(TurretType type)
-{
-    bombPlaying[type] = false;
-    Sprite* hit = bombSprites[type];
-    if (!hit) return;
-    if (type == TURRET_BUBBLE || type == TURRET_TOXIC || type == TURRET_SNOWFLAKE || type == TURRET_ROCKET) {
-        hit->stopAllActions();
-        hit->setSpriteFrame("flexpos.png");
-    }
+    if (look.lastingEffect != 0) addStatusEffect(kTagLastingMark, bodyCentre(), look.lastingEffect);
 }
 
 void Enemy::setConvergeVisible(bool visible)
 {
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/shootselect.mp3");
-    if (convergeSign) convergeSign->setVisible(visible);
-    if (getParent()) getParent()->reorderChild(this, visible ? 7 : 6);
+    setConvergeVisibleAndZOrder(visible);
 }
 
 void Enemy::stopForEatGorvo()
@@ -253,11 +155,7 @@ void Enemy::destroy()
         body->setVisible(false);
     }
     if (convergeSign) convergeSign->stopAllActions();
-    for (int tag : {kTagToxic, kTagBubbleSlow, kTagSnowflakeSlow, kTagSnowballSlow}) removeChildByTag(tag);
-    if (getChildByTag(kTagSkullStop)) {
-        removeChildByTag(kTagSkullStop);
-        bombPlaying[TURRET_SKULL] = false;
-    }
+    removeMarks();
     battletrace::enemyKilled(*this, lastHitTurret, lastHitWay);
     platform::CallFunc* after = platform::CallFunc::create([this] { callbackAfterDestroy(); });
     if (platform::Animate* death = AnimationManager::getInstance()->createAnimate(ANIMATION_ENEMY_DEATH)) {
@@ -273,15 +171,4 @@ void Enemy::callbackAfterDestroy()
 {
     status = STATUS_DEAD;
     if (TivTMXTiledMap* map = TivTMXTiledMap::sharedMap()) map->addCoinNumByEnemyType(this);
-}
-
-void Enemy::onBulletDying(platform::Ref* bullet)
-{
-    auto found = std::find(attackedBullets.begin(), attackedBullets.end(), dynamic_cast<BulletBase*>(bullet));
-    if (found != attackedBullets.end()) attackedBullets.erase(found);
-}
-
-bool Enemy::isIinAttackedBulletVec(BulletBase* bullet) const
-{
-    return std::find(attackedBullets.begin(), attackedBullets.end(), bullet) != attackedBullets.end();
 }

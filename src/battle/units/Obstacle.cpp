@@ -50,6 +50,9 @@ ObstacleType obstacleTypeByName(const std::string& name)
 
 Obstacle* Obstacle::create() { return platform::makeAutoreleased<Obstacle>(); }
 
+// Drawn over the other obstacles while it is the focus target.
+Obstacle::Obstacle() : BattleTarget(5, 4) {}
+
 bool Obstacle::init() { return true; }
 
 void Obstacle::initType(ObstacleType type)
@@ -87,7 +90,7 @@ void Obstacle::initType(ObstacleType type)
         if (platform::Animate* marker = AnimationManager::getInstance()->createAnimate(ANIMATION_FOCUS_MARKER))
             convergeSign->runAction(platform::RepeatForever::create(marker));
     }
-    loadHitAnimations();
+    loadHitAnimations(bodyCentre());
 }
 
 void Obstacle::launchObstacle()
@@ -103,11 +106,8 @@ platform::Rect Obstacle::getRect() const
                           0.8f * bodySize.height);
 }
 
-bool Obstacle::isConvergeVisible() const { return convergeSign && convergeSign->isVisible(); }
-
 void Obstacle::setConvergeVisible(bool visible)
 {
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/shootselect.mp3");
-    if (convergeSign) convergeSign->setVisible(visible);
-    if (getParent()) getParent()->reorderChild(this, visible ? 5 : 4);
+    setConvergeVisibleAndZOrder(visible);
 }

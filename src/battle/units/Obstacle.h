@@ -4,23 +4,18 @@
 // Obstacle_Hits.cpp.
 #pragma once
 
+#include "battle/units/BattleTarget.h"
 #include "battle/units/UnitTypes.h"
 #include "data/TurretType.h"
-#include "platform/base/Ref.h"
-#include "platform/scene/Node.h"
 
 #include <string>
 #include <vector>
 
 namespace platform {
-class Animate;
 class Animation;
-class Ref;
-class Sprite;
 }  // namespace platform
 
 class BulletBase;
-class EnemyHPBar;
 
 // 0..36, one per obstacle picture.
 using ObstacleType = int;
@@ -39,10 +34,10 @@ const ObstacleKind* obstacleKind(ObstacleType type);
 // The type of a map's "type" string; -1 for a string not in the table.
 ObstacleType obstacleTypeByName(const std::string& name);
 
-class Obstacle : public platform::Node {
+class Obstacle : public BattleTarget {
 public:
     static Obstacle* create();
-    ~Obstacle() override;
+    Obstacle();
     bool init() override;
 
     void initPos(platform::Vec2 point) { tilePosition = point; }
@@ -50,7 +45,6 @@ public:
     void initType(ObstacleType type);
     void launchObstacle();
 
-    StatusType getStatus() const { return status; }
     // The focus-target rectangle: the picture shrunk by a tenth on each side.
     platform::Rect getRect() const;
     const platform::Rect& getHitRect() const { return hitRect; }
@@ -58,34 +52,25 @@ public:
     bool hasType() const { return obstacleType >= 0; }
     int getTileWidth() const { return tileWidth; }
     int getTileHeight() const { return tileHeight; }
-    float getHP() const { return hp; }
-    float getOriginalHP() const { return fullHP; }
     const platform::Vec2& getTilePosition() const { return tilePosition; }
     void setConvergeVisible(bool visible);
-    bool isConvergeVisible() const;
 
     // Damage (Obstacle_Hits.cpp). Each ignores an obstacle already destroyed or of no known type.
     void update(float dt) override;
-    void onEnter() override;
-    void onExit() override;
-    void updateVSBullet();
-    void updateCutHP();
-    void showAttacked(BulletBase* bullet);
+    void showAttacked(BulletBase* bullet) override;
     void showAttacked(float damage, TurretType type);
     // A splash; `turretType` only names the splash's kind in the trace.
     void showAttacked(float damage, platform::Animation* animation, int turretType = -1);
     void showAttackedAni(TurretType type);
-    void setCutHPValue(float perTick, int totalFrames);
-    void destroy();
-    void onBulletDying(platform::Ref* bullet);
-    bool isInAttackedBulletVec(BulletBase* bullet) const;
-    bool isAlive() const { return alive; }
-    bool isCutHPActive() const { return cutHPActive; }
-    int getCutHPTotalCount() const { return cutHPTotalCount; }
-    bool isHitAnimationPlaying(TurretType type) const { return bombPlaying[type]; }
-    std::size_t getAttackedBulletCount() const { return attackedBullets.size(); }
+    void setCutHPValue(float perTick, int totalFrames, int source = -1) override;
+    void destroy() override;
+    bool isInAttackedBulletVec(BulletBase* bullet) const { return isHitBy(bullet); }
     // What a destroyed obstacle pays: trunc(full health / 7.5).
     int coinReward() const { return static_cast<int>(fullHP / 7.5f); }
+
+    // The whole picture, fixed at launch; a beam's circle is centred on the picture.
+    platform::Rect bulletHitRect() const override { return hitRect; }
+    platform::Vec2 bulletHitCentre() const override;
 
     // The bonuses of destruction.
     void createRandTurret();
@@ -102,34 +87,17 @@ public:
     bool givesCollection = false;
     bool givesTurret = false;
 
+protected:
+    bool admits(const BulletBase& bullet) const override;
+    void strikeBy(BulletBase& bullet) override;
+
 private:
+    void callbackAfterDestroy();
+
     ObstacleType obstacleType = -1;
     platform::Sprite* body = nullptr;
-    platform::Size bodySize;
     platform::Vec2 tilePosition;
-    float hp = 0;
-    float fullHP = 0;
     int tileWidth = 0;  // an obstacle of an unknown type covers no tile
     int tileHeight = 0;
     platform::Rect hitRect;
-    EnemyHPBar* hpBar = nullptr;
-    StatusType status = STATUS_LIVE;
-    platform::Sprite* convergeSign = nullptr;
-    platform::Sprite* deathSprite = nullptr;
-
-    void loadHitAnimations();
-    void showHPBarForAWhile();
-    void resetHitAnimation(TurretType type);
-    void callbackAfterDestroy();
-
-    std::vector<BulletBase*> attackedBullets;  // not owned; left through the dying-bullet notice
-    platform::Sprite* bombSprites[kTurretTypeCount] = {};
-    platform::RefPtr<platform::Animate> bombAnimates[kTurretTypeCount];
-    bool bombPlaying[kTurretTypeCount] = {};
-    bool alive = true;
-    bool cutHPActive = false;
-    float cutHPValue = 0;
-    int cutHPTotalCount = 0;
-    int cutHPCount = 0;
-    TurretType poisonTurret = TURRET_TOXIC;
 };

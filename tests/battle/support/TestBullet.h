@@ -1,6 +1,7 @@
 // The smallest bullet kind: the base with a picture-less body, for tests of the base and of targets.
 #pragma once
 
+#include "battle/TivTMXTiledMap.h"
 #include "battle/bullets/BulletBase.h"
 #include "platform/base/Ref.h"
 

@@ -48,4 +48,11 @@ int TurretFixture::countBullets(TurretType type) const
     return count;
 }
 
+Obstacle* TurretFixture::typedObstacle() const
+{
+    for (Obstacle* obstacle : map->getObstacleArray())
+        if (obstacle->hasType()) return obstacle;
+    return nullptr;
+}
+
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 
 #include "battle/turrets/TurretBase.h"
 #include "battle/units/Enemy.h"
+#include "battle/units/Obstacle.h"
 
 #include <string>
 
@@ -30,6 +31,8 @@ protected:
         return done();
     }
     int countBullets(TurretType type) const;
+    // The first obstacle of the map of a known type; null when there is none.
+    Obstacle* typedObstacle() const;
 };
 
 }  // namespace testsupport
