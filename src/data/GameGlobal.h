@@ -80,6 +80,8 @@ public:
     int getLastPassMapIdx(int theme) const;
     int getCollectionMaps(int theme) const;
     int getMedalByMapIdx(int map) const;
+    // The medal grades won on all maps of `theme`, added up (a gold medal counts 3).
+    int getMedalSum(int theme) const;
     int getHarvestByMapIdx(int map) const;
     int getCollectItemNums(int item) const;
     int getCollectItemCount() const { return static_cast<int>(collectItemNums.size()); }

@@ -65,6 +65,13 @@ int GameGlobal::getCollectionMaps(int theme) const { return entryOf(collectionMa
 
 int GameGlobal::getMedalByMapIdx(int map) const { return valueAt(medal, currentTheme, map); }
 
+int GameGlobal::getMedalSum(int theme) const
+{
+    int sum = 0;
+    for (int map = 1; map <= getCurrentThemeLevelNums(theme); ++map) sum += valueAt(medal, theme, map);
+    return sum;
+}
+
 int GameGlobal::getHarvestByMapIdx(int map) const { return valueAt(harvest, currentTheme, map); }
 
 int GameGlobal::getCollectItemNums(int item) const

@@ -459,24 +459,37 @@ TEST_F(BattleNotResumedTest, BattleThatEndedLeavesNoJournal)
     EXPECT_FALSE(fs::exists(data / "battle.journal"));
 }
 
+// No, tapped or said by the back key, throws the journal away and the menu stays; a second back
+// key then asks whether to leave the game rather than leaving it.
 TEST_F(BattleNotResumedTest, AnsweringNoDiscardsTheJournalAndStaysOnTheMenu)
 {
-    const fs::path data = dataDirectory("data");
-    ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=500").status, 128 + 9);
-    // The play button beneath the offer is held by it; then no.
-    std::ofstream(dir / "no.script") << "3 tap 187 282\n5 tap 548 166\n";
-    const testsupport::HostRun menu =
-        testsupport::runHost("--headless --frames 30 --start menu --script " + (dir / "no.script").string() +
-                             " --data-dir " + data.string() + " --trace " + (dir / "menu.jsonl").string());
-    ASSERT_EQ(menu.status, 0) << menu.output;
-    EXPECT_FALSE(fs::exists(data / "battle.journal"));
-    std::vector<std::string> events;
-    for (const TraceLine& line : readTrace(dir / "menu.jsonl"))
-        if (line.event.rfind("resume", 0) == 0 || line.event.rfind("battle", 0) == 0 || line.event == "scene")
-            events.push_back(line.text);
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"resume-offered,\"theme\":1,\"level\":1}", "scene,\"name\":\"LayerWelcome\"}",
-                                        "resume-answered,\"resume\":false}", "battle_journal_removed}"}));
+    const struct {
+        const char* name;
+        const char* answer;
+        std::vector<std::string> after;
+    } answers[] = {{"the No button", "5 tap 548 166\n", {}},
+                   {"the back key", "5 key back\n8 key back\n", {"leave-asked}"}}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        const fs::path data = dataDirectory(std::string("data-") + (answer.after.empty() ? "tap" : "key"));
+        ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=500").status, 128 + 9);
+        // The play button beneath the offer is held by it; then no.
+        std::ofstream(dir / "no.script") << "3 tap 187 282\n" << answer.answer;
+        const testsupport::HostRun menu =
+            testsupport::runHost("--headless --frames 30 --start menu --script " + (dir / "no.script").string() +
+                                 " --data-dir " + data.string() + " --trace " + (dir / "menu.jsonl").string());
+        ASSERT_EQ(menu.status, 0) << menu.output;
+        EXPECT_FALSE(fs::exists(data / "battle.journal"));
+        std::vector<std::string> events;
+        for (const TraceLine& line : readTrace(dir / "menu.jsonl"))
+            if (line.event.rfind("resume", 0) == 0 || line.event.rfind("battle", 0) == 0 || line.event == "scene" ||
+                line.event.rfind("leave", 0) == 0 || line.event == "exit-requested")
+                events.push_back(line.text);
+        std::vector<std::string> expected{"resume-offered,\"theme\":1,\"level\":1}", "scene,\"name\":\"LayerWelcome\"}",
+                                          "resume-answered,\"resume\":false}", "battle_journal_removed}"};
+        expected.insert(expected.end(), answer.after.begin(), answer.after.end());
+        EXPECT_EQ(events, expected);
+    }
 }
 
 }  // namespace

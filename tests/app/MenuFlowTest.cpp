@@ -177,7 +177,7 @@ TEST_F(MenuFlowTest, ACollectionMapIsBoughtWithTenGoldKeptForTheNextRunAndRefuse
 TEST_F(MenuFlowTest, TheHelpsTabsKeepTheirPagesWithinRange)
 {
     const std::vector<std::string> lines = run("help-tabs.script", "--start help --frames 140");
-    EXPECT_EQ(numbers(events(lines, "help-page"), "page"), (std::vector<int>{2, 3, 4, 4, 4, 2, 3, 4, 5, 6, 6, 6, 4}));
+    EXPECT_EQ(numbers(events(lines, "help-page"), "page"), (std::vector<int>{2, 3, 4, 4, 4, 2, 3, 4, 5, 6, 6, 6, 2}));
     EXPECT_EQ(numbers(events(lines, "help-page"), "tab"), (std::vector<int>{0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 1}));
     EXPECT_EQ(numbers(events(lines, "help-tab"), "tab"), (std::vector<int>{2, 1}));
 }
@@ -193,17 +193,17 @@ TEST_F(MenuFlowTest, TheBackKeyOnEveryScreen)
         std::vector<std::string> story;
         int endFrame;  // of the run: the frame of a request to leave, or the last one
     };
-    const std::vector<std::string> watched = {"host-call", "shop-panel", "shop-closed", "battle-screen"};
+    const std::vector<std::string> watched = {"host-call", "shop-panel", "shop-closed", "battle-screen", "leave-asked"};
     const Case cases[] = {
         // The loading screen ignores the key and goes on to the main menu after its second.
         {"loading", "back-key.script", 90, {"LayerLoading", "LayerWelcome"}, {}, 90},
-        // The main menu asks the host to leave; headless, the run ends after that frame.
-        {"menu", "back-key.script", 90, {"LayerWelcome"}, {"host-call@10:\"CPP_exit\":0"}, 10},
+        // The main menu asks the player whether to leave, and stays until Yes is tapped.
+        {"menu", "back-key.script", 90, {"LayerWelcome"}, {"leave-asked@10"}, 90},
         {"themes", "back-key.script", 90, {"LayerThemeSelect", "LayerWelcome"}, {}, 90},
         {"maps", "back-key.script", 90, {"LayerMapSelect", "LayerThemeSelect"}, {}, 90},
         {"help", "back-key.script", 90, {"LayerHelp", "LayerWelcome"}, {}, 90},
         // Over a shop the key steps back through it, never out of the game from under it.
-        {"shop", "shop-back-key.script", 120, {"LayerWelcome"}, {"shop-closed@21", "host-call@50:\"CPP_exit\":0"}, 50},
+        {"shop", "shop-back-key.script", 120, {"LayerWelcome"}, {"shop-closed@21", "leave-asked@50"}, 120},
         {"shop:sell", "shop-back-key.script", 120, {"LayerWelcome"}, {"shop-panel@10:\"prop\"", "shop-closed@61"}, 120},
         // A battle (its countdown ends on frame 204): the pause dialog opens, closes, opens.
         {"battle:1-1",

@@ -17,6 +17,7 @@ std::vector<Job> pictureJobs(const GameTables& tables)
     addPropJobs(jobs);
     addBattleScreenJobs(jobs, tables);
     addDialogJobs(jobs);
+    addResultBoardJobs(jobs);
     addResumeJobs(jobs);
     addMenuJobs(jobs);
     addHelpJobs(jobs, tables);

@@ -27,6 +27,7 @@ void addBattleUiJobs(std::vector<Job>& jobs);
 void addPropJobs(std::vector<Job>& jobs);
 void addBattleScreenJobs(std::vector<Job>& jobs, const GameTables& tables);
 void addDialogJobs(std::vector<Job>& jobs);
+void addResultBoardJobs(std::vector<Job>& jobs);
 void addResumeJobs(std::vector<Job>& jobs);
 void addMenuJobs(std::vector<Job>& jobs);
 void addHelpJobs(std::vector<Job>& jobs, const GameTables& tables);

@@ -21,6 +21,10 @@ const float kCountHeights[LayerBonus::kItems] = {370, 305, 240, 175, 110};
 constexpr float kIconShownX = 32, kIconHiddenX = -52, kCountShownX = 35, kCountHiddenX = -55;
 constexpr float kSlideSeconds = 0.15f, kStagger = 0.08f;
 constexpr int kIconZ = 1, kButtonZ = 2, kCountZ = 3;
+// The tab pictures are 40 x 52; a finger wants at least 56 x 88.
+constexpr float kTabScale = 1.7f;
+// The slide-out tab, grown, stays clear of the prop bar.
+constexpr float kTabLift = 16;
 
 Vec2 countShownAt(int k) { return Vec2(kCountShownX, kCountHeights[k - 1]); }
 Vec2 countHiddenAt(int k) { return Vec2(kCountHiddenX, kCountHeights[k - 1]); }
@@ -51,14 +55,17 @@ bool LayerBonus::init()
         counts[k - 1]->setPosition(countHiddenAt(k));
         addChild(counts[k - 1], kCountZ);
     }
-    slideOut = menus::menuWith(menus::fileButton("propfreeze/bonusleftbtn.png", "propfreeze/bonusleftbtn.png",
-                                                 [this](platform::Ref* sender) { moveleftFun(sender); }),
-                               Vec2(2, 56));
+    // The tabs stand whole against the left edge, big enough for a thumb; the panel starts closed
+    // (clear of the road's start), its slide-in tab showing.
+    auto tab = [](const char* file, platform::MenuItem::Callback callback, float y) {
+        platform::MenuItemSprite* item = menus::fileButton(file, file, std::move(callback));
+        item->setScale(kTabScale);
+        return menus::menuWith(item, Vec2(item->getContentSize().width * kTabScale / 2, y));
+    };
+    slideOut = tab("propfreeze/bonusleftbtn.png", [this](platform::Ref* sender) { moveleftFun(sender); }, 56 + kTabLift);
+    slideOut->setVisible(false);
     addChild(slideOut, kButtonZ);
-    slideIn = menus::menuWith(menus::fileButton("propfreeze/bonusrightbtn.png", "propfreeze/bonusrightbtn.png",
-                                                [this](platform::Ref* sender) { moverightFun(sender); }),
-                              Vec2(2, 256));
-    slideIn->setVisible(false);
+    slideIn = tab("propfreeze/bonusrightbtn.png", [this](platform::Ref* sender) { moverightFun(sender); }, 256);
     addChild(slideIn, kButtonZ);
     schedule([this](float dt) { bonusRightAction(dt); }, "bonusRightAction", 2.5f);
     bonusRightAction(0);

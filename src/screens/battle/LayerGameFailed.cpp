@@ -3,11 +3,15 @@
 
 #include "framework/TivBridge.h"
 #include "platform/base/Ref.h"
+#include "platform/sprites/Sprite.h"
+#include "platform/sprites/SpriteFrameCache.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Label.h"
 #include "presentation/TivNumber2.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/PlayerTexts.h"
 
 using namespace platform;
 
@@ -35,9 +39,27 @@ bool LayerGameFailed::init(LayerGamePlay* owner, int levelNumber, int totalWaves
     waveNumber = TivNumber2::create(currentWave, 12, 20, 27, 3);
     waveNumber->setPosition(currentWave > 9 ? 418 : 425, 236 + lift);
     addChild(waveNumber, 4);
+    // The crop as the enemies left it, beside the title line.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gorvo.plist");
+    if (Sprite* eaten = Sprite::createWithSpriteFrameName("gorvo41.png")) {
+        eaten->setPosition(250, 300 + lift);
+        eaten->setScale(1.1f);
+        addChild(eaten, 4);
+    }
     Trace::write(TraceEvent("fail-dialog").add("level", level).add("wave", currentWave).add("waves", totalWaves));
     korvanel::TivBridge::showBanner();
     return true;
+}
+
+void LayerGameFailed::showTip(const std::string& line)
+{
+    tip = line;
+    Label* label = Label::create(line, texts::kFont, texts::playerText(texts::TextId::TIP_WAVE).fontSize);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(448, 212 + dialogs::boardLift());
+    label->setColor({110, 60, 150});
+    addChild(label, 4);
+    Trace::write(TraceEvent("fail-tip").add("tip", line));
 }
 
 void LayerGameFailed::onSelectMenu(Node*)

@@ -4,6 +4,8 @@
 
 #include "platform/scene/Layer.h"
 
+#include <string>
+
 namespace platform {
 class Node;
 }
@@ -22,9 +24,13 @@ public:
     void onMore(platform::Node* sender);
 
     TivNumber2* getWaveNumber() const { return waveNumber; }
+    // The one line under the wave: what to try next time.
+    void showTip(const std::string& tip);
+    const std::string& getTip() const { return tip; }
 
 private:
     LayerGamePlay* screen = nullptr;  // the parent
     int level = 0;
     TivNumber2* waveNumber = nullptr;
+    std::string tip;
 };

@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "presentation/AnimationManager.h"
 #include "presentation/MusicManager.h"
+#include "screens/battle/FailTip.h"
 #include "screens/battle/LayerBonus.h"
 #include "screens/battle/LayerCountdown.h"
 #include "screens/battle/LayerGameFailed.h"
@@ -131,12 +132,14 @@ bool LayerGamePlay::init()
     GameGlobal::sharedGlobal().setSpeedable(false);
     createPropButtons();
     gamestartPause();
-    if (replayedOpening)
+    if (replayedOpening) {
         takeScreenMarks(replayedOpening->screenMarks);
-    else
+    } else {
         firstShowHelp = readFirstShowHelp();
+        cardOpening = isNewTurretCardDue();
+    }
     attemptOpening = {replayedOpening && replayedOpening->restart, screenMarks()};
-    if (attemptOpening.restart)
+    if (attemptOpening.restart && !cardOpening)
         addCountdown();
     else
         startBattleIntro();
@@ -287,6 +290,10 @@ void LayerGamePlay::showForFail(int wave)
     global.saveAllData();
     BattleJournal::battleEnded();
     failDialog = LayerGameFailed::create(this, global.getCurrentLevel(), map ? map->getTotalWaves() : 1, wave);
+    const FailFacts facts{wave, map ? static_cast<int>(map->getTurretArray().size()) : 0,
+                          TivTMXTiledMap::_currentCoinNum};
+    // Which of the fitting tips shows is for show only: seeded from the level and wave, not the battle's generator.
+    failDialog->showTip(failTip(facts, static_cast<std::uint32_t>(global.getCurrentLevel() * 31 + wave)));
     showDialog(failDialog);
 }
 
@@ -303,7 +310,8 @@ void LayerGamePlay::gameStart()
         countdownLayer = nullptr;
     }
     mode = MODE_PLAYING;
-    moveRightLayerBonus(1.5f);
+    // The collection panel stays closed at the start: slid in, it would cover the road's entrance
+    // as the first enemies come; its tab opens it, and a won item slides it in.
     trace("start");
 }
 
@@ -387,16 +395,31 @@ void LayerGamePlay::closePauseDialog(bool resume)
     if (!pauseDialog) return;
     removeOverlayHolder();
     if (isPausedByButton) addOverlayHolder(visibleCenter, false);
-    if (resume && !isPausedByButton) releaseMap();
+    // Over the countdown, the card or a tutorial step the map stays held: they go on from where
+    // they stood once the dialog is gone.
+    const int returnMode = pausedOverMode >= 0 ? pausedOverMode : MODE_PLAYING;
+    const bool overIntro = pausedOverMode >= 0;
+    pausedOverMode = -1;
+    if (resume && !isPausedByButton && !overIntro) releaseMap();
     mode = MODE_PAUSE_CLOSING;
     LayerGamePaused* leaving = pauseDialog;
     pauseDialog = nullptr;
     leaving->runAction(Sequence::create(
-        EaseBackOut::create(MoveTo::create(kSlide, {visibleOrigin.x, visibleOrigin.y + 730})), CallFunc::create([this] {
-            if (mode == MODE_PAUSE_CLOSING) mode = MODE_PLAYING;
+        EaseBackOut::create(MoveTo::create(kSlide, {visibleOrigin.x, visibleOrigin.y + 730})),
+        CallFunc::create([this, returnMode, overIntro] {
+            if (mode == MODE_PAUSE_CLOSING) mode = returnMode;
+            if (overIntro) setIntroPaused(false);
             korvanel::TivBridge::hideBanner();
         }),
         RemoveSelf::create()));
+}
+
+void LayerGamePlay::pauseOverIntro()
+{
+    pausedOverMode = mode;
+    setIntroPaused(true);
+    createGamePaused();
+    pauseOrigin = 2;
 }
 
 void LayerGamePlay::onResume()
@@ -409,10 +432,42 @@ void LayerGamePlay::onResume()
 
 void LayerGamePlay::keyBackClicked()
 {
-    if (mode == MODE_NOT_STARTED || mode == MODE_OUTCOME || mode == MODE_PAUSE_CLOSING) return;
+    // One level back, as on a phone: an armed prop first, then the shop, the outcome (as its Menu
+    // button), the help; the countdown, the new-turret card and the tutorial's steps open the
+    // pause dialog over themselves, except the build step, which holds everything.
+    if (armedProp) {
+        disarmProp();
+        return;
+    }
+    if (isShopOpen) {
+        if (shop) shop->backKey();
+        return;
+    }
+    if (mode == MODE_OUTCOME) {
+        // The key does what the dialog's Menu button does, once: the fade to map select is on.
+        if (leavingForMenu) return;
+        leavingForMenu = winDialog || failDialog;
+        if (winDialog)
+            winDialog->onSelectMenu(nullptr);
+        else if (failDialog)
+            failDialog->onSelectMenu(nullptr);
+        return;
+    }
+    if (mode == MODE_PAUSE_CLOSING) return;
     if (mode == MODE_OVERLAY) {
         // The help over the battle closes by the back key as by its own button.
-        if (getChildByTag(kHelpTag)) removeHelpLayer();
+        if (getChildByTag(kHelpTag))
+            removeHelpLayer();
+        else if (!buildHintShown)
+            pauseOverIntro();
+        return;
+    }
+    if (mode == MODE_NOT_STARTED) {
+        pauseOverIntro();
+        return;
+    }
+    if (mode == MODE_PAUSE_DIALOG && pausedOverMode >= 0) {
+        closePauseDialog(false);
         return;
     }
     if (!isPausedByButton) {
@@ -502,6 +557,11 @@ void LayerGamePlay::onTouchEnded(Touch& touch)
     // Behind the help or a dialog the map hears nothing; a tutorial hint lets through the taps it
     // asks for.
     if (mode != MODE_PLAYING && !isTutorialTapOpen()) return;
+    if (mode == MODE_PLAYING) {
+        if (placeArmedProp(p)) return;
+        if (const int kind = bottomShifted ? 0 : dragKindAt(p); kind && refuseUnreadyProp(kind, p)) return;
+    }
+    refuseMapTap(p);
     tapMap(p);
 }
 
@@ -537,9 +597,13 @@ void LayerGamePlay::restart()
     showCoinNums();
     korvanel::TivBridge::hideBanner();
     attemptOpening = {true, screenMarks()};
-    addCountdown();
     mode = MODE_NOT_STARTED;
     gamestartPause();
+    // After a win, the next map may bring in a turret the player has not met: its card first.
+    if (cardOpening)
+        createNewTurretHint(0.7f);
+    else
+        addCountdown();
     removeGiftBox();
     endCoolDownsAtNextTick();
     refreshProps();
@@ -554,6 +618,10 @@ void LayerGamePlay::onReStart(int from)
     if (from == 2 && !failDialog) return;
     menus::playSelectSound();
     removeOverlayHolder();
+    cardOpening = false;  // the card was shown when this map began
+    // A restart from a dialog opened over the card or a tutorial step ends them: the new attempt
+    // begins with its countdown.
+    if (pausedOverMode >= 0) endIntroForRestart();
     restart();
     isHeld = true;  // the new countdown holds the map until it ends
     isPausedByButton = false;
@@ -581,6 +649,7 @@ void LayerGamePlay::onNextLevel()
         menus::replaceSceneWithFade(menus::createMapSelectScene());
         return;
     }
+    cardOpening = isNewTurretCardDue();
     restart();
     if (bonusLayer) bonusLayer->reloadBonusNumber();
     isPausedByButton = false;

@@ -181,6 +181,7 @@ public:
     int getCoolDown(int kind) const { return coolDown[kind]; }
     int getFreezeTime() const { return freezeTime; }
     bool isDragging() const { return isDraggingTornado || isDraggingBomb; }
+    int getArmedProp() const { return armedProp; }
     TivNumber2* getPropCountNumber(int kind) const { return propCounts[kind]; }
     platform::MenuItemSprite* getBuyButton(int kind) const { return buyButtons[kind]; }
     ProgressView* getCoolDownView(int kind) const { return coolDownViews[kind]; }
@@ -199,6 +200,7 @@ public:
     bool getIsPropHintDue() const { return isPropHintDue; }
     platform::Sprite* getHintPicture() const { return hintPicture; }
     platform::Menu* getHintButton() const { return hintButton; }
+    platform::Node* getHintLines() const { return hintLines; }
 
 private:
     bool createMap();
@@ -213,6 +215,11 @@ private:
     // change the battle's random course).
     void createGamePaused(bool byThePlayer = true);
     void closePauseDialog(bool resumeMap);
+    // The back key over the countdown, the new-turret card or a tutorial step: the pause dialog
+    // opens over them, and they stand still until it closes (LayerGamePlay_Intro.cpp).
+    void pauseOverIntro();
+    void setIntroPaused(bool paused);
+    void endIntroForRestart();
     void addOverlayHolder(platform::Vec2 at, bool withPromotion);
     void removeOverlayHolder();
     void showDialog(platform::Node* dialog);
@@ -240,6 +247,17 @@ private:
     void removePropStatus(platform::Node* cloud);
     void saveData(platform::Node* giftSprite, int kind);
     static int dragKindAt(platform::Vec2 p);
+    // A tornado or bomb tapped on its button is armed: it glows, a hint asks for the road, and
+    // the next tap on the map places it where a drag would have dropped it.
+    void armProp(int kind);
+    void disarmProp();
+    bool placeArmedProp(platform::Vec2 p);
+    void dropProp(int kind, platform::Vec2 p);
+    // A prop pressed while it cools down says so; true when it was refused.
+    bool refuseUnreadyProp(int kind, platform::Vec2 at);
+    // A tap on a greyed turret icon or on an upgrade the coins do not cover says why (the map
+    // then does nothing with it, as before).
+    void refuseMapTap(platform::Vec2 p);
 
     // How the battle begins at creation: the announcement, the tutorial or the countdown.
     void startBattleIntro();
@@ -268,8 +286,11 @@ private:
     // The announcement (LayerGamePlay_NewTurret.cpp).
     // Remembers the level's new-turret index; whether there is one.
     bool checkIfNeedToShowNewTurretHelp();
+    // The map brings in a turret whose card the player has not seen yet.
+    bool isNewTurretCardDue();
     void createNewTurretHint(float delay);
     void createNewTurretHintBg();
+    void removeNewTurretCard();
 
     TivTMXTiledMap* map = nullptr;  // children
     LayerTopMenu* topMenu = nullptr;
@@ -290,6 +311,8 @@ private:
     bool isHeld = false;
     bool isPausedByButton = false;
     int pauseOrigin = 1;
+    int pausedOverMode = -1;
+    bool leavingForMenu = false;  // the back key on an outcome dialog has left for map select  // the mode under a pause dialog opened over an intro, else -1
     bool isShopOpen = false;
 
     // Props, indexed by kind (0 unused).
@@ -302,6 +325,8 @@ private:
     bool isDraggingTornado = false;
     bool isDraggingBomb = false;
     platform::Sprite* dragSprite = nullptr;
+    int armedProp = 0;                          // PROP_TORNADO or PROP_BOMB while armed
+    platform::Node* armHint = nullptr;          // in the bottom bar while armed
     platform::Vec2 lastTouch;
     bool attackSpeedBoosted = false;
     int boxKind = 0;
@@ -337,4 +362,8 @@ private:
     platform::Sprite* hintRaysB = nullptr;
     platform::Sprite* hintGlow = nullptr;
     platform::Menu* hintButton = nullptr;
+    platform::Node* hintLines = nullptr;  // the turret's line and "Tap to continue"
+    // This attempt opens with the new-turret card (kept in the journal's marks, so that a battle
+    // played again opens as it did).
+    bool cardOpening = false;
 };

@@ -5,12 +5,17 @@
 #include "data/GameGlobal.h"
 #include "platform/actions/Actions.h"
 #include "platform/sprites/Sprite.h"
+#include "platform/store/UserDefault.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayerColor.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/PlayerTexts.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace platform;
@@ -28,7 +33,39 @@ const Vec2 kCentre{448, 256};
 
 std::string cardFrame(int index) { return "newt" + std::to_string(index) + ".png"; }
 
+// The cards the player has seen, one bit per card index, kept in the store.
+constexpr const char* kSeenCardsKey = "newturretcardsseen";
+// Card n shows turret type n - 2 (card 1 is the rays behind every card).
+constexpr int kFirstCardOfATurret = 2;
+
+bool isCardSeen(int index)
+{
+    return (UserDefault::getInstance().getIntegerForKey(kSeenCardsKey, 0) >> index) & 1;
+}
+
+void markCardSeen(int index)
+{
+    UserDefault& store = UserDefault::getInstance();
+    store.setIntegerForKey(kSeenCardsKey, store.getIntegerForKey(kSeenCardsKey, 0) | (1 << index));
+    store.flush();
+}
+
+Label* cardLine(const texts::PlayerText& line, float y, Color3B colour)
+{
+    Label* label = Label::create(line.text, texts::kFont, line.fontSize);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(kCentre.x, y);
+    label->setColor(colour);
+    return label;
+}
+
 }  // namespace
+
+bool LayerGamePlay::isNewTurretCardDue()
+{
+    // Whenever a map brings in a turret the player has not met yet, from map select or by Next.
+    return checkIfNeedToShowNewTurretHelp() && newTurretIndex < 31 && !isCardSeen(newTurretIndex);
+}
 
 bool LayerGamePlay::checkIfNeedToShowNewTurretHelp()
 {
@@ -58,6 +95,7 @@ void LayerGamePlay::createNewTurretHint(float delay)
     }
     spin.push_back(CallFunc::create([this] { createNewTurretHintBg(); }));
     hintPicture->runAction(Sequence::create(spin));
+    if (newTurretIndex < 31) markCardSeen(newTurretIndex);
     Trace::write(TraceEvent("new-turret").add("index", newTurretIndex));
 }
 
@@ -88,15 +126,30 @@ void LayerGamePlay::createNewTurretHintBg()
         menus::menuWith(MenuItemSprite::create(normal, pressed, [this](Node*) { hitNewTurretBtn(); }), {448, 200});
     hintButton->setHandlerPriority(dialogs::kBlockerPriority);
     addChild(hintButton, kButtonZ);
+
+    // Under the card: what the turret does, and how to go on.
+    hintLines = Node::create();
+    // On a wide screen, which shows less of the height, they rise onto the card's lower edge
+    // rather than leave the screen.
+    const float cardBottom = kCentre.y - hintPicture->getContentSize().height / 2;
+    const float tapY = std::max(cardBottom - 56, visibleOrigin.y + 18);
+    // A dark band under both lines, so that they read over the bright map.
+    LayerColor* band = LayerColor::create({20, 24, 40, 190}, 640, 74);
+    band->setPosition(kCentre.x - 320, tapY - 20);
+    hintLines->addChild(band);
+    hintLines->addChild(cardLine(texts::turretLine(newTurretIndex - kFirstCardOfATurret), tapY + 34, {255, 255, 255}));
+    hintLines->addChild(cardLine(texts::playerText(texts::TextId::TAP_TO_CONTINUE), tapY, {255, 226, 120}));
+    addChild(hintLines, kPictureZ);
 }
 
-void LayerGamePlay::hitNewTurretBtn()
+void LayerGamePlay::removeNewTurretCard()
 {
-    if (!hintButton) return;
-    // The button asks for this from its own touch: it goes at the end of the frame.
-    hintButton->setVisible(false);
-    hintButton->runAction(RemoveSelf::create());
-    hintButton = nullptr;
+    if (hintButton) {
+        // The button may ask for this from its own touch: it goes at the end of the frame.
+        hintButton->setVisible(false);
+        hintButton->runAction(RemoveSelf::create());
+        hintButton = nullptr;
+    }
     auto drop = [](Sprite*& sprite) {
         if (sprite) sprite->removeFromParent();
         sprite = nullptr;
@@ -106,6 +159,14 @@ void LayerGamePlay::hitNewTurretBtn()
     drop(hintRaysA);
     drop(hintRaysB);
     drop(hintGlow);
+    if (hintLines) hintLines->removeFromParent();
+    hintLines = nullptr;
+}
+
+void LayerGamePlay::hitNewTurretBtn()
+{
+    if (!hintButton) return;
+    removeNewTurretCard();
     mode = MODE_NOT_STARTED;
     addCountdown();
     Trace::write(TraceEvent("new-turret-closed"));

@@ -19,6 +19,8 @@
 #include "screens/battle/MapPropCalls.h"
 #include "screens/battle/ProgressView.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/PlayerTexts.h"
+#include "screens/menus/RefusalNote.h"
 
 #include <string>
 
@@ -82,6 +84,9 @@ const struct {
                {"propfreeze/tornadosprite.png", 566},
                {"propfreeze/bombsprite.png", 700},
                {"propfreeze/attackspeedsprite.png", 175}};
+
+constexpr int kArmGlowTag = 20270106;
+constexpr int kArmHintZ = 110;
 
 std::string coolDownKey(int kind) { return "prop-cooldown-" + std::to_string(kind); }
 
@@ -231,8 +236,20 @@ void LayerGamePlay::usedProp(int kind)
     updateBuyButton(kind);
 }
 
-void LayerGamePlay::addBlood(Node*)
+bool LayerGamePlay::refuseUnreadyProp(int kind, Vec2 at)
 {
+    // Only a prop that waits for its cool-down (or a running freeze) is refused with a reason;
+    // before play and behind overlays the buttons are simply not for use.
+    if (mode != MODE_PLAYING || !map || map->isBattleOver()) return false;
+    if (isPropReady(kind) && !(kind == PROP_FREEZE && freezeTime > 0)) return false;
+    Trace::write(TraceEvent("prop-not-ready").add("prop", kButtons[kind].name));
+    feedback::refuse(texts::TextId::PROP_NOT_READY, at);
+    return true;
+}
+
+void LayerGamePlay::addBlood(Node* sender)
+{
+    if (sender && refuseUnreadyProp(PROP_HEAL, sender->convertToWorldSpaceAR({0, 0}))) return;
     if (!isPropReady(PROP_HEAL)) return;
     if (propCount(PROP_HEAL) < 1) {
         createShopLayerItem();
@@ -243,8 +260,9 @@ void LayerGamePlay::addBlood(Node*)
     usedProp(PROP_HEAL);
 }
 
-void LayerGamePlay::propFreezeEnemy(Node*)
+void LayerGamePlay::propFreezeEnemy(Node* sender)
 {
+    if (sender && refuseUnreadyProp(PROP_FREEZE, sender->convertToWorldSpaceAR({0, 0}))) return;
     if (!isPropReady(PROP_FREEZE) || freezeTime > 0) return;
     if (propCount(PROP_FREEZE) < 1) {
         createShopLayerItem();
@@ -263,8 +281,9 @@ void LayerGamePlay::propFreezeEnemy(Node*)
     usedProp(PROP_FREEZE);
 }
 
-void LayerGamePlay::improveAttackSpeed(Node*)
+void LayerGamePlay::improveAttackSpeed(Node* sender)
 {
+    if (sender && refuseUnreadyProp(PROP_ATTACK_SPEED, sender->convertToWorldSpaceAR({0, 0}))) return;
     if (!isPropReady(PROP_ATTACK_SPEED)) return;
     if (propCount(PROP_ATTACK_SPEED) < 1) {
         createShopLayerItem();
@@ -375,6 +394,7 @@ bool LayerGamePlay::beginPropDrag(Vec2 p)
 
 void LayerGamePlay::cancelPropDrag()
 {
+    disarmProp();
     if (dragSprite) dragSprite->removeFromParent();
     dragSprite = nullptr;
     isDraggingTornado = false;
@@ -385,14 +405,68 @@ void LayerGamePlay::endPropDrag(Vec2 p)
 {
     const int kind = isDraggingTornado ? PROP_TORNADO : PROP_BOMB;
     const bool dropped = dragKindAt(p) != kind;
+    const int wasArmed = armedProp;
     cancelPropDrag();
-    // Released on its own button it is put back; after the battle is decided it is not used.
-    if (!dropped || !isPropReady(kind)) return;
+    // Released on its own button it was a tap: the first arms the prop, a second one puts it
+    // back. After the battle is decided nothing is used.
+    if (!dropped) {
+        if (wasArmed != kind) armProp(kind);
+        return;
+    }
+    dropProp(kind, p);
+}
+
+void LayerGamePlay::dropProp(int kind, Vec2 p)
+{
+    if (!isPropReady(kind)) return;
     if (kind == PROP_TORNADO)
         mapprops::createPropTornado(*map, p);
     else
         mapprops::createPropBomb(*map, p);
     usedProp(kind);
+}
+
+void LayerGamePlay::armProp(int kind)
+{
+    disarmProp();
+    if (!isPropReady(kind) || propCount(kind) < 1) return;
+    armedProp = kind;
+    Node* button = propButtons[kind];
+    Action* glow = RepeatForever::create(Sequence::create(
+        Spawn::create(ScaleTo::create(0.4f, 1.15f), TintTo::create(0.4f, {255, 236, 120})),
+        Spawn::create(ScaleTo::create(0.4f, 1.0f), TintTo::create(0.4f, {255, 255, 255}))));
+    glow->setTag(kArmGlowTag);
+    button->runAction(glow);
+    armHint = feedback::noteBox(texts::playerText(texts::TextId::TAP_THE_ROAD));
+    // Above its button, clear of the bar and kept on the screen.
+    const Vec2 at = feedback::notePosition({kButtons[kind].x, visibleOrigin.y + 37 + 50}, armHint->getContentSize(),
+                                           visibleOrigin, visibleSize);
+    armHint->setPosition(at);
+    bottomMenu->addChild(armHint, kArmHintZ);
+    Trace::write(TraceEvent("prop-armed").add("prop", kButtons[kind].name).add("armed", true));
+}
+
+void LayerGamePlay::disarmProp()
+{
+    if (!armedProp) return;
+    if (Node* button = propButtons[armedProp]) {
+        button->stopActionByTag(kArmGlowTag);
+        button->setScale(1);
+        button->setColor(propCount(armedProp) < 1 ? kEmptyTint : Color3B{255, 255, 255});
+    }
+    if (armHint) armHint->removeFromParent();
+    armHint = nullptr;
+    Trace::write(TraceEvent("prop-armed").add("prop", kButtons[armedProp].name).add("armed", false));
+    armedProp = 0;
+}
+
+bool LayerGamePlay::placeArmedProp(Vec2 p)
+{
+    if (!armedProp) return false;
+    const int kind = armedProp;
+    disarmProp();
+    dropProp(kind, p);
+    return true;
 }
 
 void LayerGamePlay::createPropBox(int kind, Vec2 p)

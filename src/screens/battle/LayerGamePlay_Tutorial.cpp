@@ -11,7 +11,10 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "screens/battle/DialogKit.h"
+#include "screens/battle/LayerCountdown.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/PlayerTexts.h"
+#include "screens/menus/RefusalNote.h"
 
 using namespace platform;
 
@@ -27,6 +30,7 @@ constexpr int kPropLabelZ = 122;
 constexpr int kBlockerZ = 200;
 constexpr int kPropLabelTag = 250;
 constexpr int kPropLabels = 5;
+constexpr int kPropHowTag = kPropLabelTag + kPropLabels;
 constexpr float kFingerStroke = 0.8f;
 constexpr float kPropHintSeconds = 4.0f;
 
@@ -78,6 +82,7 @@ enum ScreenMark {
     kPropHintDue = 1 << 4,
     kPropHintShown = 1 << 5,
     kBarsShifted = 1 << 6,
+    kNewTurretCard = 1 << 7,
 };
 }  // namespace
 
@@ -86,7 +91,7 @@ int LayerGamePlay::screenMarks() const
     return (firstShowHelp != 0 ? kTutorialSeen : 0) | (upgradeStepDone ? kUpgradeStepDone : 0) |
            (upgradeStepPassed ? kUpgradeStepPassed : 0) | (isObstacleHintDone ? kObstacleHintDone : 0) |
            (isPropHintDue ? kPropHintDue : 0) | (propHintShown ? kPropHintShown : 0) |
-           (bottomShifted ? kBarsShifted : 0);
+           (bottomShifted ? kBarsShifted : 0) | (cardOpening ? kNewTurretCard : 0);
 }
 
 void LayerGamePlay::takeScreenMarks(int marks)
@@ -100,11 +105,13 @@ void LayerGamePlay::takeScreenMarks(int marks)
     isPropHintDue = marks & kPropHintDue;
     propHintShown = marks & kPropHintShown;
     if ((marks & kBarsShifted) && !bottomShifted) placeBarsShifted();
+    cardOpening = marks & kNewTurretCard;
+    if (cardOpening) checkIfNeedToShowNewTurretHelp();  // the card's index
 }
 
 void LayerGamePlay::startBattleIntro()
 {
-    if (checkIfNeedToShowNewTurretHelp())
+    if (cardOpening)
         createNewTurretHint(0.7f);
     else if (isTutorialMap() && firstShowHelp == 0)
         createShadowsSprite();
@@ -282,6 +289,10 @@ void LayerGamePlay::createPropHelp()
         label->runAction(ScaleTo::create(0.5f + 0.1f * static_cast<float>(i), 0.5f));
         addChild(label, kPropLabelZ, kPropLabelTag + i);
     }
+    // How the tornado and the bomb are used: by a drag, or a tap on the button and one on the road.
+    Node* how = feedback::noteBox(texts::playerText(texts::TextId::PROP_TUTORIAL_TAP));
+    how->setPosition(448, 170);
+    addChild(how, kPropLabelZ, kPropHowTag);
     addTopBarBlocker();
     runAction(Sequence::create(DelayTime::create(kPropHintSeconds), CallFunc::create([this] { removePropHelp(); })));
     traceStep("props");
@@ -290,6 +301,11 @@ void LayerGamePlay::createPropHelp()
 void LayerGamePlay::removePropHelp()
 {
     if (!propHintShown) return;
+    // Its seconds do not run out behind a pause dialog opened over it.
+    if (pausedOverMode >= 0 || mode == MODE_PAUSE_CLOSING) {
+        runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { removePropHelp(); })));
+        return;
+    }
     propHintShown = false;
     removeTutorialNodes();
     firstShowHelp = 1;
@@ -354,4 +370,48 @@ void LayerGamePlay::removeTutorialNodes()
     drop(tutorialText);
     drop(topBarBlocker);
     for (int i = 0; i < kPropLabels; ++i) removeChildByTag(kPropLabelTag + i);
+    removeChildByTag(kPropHowTag);
+}
+
+// The pause dialog over the countdown, the new-turret card or a tutorial step.
+
+namespace {
+
+void pauseTree(Node* node, bool paused)
+{
+    if (!node) return;
+    if (paused)
+        node->pause();
+    else
+        node->resume();
+    for (Node* child : node->getChildren()) pauseTree(child, paused);
+}
+
+}  // namespace
+
+void LayerGamePlay::setIntroPaused(bool paused)
+{
+    for (Node* node : {static_cast<Node*>(countdownLayer), static_cast<Node*>(tutorialShadow),
+                       static_cast<Node*>(tutorialTarget), static_cast<Node*>(tutorialFinger),
+                       static_cast<Node*>(tutorialText), static_cast<Node*>(hintPicture),
+                       static_cast<Node*>(hintRaysA), static_cast<Node*>(hintRaysB), static_cast<Node*>(hintGlow)})
+        pauseTree(node, paused);
+    for (int i = 0; i < kPropLabels; ++i) pauseTree(getChildByTag(kPropLabelTag + i), paused);
+    // The countdown darkens everything above the dialogs: it steps aside while the dialog shows.
+    if (countdownLayer) countdownLayer->setVisible(!paused);
+}
+
+void LayerGamePlay::endIntroForRestart()
+{
+    pausedOverMode = -1;
+    removeNewTurretCard();
+    removeTutorialNodes();
+    // A step cut short by the restart is not shown again; the new attempt starts with its countdown.
+    isFocusHintShown = false;
+    isObstacleHintShown = false;
+    if (propHintShown) {
+        propHintShown = false;
+        firstShowHelp = 1;
+        saveFirstShowHelp(1);
+    }
 }

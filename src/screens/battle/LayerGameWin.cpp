@@ -12,7 +12,33 @@
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/SelectMapItem.h"
 
+#include <algorithm>
+#include <string>
+
 using namespace platform;
+
+namespace {
+
+// Where the board's picture leaves room for the marks and the numbers (its names stand beside).
+constexpr float kMarkOffset = 110;
+constexpr float kMarkY = 217;
+constexpr float kMarkScale = 0.75f;
+constexpr float kGoldY = 288;
+// The reward's digits are drawn larger than the board's other numbers: it is the row that pays.
+constexpr float kGoldScale = 1.4f;
+constexpr float kIconGap = 6;
+constexpr float kWavesY = 254;
+constexpr float kHeldWavesEnd = 490;
+constexpr float kTotalWavesX = 503;
+
+// The width of a number display of `number` with its digits `spacing` apart, each `digitWidth` wide.
+float digitsWide(int number, int spacing, int digitWidth)
+{
+    const int digits = static_cast<int>(std::to_string(std::max(number, 0)).size());
+    return static_cast<float>(spacing * (digits - 1) + digitWidth);
+}
+
+}  // namespace
 
 LayerGameWin* LayerGameWin::create(LayerGamePlay* screen, int level, int totalWaves, int currentWave,
                                    bool cropUntouched, bool obstaclesCleared, int medal)
@@ -35,28 +61,45 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     auto on = [this](void (LayerGameWin::*handler)(Node*)) {
         return [this, handler](Node* sender) { (this->*handler)(sender); };
     };
-    dialogs::layOutBoard(this, 100, "gamepass/gamewinbg.png", 256,
+    dialogs::layOutBoard(this, 100, "gamepass/winboard.png", 256,
                          {{"gamepass/gamenextbtn.png", {448, 135}, on(&LayerGameWin::onNextLevel)},
                           {"gamepass/gamemorebtn.png", {603, 135}, on(&LayerGameWin::onMore)},
                           {"gamepass/gamemenubtn.png", {297, 135}, on(&LayerGameWin::onSelectMenu)}});
 
+    // Every row stands centred on the board (x 448): the board's picture holds the names, here
+    // go the marks and the numbers.
     const float lift = dialogs::boardLift();
-    Sprite* obstaclesMark = menus::fileSprite(obstaclesCleared ? "gamepass/getbg.png" : "gamepass/nogetbg.png");
-    obstaclesMark->setPosition(395, 221 + lift);
-    addChild(obstaclesMark, 10);
-    Sprite* cropMark = menus::fileSprite(cropUntouched ? "gamepass/getbg.png" : "gamepass/nogetbg.png");
-    cropMark->setPosition(612, 223 + lift);
-    addChild(cropMark, 10);
+    const struct {
+        bool got;
+        float x;
+    } marks[] = {{obstaclesCleared, 448 - kMarkOffset}, {cropUntouched, 448 + kMarkOffset}};
+    for (const auto& m : marks) {
+        Sprite* mark = menus::fileSprite(m.got ? "gamepass/getbg.png" : "gamepass/nogetbg.png");
+        mark->setScale(kMarkScale);
+        mark->setPosition(m.x, kMarkY + lift);
+        addChild(mark, 10);
+    }
     goldEarned = goldFor(cropUntouched, obstaclesCleared);
 
-    TivNumber2* gold = TivNumber2::create(goldEarned, 16, 18, 22, 1);
-    gold->setPosition(478, 300 + lift);
-    addChild(gold, 4);
+    // The gold reward: the gold icon and the number counting up to what was won.
+    goldNumber = TivNumber2::create(0, 16, 18, 22, 1);
+    goldNumber->setScale(kGoldScale);
+    goldNumber->setNumberWithAnimation(goldEarned);
+    Sprite* goldIcon = menus::fileSprite("gamepass/goldicon.png");
+    const float digitsWidth = digitsWide(goldEarned, 16, 18) * kGoldScale;
+    const float rowWidth = goldIcon->getContentSize().width + kIconGap + digitsWidth;
+    const float rowLeft = 448 - rowWidth / 2;
+    goldIcon->setPosition(rowLeft + goldIcon->getContentSize().width / 2, kGoldY + 11 * kGoldScale + lift);
+    addChild(goldIcon, 4);
+    goldNumber->setPosition(rowLeft + goldIcon->getContentSize().width + kIconGap, kGoldY + lift);
+    addChild(goldNumber, 4);
+
+    // The waves held end at the slash, the total begins after it, whatever their digits.
     TivNumber2* total = TivNumber2::create(totalWaves, 12, 20, 27, 4);
-    total->setPosition(453, 253 + lift);
+    total->setPosition(kTotalWavesX, kWavesY + lift);
     addChild(total, 4);
     wavesNumber = TivNumber2::create(currentWave - 1, 12, 20, 27, 3);
-    wavesNumber->setPosition(currentWave > 10 ? 416 : 422, 254 + lift);
+    wavesNumber->setPosition(kHeldWavesEnd - digitsWide(currentWave - 1, 12, 20), kWavesY + lift);
     addChild(wavesNumber, 4);
 
     Sprite* harvest = menus::fileSprite(obstaclesCleared ? "gamepass/harvet01.png" : "gamepass/harvet02.png");

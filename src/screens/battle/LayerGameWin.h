@@ -30,6 +30,8 @@ public:
 
     int getGoldEarned() const { return goldEarned; }
     TivNumber2* getWavesNumber() const { return wavesNumber; }
+    // The gold reward's number, counting up from 0 to the gold earned.
+    TivNumber2* getGoldNumber() const { return goldNumber; }
     platform::Sprite* getMedal() const { return medalSprite; }
 
     // Gold for the two marks.
@@ -40,5 +42,6 @@ private:
     int level = 0;
     int goldEarned = 0;
     TivNumber2* wavesNumber = nullptr;
+    TivNumber2* goldNumber = nullptr;
     platform::Sprite* medalSprite = nullptr;  // a child
 };

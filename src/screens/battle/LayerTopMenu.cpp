@@ -16,6 +16,13 @@ using namespace platform;
 
 namespace {
 
+// One digit stands at 422 and is 16 wide at its scale; two are 25.6 wide.
+constexpr float kTwoDigitWaveX = 412;
+
+}  // namespace
+
+namespace {
+
 const Vec2 kSpeedShown{601, 487};
 const Vec2 kSpeedHidden{-701, -487};
 
@@ -83,7 +90,8 @@ bool LayerTopMenu::init(LayerGamePlay* owner, int creationKind)
 void LayerTopMenu::setLabelCurWave(int wave)
 {
     currentWave->setNumberWithAnimation(wave);
-    currentWave->setPosition(origin.x + (wave > 9 ? 417 : 422), origin.y + 478);
+    // Two digits end where one does, just before the plaque's slash: "14/15", not "14 /15".
+    currentWave->setPosition(origin.x + (wave > 9 ? kTwoDigitWaveX : 422), origin.y + 478);
 }
 
 void LayerTopMenu::setLabelTotalWaves(int waves) { totalWaves->setNumberWithAnimation(waves); }

@@ -25,9 +25,10 @@ public:
     bool isUnderSomeOneTurret(platform::Vec2 p) const override;
     int getTurretType(platform::Vec2 p) const override;
     const platform::Vector<TurretSelectorItem>& getItems() const { return items; }
+    // The icon under `p` (in the map's space), greyed or not, or null.
+    TurretSelectorItem* itemUnder(platform::Vec2 p) const;
 
 private:
-    TurretSelectorItem* itemUnder(platform::Vec2 p) const;
 
     int itemCount = 0;
     platform::Vector<TurretSelectorItem> items;

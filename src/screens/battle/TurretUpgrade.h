@@ -33,6 +33,7 @@ public:
     void check(TurretBase* turret) override;
     bool isUnderBtnU(platform::Vec2 p) const override;
     bool isUnderBtnR(platform::Vec2 p) const override;
+    bool isAtTopLevel() const { return atTopLevel; }
     platform::Sprite* getUpgradeSprite() const { return upgradeButton; }
     platform::Sprite* getSellSprite() const { return sellButton; }
     platform::Sprite* getRangeSprite() const { return rangeSprite; }

@@ -100,7 +100,7 @@ bool LayerHelp::init(int helpMode)
         addChild(view, layout[tab].z);
         tabViews[tab] = view;
     }
-    tabViews[0]->setContentOffset(offsetForPage(introducePage), false);
+    tabViews[0]->setContentOffset(offsetForPage(pages[0]), false);
 
     // Each title is the 390 × 89 rectangle at the corner of its picture.
     for (int tab = 0; tab < kTabs; ++tab) {
@@ -128,10 +128,32 @@ bool LayerHelp::init(int helpMode)
         menu->addChild(item);
     }
     addChild(menu, 10);
+    showPageDots();
     return true;
 }
 
 Vec2 LayerHelp::offsetForPage(int page) const { return {-visibleSize.width * (page - 1), 0}; }
+
+int LayerHelp::getPageCount(int tab) const { return tab == 2 ? kTurretPages : kIntroducePages; }
+
+void LayerHelp::showPageDots()
+{
+    if (pageDots) pageDots->removeFromParent();
+    pageDots = Node::create();
+    addChild(pageDots, 11);
+    // The guide's and the enemies' pages carry their own row of dots in their pictures.
+    if (currentTab != 2) return;
+    const int count = getPageCount(currentTab);
+    // Between the home button and the right edge, low under the pictures.
+    constexpr float kGap = 24;
+    const float left = visibleCenter.x - kGap * static_cast<float>(count - 1) / 2;
+    for (int page = 1; page <= count; ++page) {
+        Sprite* dot = menus::frameSprite(page == pages[currentTab] ? "mainlayer/whitepoint.png" : "mainlayer/graypoint.png");
+        dot->setScale(page == pages[currentTab] ? 1.3f : 1.0f);
+        dot->setPosition(left + kGap * static_cast<float>(page - 1), visibleOrigin.y + 18);
+        pageDots->addChild(dot);
+    }
+}
 
 void LayerHelp::switchToTab(int tab)
 {
@@ -139,6 +161,10 @@ void LayerHelp::switchToTab(int tab)
     if (titleFrames[tab]) title->setSpriteFrame(titleFrames[tab].get());
     for (int other = 0; other < kTabs; ++other) tabViews[other]->setVisible(other == tab);
     currentTab = tab;
+    // A tab opens on its first page, whatever page it was left on.
+    pages[tab] = 1;
+    tabViews[tab]->setContentOffset(offsetForPage(1), false);
+    showPageDots();
     Trace::write(TraceEvent("help-tab").add("tab", tab));
 }
 
@@ -151,10 +177,11 @@ void LayerHelp::menuBack3(Node*) { switchToTab(2); }
 void LayerHelp::adjustView(float dx)
 {
     const int step = dx < 0 ? 1 : -1;
-    int& page = currentTab == 2 ? turretPage : introducePage;
-    page = std::clamp(page + step, 1, currentTab == 2 ? kTurretPages : kIntroducePages);
+    int& page = pages[currentTab];
+    page = std::clamp(page + step, 1, getPageCount(currentTab));
     menus::playSlideSound();
     tabViews[currentTab]->setContentOffset(offsetForPage(page), true);
+    showPageDots();
     Trace::write(TraceEvent("help-page").add("tab", currentTab).add("page", page));
 }
 
@@ -165,7 +192,7 @@ void LayerHelp::menuBackMain(Node*)
         if (removeHelpLayer_) removeHelpLayer_();
         return;
     }
-    menus::replaceSceneWithFade(menus::createWelcomeScene());
+    menus::replaceSceneWithFade(mode == kModeThemeSelect ? menus::createThemeSelectScene() : menus::createWelcomeScene());
 }
 
 void LayerHelp::onEnter()

@@ -28,6 +28,8 @@ class LayerHelp : public korvanel::TivBaseLayer,
                   public platform::KeypadHandler {
 public:
     static constexpr int kModeBattle = 2;
+    // Opened from the theme select, whose home it returns to; any other mode goes to the main menu.
+    static constexpr int kModeThemeSelect = 3;
     static constexpr int kTabs = 3;
 
     static LayerHelp* create(int mode);
@@ -44,10 +46,12 @@ public:
     void setRemoveHelpLayer(std::function<void()> removeHelpLayer) { removeHelpLayer_ = std::move(removeHelpLayer); }
 
     int getCurrentTab() const { return currentTab; }
-    // The page the current tab shows.
-    int getPage() const { return currentTab == 2 ? turretPage : introducePage; }
+    // The page the current tab shows; each tab keeps its own and opens on its first.
+    int getPage() const { return pages[currentTab]; }
+    int getPageCount(int tab) const;
     korvanel::TivScrollView* getTabView(int tab) const { return tabViews[tab]; }
     platform::Sprite* getTitle() const { return title; }
+    platform::Node* getPageDots() const { return pageDots; }
 
     void onEnter() override;
     void onExit() override;
@@ -59,11 +63,14 @@ public:
 private:
     void switchToTab(int tab);
     platform::Vec2 offsetForPage(int page) const;
+    // The row of dots under the turret tab's pages, the current one white (the other tabs'
+    // pictures carry their own).
+    void showPageDots();
 
     int mode = 1;
     int currentTab = 0;
-    int introducePage = 1;  // shared by the first two tabs
-    int turretPage = 1;
+    std::array<int, kTabs> pages{1, 1, 1};
+    platform::Node* pageDots = nullptr;
     menus::PageSwipe swipe;
     std::array<korvanel::TivScrollView*, kTabs> tabViews{};
     std::array<platform::RefPtr<platform::SpriteFrame>, kTabs> titleFrames;

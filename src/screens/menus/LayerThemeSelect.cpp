@@ -12,6 +12,7 @@
 #include "platform/trace/Trace.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
+#include "screens/menus/LayerHelp.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
 #include "screens/menus/SubjectItem.h"
@@ -155,7 +156,8 @@ void LayerThemeSelect::menuBack(Node*)
 void LayerThemeSelect::menuHelp(Node*)
 {
     menus::playSelectSound();
-    menus::replaceSceneWithFade(menus::createHelpScene(1));
+    // The help comes back here, where the player opened it.
+    menus::replaceSceneWithFade(menus::createHelpScene(LayerHelp::kModeThemeSelect));
 }
 
 void LayerThemeSelect::onEnter()

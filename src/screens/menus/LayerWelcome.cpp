@@ -13,6 +13,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "presentation/MusicManager.h"
+#include "screens/menus/LeaveGameDialog.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
 #include "screens/menus/ResumeOffer.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int kShopOverlayTag = 9900;
+constexpr int kResumeOfferTag = 9901;
+constexpr int kLeaveDialogTag = 9902;
 
 }  // namespace
 
@@ -70,7 +73,7 @@ bool LayerWelcome::init()
 
     // A battle that did not end is offered first.
     if (std::optional<BattleJournalContents> left = BattleJournal::findLeftBattle())
-        addChild(ResumeOffer::create(left->head.theme, left->head.level), 100);
+        addChild(ResumeOffer::create(left->head.theme, left->head.level), 100, kResumeOfferTag);
     return true;
 }
 
@@ -153,15 +156,22 @@ void LayerWelcome::onExit()
 
 void LayerWelcome::keyBackClicked()
 {
-    // With a shop open the key steps out of it, as its close buttons do, rather than leaving the
-    // game from under it.
+    // One level back, as on a phone: the resume offer is declined, a shop steps out as its close
+    // buttons do, the question to leave is answered No; only on the bare menu does the key ask
+    // whether to leave.
+    if (auto* offer = dynamic_cast<ResumeOffer*>(getChildByTag(kResumeOfferTag)); offer && offer->isVisible()) {
+        offer->answerNo();
+        return;
+    }
     if (auto* shop = dynamic_cast<ShopOverlay*>(getChildByTag(kShopOverlayTag))) {
         shop->backKey();
         return;
     }
-    // Leaving is the host's to do: it closes the application or asks the player first.
-    Trace::write(TraceEvent("exit-requested"));
-    korvanel::TivBridge::exit(0);
+    if (auto* leave = dynamic_cast<LeaveGameDialog*>(getChildByTag(kLeaveDialogTag))) {
+        if (leave->isVisible()) leave->answerNo();
+        return;
+    }
+    addChild(LeaveGameDialog::create(), 100, kLeaveDialogTag);
 }
 
 void LayerWelcome::keyMenuClicked() {}

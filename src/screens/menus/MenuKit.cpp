@@ -77,6 +77,15 @@ MenuItemSprite* fileButton(const std::string& normal, const std::string& pressed
     return buttonOf(fileSprite(normal), pressed.empty() ? nullptr : fileSprite(pressed), std::move(callback));
 }
 
+void setDimmed(MenuItemSprite* item, bool dimmed)
+{
+    if (!item) return;
+    const Color3B shade = dimmed ? Color3B{120, 120, 120} : Color3B{255, 255, 255};
+    if (Node* normal = item->getNormalImage()) normal->setColor(shade);
+    item->setOpacity(dimmed ? 200 : 255);
+    item->setCascadeOpacityEnabled(true);
+}
+
 Menu* menuWith(MenuItem* item, Vec2 position)
 {
     item->setPosition(position);

@@ -40,6 +40,8 @@ platform::MenuItemSprite* frameButton(const std::string& normal, const std::stri
 // The same of picture files.
 platform::MenuItemSprite* fileButton(const std::string& normal, const std::string& pressed,
                                      platform::MenuItem::Callback callback);
+// A button that cannot act now looks dimmed; it keeps taking taps, so that it can say why.
+void setDimmed(platform::MenuItemSprite* item, bool dimmed);
 // A menu of its own holding `item`, the menu at the origin and the item at `position`.
 platform::Menu* menuWith(platform::MenuItem* item, platform::Vec2 position);
 

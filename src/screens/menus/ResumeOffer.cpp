@@ -5,12 +5,9 @@
 #include "platform/actions/RemoveSelf.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Director.h"
-#include "platform/sprites/Sprite.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuItemSprite.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/QuestionBoard.h"
 
 using namespace platform;
 
@@ -24,33 +21,8 @@ std::string ResumeOffer::question(int theme, int level)
 bool ResumeOffer::init(int theme, int level)
 {
     if (!LayerColor::init({0, 0, 0, 150})) return false;
-    Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const Size size = director->getVisibleSize();
-    const Vec2 center{origin.x + size.width / 2, origin.y + size.height / 2};
-
-    Sprite* board = menus::fileSprite("resume/resumebg.png");
-    board->setPosition(center);
-    addChild(board, 1);
-    Label* text = Label::create(question(theme, level), "Arial", 26, {440, 0}, TextHAlignment::CENTER);
-    text->setAnchorPoint({0.5f, 0.5f});
-    text->setPosition(center.x, center.y + 10);
-    text->setColor({90, 52, 20});
-    addChild(text, 2);
-
-    struct Answer {
-        const char* file;
-        float dx;
-        void (ResumeOffer::*handler)();
-    };
-    for (const Answer& answer : {Answer{"resume/yesbtn.png", -100, &ResumeOffer::answerYes},
-                                 Answer{"resume/nobtn.png", 100, &ResumeOffer::answerNo}}) {
-        auto handler = answer.handler;
-        MenuItemSprite* item = menus::fileButton(answer.file, "", [this, handler](Node*) { (this->*handler)(); });
-        Menu* menu = menus::menuWith(item, {center.x + answer.dx, center.y - 90});
-        menu->setHandlerPriority(kTouchPriority - 1);
-        addChild(menu, 3);
-    }
+    menus::layOutQuestionBoard(
+        this, question(theme, level), 26, [this] { answerYes(); }, [this] { answerNo(); }, kTouchPriority);
     Trace::write(TraceEvent("resume-offered").add("theme", theme).add("level", level));
     return true;
 }

@@ -4,7 +4,11 @@
 #include "data/GameGlobal.h"
 #include "platform/base/Ref.h"
 #include "platform/sprites/Sprite.h"
+#include "platform/trace/Trace.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayerColor.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/PlayerTexts.h"
 
 using namespace platform;
 
@@ -20,6 +24,22 @@ const char* SelectMapItem::medalFrame(int grade)
     }
 }
 
+void SelectMapItem::addPlayCue()
+{
+    // In the card's lower right corner, clear of the medals and of the map's name.
+    const texts::PlayerText& line = texts::playerText(texts::TextId::PLAY);
+    Label* label = Label::create(line.text, texts::kFont, line.fontSize);
+    const Size text = label->getContentSize();
+    const Size size{text.width + 24, text.height + 8};
+    LayerColor* cue = LayerColor::create({70, 160, 60, 230}, size.width, size.height);
+    const Size card = getContentSize();
+    cue->setPosition(card.width - size.width - 26, 22);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(size.width / 2, size.height / 2);
+    cue->addChild(label);
+    addChild(cue, 2, kPlayCueTag);
+}
+
 bool SelectMapItem::init(int map)
 {
     if (!Node::init()) return false;
@@ -33,7 +53,10 @@ bool SelectMapItem::init(int map)
     setContentSize(picture->getContentSize());
     setAnchorPoint({0.5f, 0.5f});
 
-    if (global.isPassLevel(map)) {
+    const bool open = global.isPassLevel(map);
+    Trace::write(TraceEvent("map-card").add("map", map).add("medal", open ? global.getMedalByMapIdx(map) : 0).add("open", open));
+    if (open) {
+        addPlayCue();
         const std::string medal = medalFrame(global.getMedalByMapIdx(map));
         if (!medal.empty()) {
             Sprite* sprite = menus::frameSprite(medal);

@@ -16,9 +16,12 @@ public:
     bool init(int theme);
 
     platform::Label* getProgressLabel() const { return progress; }
+    // The medals won in the theme, "won/possible"; null while the theme is closed.
+    platform::Label* getMedalsLabel() const { return medalsLabel; }
     platform::Sprite* getLock() const { return lock; }
 
 private:
     platform::Label* progress = nullptr;
+    platform::Label* medalsLabel = nullptr;
     platform::Sprite* lock = nullptr;
 };

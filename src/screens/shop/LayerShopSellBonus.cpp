@@ -16,6 +16,7 @@
 #include "presentation/TivNumber2.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/RefusalNote.h"
 #include "screens/shop/SelectBonusItem.h"
 #include "screens/shop/ShopHost.h"
 
@@ -119,6 +120,8 @@ void LayerShopSellBonus::createSellBtn(int price)
     MenuItemSprite* sell = menus::fileButton(name + "1.png", name + "2.png", [this](Node* sender) { sellFun(sender); });
     sellMenu = dialogs::overBlocker(menus::menuWith(sell, {548, 64}));
     addChild(sellMenu, 11);
+    sellButton = sell;
+    dimSellButton();
     description = menus::fileSprite("shop/bonusbg" + std::to_string(page) + std::to_string(slot) + ".png");
     description->setPosition(456, 173);
     addChild(description, 0);
@@ -144,11 +147,21 @@ void LayerShopSellBonus::leftBtn(Node*) { adjustView(-1); }
 
 void LayerShopSellBonus::rightBtn(Node*) { adjustView(1); }
 
-void LayerShopSellBonus::sellFun(Node*)
+void LayerShopSellBonus::dimSellButton()
+{
+    const int item = 5 * (page - 1) + (slot - 1);
+    menus::setDimmed(sellButton, GameGlobal::sharedGlobal().getCollectItemNums(item) < 1);
+}
+
+void LayerShopSellBonus::sellFun(Node* sender)
 {
     const int price = priceOf(page, slot);
     const int item = 5 * (page - 1) + (slot - 1);
-    if (GameGlobal::sharedGlobal().getCollectItemNums(item) < 1) return;
+    if (GameGlobal::sharedGlobal().getCollectItemNums(item) < 1) {
+        Trace::write(TraceEvent("sale-refused").add("item", item));
+        if (sender) feedback::refuse(texts::TextId::NONE_TO_SELL, sender->convertToWorldSpaceAR({0, 0}));
+        return;
+    }
     if (ShopLedger::sellItem(GameGlobal::sharedGlobal(), item, price) != ShopLedger::Outcome::DONE) return;
     getCard(page)->sellBounsnumber(slot, page, 1);
     showGold();
@@ -156,7 +169,11 @@ void LayerShopSellBonus::sellFun(Node*)
         TraceEvent("item-sold").add("item", item).add("price", price).add("gold", store()->getCurrentGold(false)));
 }
 
-void LayerShopSellBonus::showGold() { gold->setNumberWithAnimation(store()->getCurrentGold(false)); }
+void LayerShopSellBonus::showGold()
+{
+    gold->setNumberWithAnimation(store()->getCurrentGold(false));
+    dimSellButton();
+}
 
 void LayerShopSellBonus::closeFun(Node*)
 {

@@ -8,6 +8,7 @@
 
 namespace platform {
 class Menu;
+class MenuItemSprite;
 class Node;
 class Sprite;
 }  // namespace platform
@@ -57,6 +58,7 @@ public:
     void onTouchCancelled(platform::Touch& touch) override;
 
 private:
+    void dimSellButton();
     platform::Vec2 offsetOfPage() const;
 
     int mode = 1;
@@ -69,5 +71,6 @@ private:
     platform::Sprite* highlight = nullptr;
     platform::Sprite* description = nullptr;
     platform::Menu* sellMenu = nullptr;
+    platform::MenuItemSprite* sellButton = nullptr;
     TivNumber2* gold = nullptr;
 };

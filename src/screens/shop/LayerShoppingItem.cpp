@@ -15,6 +15,7 @@
 #include "presentation/TivNumber2.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/RefusalNote.h"
 #include "screens/shop/ShopHost.h"
 
 using namespace platform;
@@ -145,6 +146,8 @@ bool LayerShoppingItem::init(int shopMode, ShopHost* shopHost)
     buy->setTag(kProps[0].buyTag);
     buyMenu = dialogs::overBlocker(menus::menuWith(buy, kBuyButton));
     addChild(buyMenu, 5);
+    buyButton = buy;
+    dimBuyButton();
 
     MenuItemSprite* sell = menus::fileButton("shop/sellbonusbtn1.png", "shop/sellbonusbtn2.png",
                                              [this](Node* sender) { goShopSellBonus(sender); });
@@ -177,6 +180,8 @@ void LayerShoppingItem::shopDesc(Node* sender)
         buy->setTag(prop.buyTag);
         buyMenu = dialogs::overBlocker(menus::menuWith(buy, kBuyButton));
         addChild(buyMenu, 5);
+        buyButton = buy;
+        dimBuyButton();
         return;
     }
 }
@@ -191,6 +196,7 @@ void LayerShoppingItem::buyProp(Node* sender)
         if (before < prop.price) {
             Trace::write(
                 TraceEvent("prop-refused").add("prop", prop.name).add("gold", before).add("price", prop.price));
+            feedback::refuse(texts::TextId::NOT_ENOUGH_GOLD, sender->convertToWorldSpaceAR({0, 0}));
             return;
         }
         if (ShopLedger::buyProp(kindOf(i), prop.price) != ShopLedger::Outcome::DONE) return;
@@ -205,7 +211,17 @@ void LayerShoppingItem::buyProp(Node* sender)
     }
 }
 
-void LayerShoppingItem::showGold() { gold->setNumberWithAnimation(getCoins()); }
+void LayerShoppingItem::showGold()
+{
+    gold->setNumberWithAnimation(getCoins());
+    dimBuyButton();
+}
+
+void LayerShoppingItem::dimBuyButton()
+{
+    // Dimmed, it still answers a tap with the reason it cannot buy.
+    if (buyButton) menus::setDimmed(buyButton, getCoins() < kProps[selected].price);
+}
 
 void LayerShoppingItem::closeFun(Node*)
 {

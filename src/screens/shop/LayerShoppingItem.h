@@ -6,6 +6,7 @@
 
 namespace platform {
 class Menu;
+class MenuItemSprite;
 class Node;
 class Sprite;
 }  // namespace platform
@@ -57,6 +58,7 @@ public:
 
 private:
     void placeCount(int index);
+    void dimBuyButton();
 
     int mode = 1;
     ShopHost* host = nullptr;  // the parent
@@ -64,6 +66,7 @@ private:
     platform::Sprite* highlight = nullptr;
     platform::Sprite* description = nullptr;
     platform::Menu* buyMenu = nullptr;
+    platform::MenuItemSprite* buyButton = nullptr;
     TivNumber2* gold = nullptr;
     TivNumber2* counts[5] = {};
 };

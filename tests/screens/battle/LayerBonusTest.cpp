@@ -40,8 +40,9 @@ TEST_F(LayerBonusTest, SlidesInAndOutWithTheButtonsTakingTurns)
     show(panel);
     for (int k = 1; k <= LayerBonus::kItems; ++k)
         EXPECT_EQ(panel->getItemIcon(k)->getPosition(), LayerBonus::iconHiddenAt(k));
-    EXPECT_TRUE(panel->getSlideOutButton()->isVisible());
-    EXPECT_FALSE(panel->getSlideInButton()->isVisible());
+    // Closed at first, with its way in showing.
+    EXPECT_FALSE(panel->getSlideOutButton()->isVisible());
+    EXPECT_TRUE(panel->getSlideInButton()->isVisible());
     panel->bonusMoveRight();
     step(6);  // item 1 starts after 0.08 s and is in after 0.23 s; item 5 only after 0.4 s
     EXPECT_NE(panel->getItemIcon(1)->getPosition(), LayerBonus::iconHiddenAt(1));
@@ -56,9 +57,25 @@ TEST_F(LayerBonusTest, SlidesInAndOutWithTheButtonsTakingTurns)
     for (int k = 1; k <= LayerBonus::kItems; ++k)
         EXPECT_EQ(panel->getItemIcon(k)->getPosition(), LayerBonus::iconHiddenAt(k));
     EXPECT_TRUE(panel->getSlideInButton()->isVisible()) << "shown when item 1 is out";
-    tap(Vec2(2, 256));
+    tap(Vec2(30, 256));
     step(36);
     EXPECT_EQ(panel->getItemIcon(3)->getPosition(), LayerBonus::iconShownAt(3)) << "the slide-in button works";
+}
+
+// Both tabs stand whole on the screen and are at least 56 x 88, a thumb's size.
+TEST_F(LayerBonusTest, TheTabsAreWholeOnScreenAndThumbSized)
+{
+    LayerBonus* panel = LayerBonus::create();
+    show(panel);
+    for (platform::Menu* tab : {panel->getSlideInButton(), panel->getSlideOutButton()}) {
+        ASSERT_FALSE(tab->getChildren().empty());
+        platform::Node* item = tab->getChildren().at(0);
+        const platform::Rect box = item->getBoundingBox();
+        EXPECT_GE(box.size.width, 56);
+        EXPECT_GE(box.size.height, 88);
+        EXPECT_GE(box.origin.x, 0) << "not cut by the left edge";
+        EXPECT_GE(box.origin.y, 0);
+    }
 }
 
 TEST_F(LayerBonusTest, AnItemWonIsCountedAndStoredAtOnce)

@@ -53,6 +53,29 @@ TEST_F(LayerGamePlayTest, TheCountdownHoldsTheMapAndStartsPlayAfterThreePointFou
     EXPECT_EQ(traced("battle-screen").size(), 1u);
 }
 
+// The back key during the countdown opens the pause dialog over it: the countdown stands still
+// and steps out of sight, and comes back where it stood once the dialog is closed by the key.
+TEST_F(LayerGamePlayTest, BackDuringTheCountdownPausesItBehindTheDialog)
+{
+    openBattle();
+    step(60);
+    pressBack();
+    ASSERT_NE(screen->getPauseDialog(), nullptr);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PAUSE_DIALOG);
+    ASSERT_NE(screen->getCountdownLayer(), nullptr);
+    EXPECT_FALSE(screen->getCountdownLayer()->isVisible()) << "it would darken the dialog";
+    step(kCountdownFrames);
+    EXPECT_NE(screen->getCountdownLayer(), nullptr) << "it does not run out behind the dialog";
+    pressBack();
+    step(30);  // the dialog slides out
+    EXPECT_EQ(screen->getMode(), Screen::MODE_NOT_STARTED);
+    EXPECT_TRUE(screen->getCountdownLayer()->isVisible());
+    EXPECT_TRUE(mapPaused());
+    step(kCountdownFrames - 60);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+    EXPECT_FALSE(mapPaused());
+}
+
 TEST_F(LayerGamePlayTest, PauseButtonThenBackKeyKeepsTheGamePausedBehindTheDialog)
 {
     startBattle();
@@ -149,9 +172,6 @@ TEST_F(LayerGamePlayTest, ALostBattleShowsTheFailDialogAndItsReplayStartsAgain)
     EXPECT_EQ(traced("fail-dialog").size(), 1u);
     // The outcome is on disk when the dialog shows.
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(writable.path()) / "subject.txt"));
-    // A key or a prop now changes nothing.
-    pressBack();
-    EXPECT_EQ(screen->getMode(), Screen::MODE_OUTCOME);
     step(60);
     screen->getFailDialog()->onReStart(nullptr);
     step();
@@ -161,12 +181,21 @@ TEST_F(LayerGamePlayTest, ALostBattleShowsTheFailDialogAndItsReplayStartsAgain)
     EXPECT_EQ(traced("battle-restart").size(), 1u);
 }
 
-TEST_F(LayerGamePlayTest, TheFailDialogMenuButtonLeadsToMapSelect)
+// The back key on the fail dialog does what its Menu button does.
+TEST_F(LayerGamePlayTest, TheFailDialogMenuButtonAndTheBackKeyLeadToMapSelect)
 {
-    startBattle();
-    ASSERT_TRUE(stepUntil([&] { return screen->getFailDialog() != nullptr; }, 6000));
-    screen->getFailDialog()->onSelectMenu(nullptr);
-    EXPECT_EQ(runningSceneName(), "LayerMapSelect");
+    for (bool key : {false, true}) {
+        SCOPED_TRACE(key ? "back key" : "menu button");
+        startBattle();
+        ASSERT_TRUE(stepUntil([&] { return screen->getFailDialog() != nullptr; }, 6000));
+        const std::size_t before = traced("scene").size();
+        if (key)
+            pressBack();
+        else
+            screen->getFailDialog()->onSelectMenu(nullptr);
+        EXPECT_EQ(runningSceneName(), "LayerMapSelect");
+        EXPECT_EQ(traced("scene").size(), before + 1) << "one change of screen";
+    }
 }
 
 TEST_F(LayerGamePlayTest, TheFailDialogPlacesTheWaveReachedByItsDigits)
@@ -190,13 +219,15 @@ TEST_F(LayerGamePlayTest, TheWinDialogCreditsFiveGoldPerMarkAndShowsTheWavesHeld
         int currentWave;
         float wavesX;
     };
-    const Case cases[] = {{true, true, 10, 11, 416}, {false, false, 0, 10, 422}, {true, false, 5, 5, 422}};
+    const Case cases[] = {{true, true, 10, 11, 458}, {false, false, 0, 10, 470}, {true, false, 5, 5, 470}};
     for (const Case& c : cases) {
         setGold(7);
         LayerGameWin* dialog = LayerGameWin::create(nullptr, 2, 10, c.currentWave, c.cropUntouched, c.obstaclesCleared);
         EXPECT_EQ(dialog->getGoldEarned(), c.gold);
         EXPECT_EQ(gold(), 7 + c.gold);
+        EXPECT_EQ(dialog->getGoldNumber()->getCurrentNumber(), c.gold) << "the reward counts up to the gold won";
         EXPECT_EQ(dialog->getWavesNumber()->getCurrentNumber(), c.currentWave - 1);
+        // The waves held end at the board's slash with one digit or two.
         EXPECT_EQ(dialog->getWavesNumber()->getPosition().x, c.wavesX);
     }
 }
@@ -258,14 +289,16 @@ TEST_F(LayerGamePlayTest, TheHelpHoldsTheBarAndTheMapUntilItCloses)
     EXPECT_FALSE(mapPaused());
 }
 
-TEST_F(LayerGamePlayTest, TheWaveCounterStepsLeftForTwoDigits)
+// Two digits end where one does, so that "14/15" reads without a gap at the slash: the number
+// steps left by one digit's advance (12 at scale 0.8, 9.6, rounded to 10).
+TEST_F(LayerGamePlayTest, TheWaveCounterStepsLeftByADigitForTwoDigits)
 {
     startBattle();
     LayerTopMenu* bar = screen->getTopMenu();
     bar->setLabelCurWave(9);
     const float nine = bar->getCurrentWaveNumber()->getPosition().x;
     bar->setLabelCurWave(10);
-    EXPECT_EQ(bar->getCurrentWaveNumber()->getPosition().x, nine - 5);
+    EXPECT_EQ(bar->getCurrentWaveNumber()->getPosition().x, nine - 10);
 }
 
 }  // namespace

@@ -15,6 +15,14 @@
 #include <cmath>
 #include <string>
 
+#include "battle/TivTMXTiledMap.h"
+#include "platform/ui/Label.h"
+#include "screens/battle/LayerGameWin.h"
+#include "screens/menus/PlayerTexts.h"
+
+#include <string>
+#include <vector>
+
 namespace {
 
 using testsupport::BattleFixture;
@@ -57,9 +65,17 @@ TEST_F(NewTurretHintTest, TheCardSpinsInAndItsButtonStartsTheCountdown)
     ASSERT_NE(screen->getHintButton(), nullptr);
     // The bar stays blocked behind it.
     tap({700, 486});
+    EXPECT_EQ(screen->getMode(), Screen::MODE_OVERLAY);
+    // The back key opens the pause dialog over the card; a second press closes it, and the card
+    // is there again with the battle still held.
     pressBack();
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PAUSE_DIALOG);
+    EXPECT_NE(screen->getPauseDialog(), nullptr);
+    pressBack();
+    step(40);
     EXPECT_EQ(screen->getMode(), Screen::MODE_OVERLAY);
     EXPECT_EQ(screen->getPauseDialog(), nullptr);
+    EXPECT_TRUE(screen->getIsHeld());
 
     tap({448, 200});
     EXPECT_EQ(screen->getHintPicture(), nullptr);
@@ -83,6 +99,57 @@ TEST_F(NewTurretHintTest, ARestartCountsDownWithoutTheCard)
     screen->onReStart(1);
     EXPECT_NE(screen->getCountdownLayer(), nullptr);
     EXPECT_EQ(screen->getHintPicture(), nullptr);
+    step(kCountdownFrames);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+}
+
+// Under the spun-in card: the turret's line (map 3 brings in the arrow) and how to go on.
+TEST_F(NewTurretHintTest, TheCardSaysWhatTheTurretDoesAndHowToGoOn)
+{
+    openAnnouncedMap();
+    EXPECT_EQ(screen->getHintLines(), nullptr) << "not while the card comes in";
+    step(kSpinFrames);
+    ASSERT_NE(screen->getHintLines(), nullptr);
+    std::vector<std::string> lines;
+    for (platform::Node* child : screen->getHintLines()->getChildren())
+        if (auto* label = dynamic_cast<platform::Label*>(child)) lines.push_back(label->getString());
+    EXPECT_EQ(lines, (std::vector<std::string>{texts::turretLine(TURRET_ARROW).text, "Tap to continue"}));
+    tap({448, 200});
+    EXPECT_EQ(screen->getHintLines(), nullptr);
+}
+
+// A card once seen does not come again when the map is opened again.
+TEST_F(NewTurretHintTest, ASeenCardDoesNotComeAgain)
+{
+    openAnnouncedMap();
+    step(kSpinFrames);
+    tap({448, 200});
+    openBattle(1, kAnnouncedMap);
+    EXPECT_EQ(screen->getHintPicture(), nullptr);
+    EXPECT_NE(screen->getCountdownLayer(), nullptr);
+}
+
+// A new player who wins map 2 and goes on by Next meets the arrow turret's card as from map select.
+TEST_F(NewTurretHintTest, AMapReachedByNextShowsItsCard)
+{
+    openMapsUpTo(2);
+    openBattle(1, 2);
+    step(kCountdownFrames);
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    global.setMedal(3);
+    global.nextMap();
+    screen->getMap()->pauseMap();
+    screen->showForPass(5, 3);
+    step(60);
+    screen->getWinDialog()->onNextLevel(nullptr);
+    step();
+    EXPECT_EQ(global.getCurrentLevel(), kAnnouncedMap);
+    ASSERT_NE(screen->getHintPicture(), nullptr) << "the card of the arrow turret";
+    EXPECT_EQ(screen->getCountdownLayer(), nullptr);
+    EXPECT_EQ(screen->getMode(), Screen::MODE_OVERLAY);
+    step(kSpinFrames);
+    tap({448, 200});
+    ASSERT_NE(screen->getCountdownLayer(), nullptr);
     step(kCountdownFrames);
     EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
 }

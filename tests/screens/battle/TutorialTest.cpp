@@ -10,6 +10,7 @@
 #include "data/GameGlobal.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/Texture.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Menu.h"
 #include "screens/battle/LayerCountdown.h"
 #include "screens/battle/LayerTopMenu.h"
@@ -269,6 +270,13 @@ TEST_F(TutorialTest, ThePropHintClosesByItselfAfterFourSecondsAndIsStored)
         ASSERT_NE(label, nullptr) << tag;
         EXPECT_EQ(pictureOf(label), "topmenu/howtoplay" + std::to_string(tag - 243) + ".png");
     }
+    // The step says how the tornado and the bomb are used, by a drag or by two taps.
+    ASSERT_NE(screen->getChildByTag(255), nullptr);
+    bool saysTap = false;
+    for (platform::Node* child : screen->getChildByTag(255)->getChildren())
+        if (auto* text = dynamic_cast<platform::Label*>(child))
+            saysTap = text->getString().find("tap it, then the road") != std::string::npos;
+    EXPECT_TRUE(saysTap);
     tap({307, 37});  // the props wait too
     EXPECT_EQ(healCount(), 1);
     step(kFourSeconds - 20);
@@ -277,7 +285,7 @@ TEST_F(TutorialTest, ThePropHintClosesByItselfAfterFourSecondsAndIsStored)
     step(20);
     EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
     EXPECT_FALSE(screen->getMap()->isPause());
-    for (int tag = 250; tag <= 254; ++tag) EXPECT_EQ(screen->getChildByTag(tag), nullptr) << tag;
+    for (int tag = 250; tag <= 255; ++tag) EXPECT_EQ(screen->getChildByTag(tag), nullptr) << tag;
     EXPECT_EQ(screen->getTutorialShadow(), nullptr);
     EXPECT_EQ(Screen::readFirstShowHelp(), 1);
     EXPECT_EQ(screen->getFirstShowHelp(), 1);

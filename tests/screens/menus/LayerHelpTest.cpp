@@ -1,5 +1,5 @@
-// The help: three tabs with their own pages, one page counter shared by the first two, the
-// turret tab's six pages, and leaving to the main menu or back to the battle.
+// The help: three tabs, each with its own pages and dots, the turret tab's six pages, and leaving
+// to where it was opened from or back to the battle.
 #include "screens/menus/LayerHelp.h"
 
 #include "screens/support/MenuFixture.h"
@@ -54,21 +54,37 @@ TEST_F(LayerHelpTest, EachTabPagesWithinItsOwnRangeAndEveryTurnSlides)
     }
 }
 
-TEST_F(LayerHelpTest, TheFirstTwoTabsShareTheirPageButKeepTheirOwnOffsets)
+// Each tab has a page of its own and opens on its first: after page 4 of the guide, the enemies'
+// first swipe shows their page 2 (not 4). The turret tab's dots say where the player is (the other
+// tabs' pictures carry theirs).
+TEST_F(LayerHelpTest, EachTabKeepsItsOwnPageOpensOnItsFirstAndTheDotsFollow)
 {
+    auto currentDot = [](LayerHelp* layer) {
+        int current = -1;
+        const auto& dots = layer->getPageDots()->getChildren();
+        for (std::size_t i = 0; i < dots.size(); ++i)
+            if (dots.at(i)->getScale() > 1) current = static_cast<int>(i) + 1;
+        return current;
+    };
     LayerHelp* layer = open();
-    turn(2);
-    ASSERT_EQ(layer->getPage(), 3);
+    EXPECT_EQ(layer->getPageDots()->getChildrenCount(), 0u) << "the guide's pictures have their dots";
+    turn(3);
+    ASSERT_EQ(layer->getPage(), 4);
     layer->menuBack2(nullptr);
     EXPECT_EQ(layer->getCurrentTab(), 1);
     EXPECT_EQ(shown(layer), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(layer->getTabView(1)->getContentOffset().x, 0) << "switching tabs scrolls nothing";
+    EXPECT_EQ(layer->getPage(), 1);
     turn(1);
-    EXPECT_EQ(layer->getPage(), 4);
-    EXPECT_EQ(layer->getTabView(1)->getContentOffset().x, -896.0f * 3);
+    EXPECT_EQ(layer->getPage(), 2);
+    EXPECT_EQ(layer->getTabView(1)->getContentOffset().x, -896.0f);
     layer->menuBack3(nullptr);
-    EXPECT_EQ(layer->getPage(), 1) << "the turret tab counts its own pages";
-    EXPECT_EQ(shown(layer), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(layer->getPageDots()->getChildrenCount(), 6u) << "the turret tab has six pages";
+    EXPECT_EQ(currentDot(layer), 1);
+    turn(2);
+    EXPECT_EQ(currentDot(layer), 3);
+    layer->menuBack1(nullptr);
+    EXPECT_EQ(layer->getPage(), 1) << "the guide opens on its first page again";
+    EXPECT_EQ(layer->getTabView(0)->getContentOffset().x, 0);
 }
 
 TEST_F(LayerHelpTest, ATapTurnsNoPage)
@@ -80,17 +96,23 @@ TEST_F(LayerHelpTest, ATapTurnsNoPage)
     EXPECT_EQ(layer->getTabView(0)->getContentOffset().x, -18);
 }
 
-TEST_F(LayerHelpTest, FromTheMenusHomeAndBackLeadToTheMainMenu)
+// The help returns where it was opened from: the main menu, or the theme select.
+TEST_F(LayerHelpTest, HomeAndBackReturnWhereTheHelpWasOpened)
 {
-    for (bool key : {false, true}) {
-        SCOPED_TRACE(key ? "back key" : "home button");
-        LayerHelp* layer = open();
-        if (key)
-            pressBack();
-        else
-            layer->menuBackMain(nullptr);
-        EXPECT_EQ(runningSceneName(), "LayerWelcome");
-    }
+    const struct {
+        int mode;
+        const char* scene;
+    } origins[] = {{1, "LayerWelcome"}, {LayerHelp::kModeThemeSelect, "LayerThemeSelect"}};
+    for (const auto& origin : origins)
+        for (bool key : {false, true}) {
+            SCOPED_TRACE(std::string(origin.scene) + (key ? ", back key" : ", home button"));
+            LayerHelp* layer = open(origin.mode);
+            if (key)
+                pressBack();
+            else
+                layer->menuBackMain(nullptr);
+            EXPECT_EQ(runningSceneName(), origin.scene);
+        }
 }
 
 TEST_F(LayerHelpTest, InABattleBackAsksTheBattleScreenToRemoveTheHelp)

@@ -107,7 +107,7 @@ TEST_F(LayerMapSelectTest, TheTurretStripShowsTheChosenMapsTurretsAndIsKeptAtThe
     EXPECT_EQ(strip->getParent(), nullptr) << "the old strip is left behind";
 }
 
-TEST_F(LayerMapSelectTest, TheOverlayShowsOnClosedMapsOnly)
+TEST_F(LayerMapSelectTest, TheOverlayAndTheLockShowOnClosedMapsOnlyAndThePlayCueOnOpenOnes)
 {
     openMapsUpTo(2);
     LayerMapSelect* layer = open();
@@ -117,6 +117,10 @@ TEST_F(LayerMapSelectTest, TheOverlayShowsOnClosedMapsOnly)
     EXPECT_TRUE(layer->getOverlay()->isVisible()) << "map 3 is closed";
     EXPECT_NE(lockOf(layer, 3), nullptr);
     EXPECT_EQ(lockOf(layer, 2), nullptr);
+    // An open card says it can be played; a closed one has its lock instead.
+    platform::Node* cards = layer->getScrollView()->getContainer();
+    EXPECT_NE(cards->getChildByTag(2)->getChildByTag(SelectMapItem::kPlayCueTag), nullptr);
+    EXPECT_EQ(cards->getChildByTag(3)->getChildByTag(SelectMapItem::kPlayCueTag), nullptr);
 }
 
 TEST_F(LayerMapSelectTest, ATapAnywhereStartsTheChosenOpenMap)

@@ -1,5 +1,6 @@
 // The main menu: where its buttons lead, the sound and music switches, and the keys.
 #include "screens/menus/LayerWelcome.h"
+#include "screens/menus/LeaveGameDialog.h"
 
 #include "screens/support/MenuFixture.h"
 
@@ -100,12 +101,24 @@ TEST_F(LayerWelcomeTest, TheSwitchesTurnSoundAndMusicOffAndOnAndAreStored)
     EXPECT_NE(traced("sound-switch").back().find("\"sound\":true"), std::string::npos);
 }
 
-TEST_F(LayerWelcomeTest, TheBackKeyAsksToLeaveAndTheMenuStays)
+// The key asks first; a second press answers No and the game stays; Yes asks the host to leave.
+TEST_F(LayerWelcomeTest, TheBackKeyAsksBeforeLeavingAndASecondPressStays)
 {
-    open();
+    LayerWelcome* menu = open();
     pressBack();
-    EXPECT_EQ(traced("exit-requested").size(), 1u);
+    EXPECT_EQ(traced("leave-asked").size(), 1u);
+    EXPECT_TRUE(traced("exit-requested").empty());
+    pressBack();
+    step();
+    EXPECT_EQ(traced("leave-declined").size(), 1u);
+    EXPECT_TRUE(traced("exit-requested").empty());
     EXPECT_EQ(runningSceneName(), "LayerWelcome");
+    pressBack();
+    EXPECT_EQ(traced("leave-asked").size(), 2u) << "the menu asks again once the question has gone";
+    auto* dialog = dynamic_cast<LeaveGameDialog*>(menu->getChildByTag(9902));
+    ASSERT_NE(dialog, nullptr);
+    dialog->answerYes();
+    EXPECT_EQ(traced("exit-requested").size(), 1u);
 }
 
 }  // namespace
