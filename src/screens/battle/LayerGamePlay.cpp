@@ -527,7 +527,6 @@ void LayerGamePlay::restart()
         menus::replaceSceneWithFade(menus::createMapSelectScene());
         return;
     }
-    startJournal();
     updateCurWave(1);
     showTotalWaves();
     GameGlobal::sharedGlobal().setSpeedable(false);
@@ -537,6 +536,8 @@ void LayerGamePlay::restart()
     showCoinNums();
     korvanel::TivBridge::hideBanner();
     attemptOpening = {true, screenMarks()};
+    // The journal's head holds the attempt as it opens: its coins and its opening are set.
+    startJournal();
     addCountdown();
     mode = MODE_NOT_STARTED;
     gamestartPause();
