@@ -1,6 +1,7 @@
 // What journaling costs a battle frame: a frame of the director on an empty scene without a
-// journal, with one (its frame line appended and flushed), and with a tap in every frame (two more
-// lines). The difference is the journal's cost.
+// journal, with one (the stock looked at every frame, a sealed frame line flushed every 30th), and
+// with a tap in every frame (two sealed lines more, and the frame closed and flushed at once). The
+// difference is the journal's cost.
 //
 //   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j4
 //   ./build-rel/bench/bench_BattleJournalBench

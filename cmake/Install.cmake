@@ -2,7 +2,7 @@
 # launcher entry, the AppStream metadata and the icons where desktops look for them. Nothing installed
 # names the build tree: the game finds its asset root from its own location (src/app/desktop/AssetRootLocation).
 
-set(VANTROBEL_VERSION 0.1.0)
+set(VANTROBEL_VERSION ${PROJECT_VERSION})
 set(VANTROBEL_RELEASE_DATE 2026-12-24)
 set(VANTROBEL_APP_ID "com.brunvik.vantrobel" CACHE STRING
     "Reverse-domain id of the game in the launcher entry, the AppStream metadata and the icon names")

@@ -52,6 +52,7 @@ fuzz_seeds() {
         fuzz_EncipheredTextureFuzz) folders=("$ROOT/tests/fixtures/plist" "$ROOT/tests/fixtures/render" "$ROOT/tests/fixtures/tmx") ;;
         fuzz_SaveFilesFuzz) folders=("$ROOT/assets/data" "$ROOT/assets/scramble/data") ;;
         fuzz_InputScriptFuzz) folders=("$ROOT/tests/fixtures/replay") ;;
+        fuzz_BattleJournalFuzz) folders=("$ROOT/tests/fixtures/journal") ;;
     esac
     local folder
     for folder in "${folders[@]}"; do

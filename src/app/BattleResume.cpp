@@ -47,6 +47,7 @@ void give(BattleCommand command)
 
 bool resumeLeftBattle()
 {
+    // Checked against the saves before anything stored is touched.
     std::optional<BattleJournalContents> journal = BattleJournal::findLeftBattle();
     if (!journal) return false;
     const BattleJournalHead& head = journal->head;
@@ -75,7 +76,14 @@ bool resumeLeftBattle()
     director->replaceScene(battle);
     director->step();                                     // the battle comes on stage at the end of this frame
     if (!BattleJournal::continuesReplay()) return false;  // it starts afresh, as the journal said
+    // Bounded by the journal's frames and by the battle itself: once it is over, nothing is left
+    // to play, whatever the journal says.
     for (std::uint64_t frame = 1; frame <= journal->lastFrame; ++frame) {
+        if (!BattleJournal::isRecording()) {
+            platform::logWarning("the battle journal " + BattleJournal::path() + " ended its battle at frame " +
+                                 std::to_string(frame - 1) + " of " + std::to_string(journal->lastFrame));
+            return false;
+        }
         if (auto commands = journal->commands.find(frame); commands != journal->commands.end())
             for (BattleCommand command : commands->second) give(command);
         if (auto events = journal->events.find(frame); events != journal->events.end())

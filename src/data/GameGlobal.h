@@ -75,6 +75,7 @@ public:
     int getCurrentThemeLevelNums() const;
     int getCurrentThemeLevelNums(int theme) const;
     bool isPassLevel(int map) const;
+    bool isMapOpen(int theme, int map) const;  // isPassLevel of any theme, which must be open itself
     bool isNormalMap(int map) const;
     bool isPassTheme(int theme) const;
     int getLastPassMapIdx(int theme) const;

@@ -52,6 +52,11 @@ void GameGlobal::setCurrentLevel(int level)
 
 bool GameGlobal::isPassLevel(int map) const { return valueAt(subjectMaps, currentTheme, map) == kUnlocked; }
 
+bool GameGlobal::isMapOpen(int theme, int map) const
+{
+    return isPassTheme(theme) && valueAt(subjectMaps, theme, map) == kUnlocked;
+}
+
 bool GameGlobal::isNormalMap(int map) const { return map >= 1 && map <= getCurrentThemeLevelNums(); }
 
 bool GameGlobal::isPassTheme(int theme) const

@@ -6,7 +6,9 @@
 // compared with that battle paused at the same frame behind the same dialog.
 #include "support/HostProcess.h"
 #include "support/StoredValues.h"
+#include "support/TraceStory.h"
 
+#include "battle/journal/BattleJournal.h"
 #include "battle/journal/BattleJournalFile.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +27,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scripted battle on map 1-1 and the host frames its uninterrupted run takes.
+// A scripted battle started on map 1-1 and the host frames its uninterrupted run takes.
 struct Battle {
     const char* script;
     long seed;
     long long frames;
     bool tutorialSeen = true;  // false: a new player's, with the first-time tutorial
+    // The host frame before the first of its last attempt (begun by Restart, Replay or Next in the
+    // frame of their tap, which is the attempt's first), whose journal the kills leave; 0 when the
+    // battle has one attempt.
+    long long attemptStart = 0;
 };
 // Taps, the desktop's keys and a spell in the background; lost.
 const Battle kLostBattle{"battle.script", 7, 3200};
@@ -38,6 +44,12 @@ const Battle kLostBattle{"battle.script", 7, 3200};
 const Battle kWonBattle{"collect.script", 1, 5300};
 // A new player's first battle through its tutorial, which is stored as seen halfway; won.
 const Battle kTutorialBattle{"tutorial.script", 1, 6000, false};
+// Restarted from the pause dialog on frame 300, at double speed; lost.
+const Battle kRestartedBattle{"restart.script", 7, 2300, true, 299};
+// Lost, then played again from the fail dialog on frame 3100; lost again.
+const Battle kReplayedBattle{"replay.script", 1, 5100, true, 3099};
+// The won battle above, then the next map, 1-2, from the win dialog on frame 5200; lost.
+const Battle kNextBattle{"next.script", 1, 7100, true, 5199};
 
 fs::path scriptPath(const Battle& battle) { return fs::path(VANTROBEL_FIXTURES) / "resume" / battle.script; }
 
@@ -93,16 +105,26 @@ struct BattleEvent {
     std::string text;
 };
 
-// The battle's events after battle frame `after` up to the journal's removal when the battle
-// ended. Touches are left out: the resumed run has its own taps to go on; so are the sound
+// The last attempt's events after its battle frame `after` up to the journal's removal when the
+// battle ended. Touches are left out: the resumed run has its own taps to go on; so are the sound
 // player's handles, which count every sound of the process, the menu's included.
 std::vector<BattleEvent> battleEventsAfter(const std::vector<TraceLine>& trace, long long after)
 {
-    long long base = -1;
+    std::size_t attempt = trace.size();
+    for (std::size_t i = 0; i < trace.size(); ++i)
+        if (trace[i].event == "battle_journal") attempt = i;
+    // An attempt a tap began counts that tap's frame as its first.
+    const bool begunByATap = attempt + 1 < trace.size() && trace[attempt + 1].event == "battle-restart" &&
+                             trace[attempt + 1].frame == trace[attempt].frame;
     std::vector<BattleEvent> events;
-    for (const TraceLine& line : trace) {
-        if (line.event == "battle_journal") base = line.frame;
-        if (base < 0 || line.frame - base <= after || line.event == "touch") continue;
+    for (std::size_t i = attempt; i < trace.size(); ++i) {
+        const TraceLine& line = trace[i];
+        const long long base = trace[attempt].frame - (begunByATap ? 1 : 0);
+        // The attempt's own start is the resumed run's "continued" line; the dialog whose tap began
+        // it hides the banner as it goes, in that frame.
+        const bool start = line.event == "battle_journal" || line.event == "battle-restart" ||
+                           (begunByATap && line.frame == trace[attempt].frame && line.event == "host-call");
+        if (line.frame - base <= after || line.event == "touch" || start) continue;
         static const std::regex handle(R"(,"id":\d+)");
         const std::string text = line.event == "sound" ? std::regex_replace(line.text, handle, "") : line.text;
         events.push_back({line.frame - base, text});
@@ -130,21 +152,31 @@ bool isTheDialogsOwn(const BattleEvent& event)
            (event.text.rfind("sound,", 0) == 0 && event.text.find("music/other/select.mp3") != std::string::npos);
 }
 
-// A script line with the battle frame it reaches the battle in: host frames count on in the
-// background, the battle's stand still.
+// A script line with the battle frame it reaches the last attempt in: host frames count on in the
+// background, the battle's stand still. Lines of an attempt before it keep their host frames.
 struct ScriptLine {
     long long battleFrame;
-    std::string action;  // the line without its frame
+    std::string action;           // the line without its frame
+    long long attemptStart = 0;   // the host frame the line's attempt began on
+    bool earlierAttempt = false;  // a line of an attempt the last one replaced
 };
 
-std::vector<ScriptLine> battleLines(const fs::path& script)
+std::vector<ScriptLine> battleLines(const Battle& battle)
 {
     std::vector<ScriptLine> lines;
     long long stopped = 0, backgroundSince = -1;
-    for (const std::string& line : testsupport::readLines(script)) {
+    for (const std::string& line : testsupport::readLines(scriptPath(battle))) {
         if (line.empty() || line[0] == '#') continue;
         const long long host = std::stoll(line);
         const std::string action = line.substr(line.find(' ') + 1);
+        if (battle.attemptStart > 0) {
+            // The attempts of these scripts spend no frame in the background.
+            if (host <= battle.attemptStart)
+                lines.push_back({host, action, 0, true});
+            else
+                lines.push_back({host - battle.attemptStart, action, battle.attemptStart});
+            continue;
+        }
         if (action == "background") backgroundSince = host;
         const long long inBackground = backgroundSince >= 0 ? host - backgroundSince : 0;
         lines.push_back({host - stopped - inBackground, action});
@@ -157,35 +189,38 @@ std::vector<ScriptLine> battleLines(const fs::path& script)
 }
 
 // A script whose host frames are the battle frames plus `offset` (it spends no frame in the
-// background), its lines in order.
-std::string scriptText(const std::vector<ScriptLine>& lines, long long offset)
+// background), its lines in order; with `fromAttempts`, each line's attempt start as well.
+std::string scriptText(const std::vector<ScriptLine>& lines, long long offset, bool fromAttempts = false)
 {
     std::ostringstream text;
-    for (const ScriptLine& line : lines) text << line.battleFrame + offset << " " << line.action << "\n";
+    for (const ScriptLine& line : lines)
+        text << line.battleFrame + offset + (fromAttempts ? line.attemptStart : 0) << " " << line.action << "\n";
     return text.str();
 }
 
-// The script's lines after battle frame `after`, `late` frames later; before them, when
+// The last attempt's lines after its battle frame `after`, `late` frames later; before them, when
 // `pauseThere`, the game goes to the background and comes back, and once the dialog has slid in
 // its resume button is pressed.
 std::vector<ScriptLine> linesAfter(const std::vector<ScriptLine>& lines, long long after, long long late,
                                    bool pauseThere)
 {
+    const long long start = lines.empty() ? 0 : lines.back().attemptStart;
     std::vector<ScriptLine> kept;
-    if (pauseThere) kept = {{after + 1, "background"}, {after + 1, "foreground"}};
-    if (late > 0) kept.push_back({after + 1 + late, kResumeButtonTap});
+    if (pauseThere) kept = {{after + 1, "background", start}, {after + 1, "foreground", start}};
+    if (late > 0) kept.push_back({after + 1 + late, kResumeButtonTap, start});
     for (const ScriptLine& line : lines)
-        if (line.battleFrame > after) kept.push_back({line.battleFrame + late, line.action});
+        if (!line.earlierAttempt && line.battleFrame > after)
+            kept.push_back({line.battleFrame + late, line.action, line.attemptStart});
     return kept;
 }
 
-// The lines up to battle frame `after`, then the game going to the background and coming back
-// there, as a kill and a resume do, and the rest behind the dialog's press.
+// The lines up to the last attempt's battle frame `after`, then the game going to the background
+// and coming back there, as a kill and a resume do, and the rest behind the dialog's press.
 std::vector<ScriptLine> pausedAfter(const std::vector<ScriptLine>& lines, long long after)
 {
     std::vector<ScriptLine> all;
     for (const ScriptLine& line : lines)
-        if (line.battleFrame <= after) all.push_back(line);
+        if (line.earlierAttempt || line.battleFrame <= after) all.push_back(line);
     for (const ScriptLine& line : linesAfter(lines, after, kBehindDialog, true)) all.push_back(line);
     return all;
 }
@@ -267,17 +302,18 @@ protected:
     {
         std::ofstream(dir / "resume.script") << kYesFrame << " " << kYesTap << "\n"
                                              << scriptText(lines, kYesFrame - resumeFrame);
-        return testsupport::runHost("--headless --seed 99 --start menu --frames " +
-                                        std::to_string(played.frames - resumeFrame + 2 * kBehindDialog + 100) +
-                                        " --script " + (dir / "resume.script").string() + " --data-dir " +
-                                        data.string() + " --trace " + (dir / "resumed.jsonl").string(),
-                                    environment);
+        return testsupport::runHost(
+            "--headless --seed 99 --start menu --frames " +
+                std::to_string(played.frames - played.attemptStart - resumeFrame + 2 * kBehindDialog + 100) +
+                " --script " + (dir / "resume.script").string() + " --data-dir " + data.string() + " --trace " +
+                (dir / "resumed.jsonl").string(),
+            environment);
     }
 
     // The battle played without a kill, its script `lines` spending no frame in the background.
     testsupport::HostRun pausedThere(const Battle& played, const fs::path& data, const std::vector<ScriptLine>& lines)
     {
-        std::ofstream(dir / "paused.script") << scriptText(lines, 0);
+        std::ofstream(dir / "paused.script") << scriptText(lines, 0, true);
         return testsupport::runHost(
             "--headless --seed " + std::to_string(played.seed) + " --start battle:1-1 --frames " +
             std::to_string(played.frames + 2 * kBehindDialog) + " --script " + (dir / "paused.script").string() +
@@ -327,9 +363,9 @@ TEST_P(BattleResumeTest, ResumedBattleEndsAsTheUninterruptedOne)
     const bool pressResume =
         kill.atResume == AtResume::PAUSED_BEHIND_DIALOG || kill.atResume == AtResume::DIALOG_OVER_PAUSE_BUTTON;
     const long long late = kill.atResume == AtResume::PAUSED_BEHIND_DIALOG ? kBehindDialog : 0;
-    const std::vector<ScriptLine> lines = battleLines(scriptPath(played));
+    const std::vector<ScriptLine> lines = battleLines(played);
     for (const ScriptLine& line : lines) {
-        const bool whileDialogIsUp = line.battleFrame > resumeFrame &&
+        const bool whileDialogIsUp = !line.earlierAttempt && line.battleFrame > resumeFrame &&
                                      line.battleFrame + late <= resumeFrame + 1 + kBehindDialog + kSlideOutFrames + 4;
         ASSERT_FALSE(pressResume && whileDialogIsUp)
             << "'" << line.action << "' of battle frame " << line.battleFrame
@@ -376,7 +412,7 @@ TEST_F(BattleResumeTest, KilledAgainAfterItsResumeItResumesAgain)
     const fs::path data = dataDirectory("killed");
     ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=1150").status, 128 + 9);
     const long long first = resumeFrameOf(data);
-    const std::vector<ScriptLine> lines = battleLines(scriptPath(kLostBattle));
+    const std::vector<ScriptLine> lines = battleLines(kLostBattle);
     const std::vector<ScriptLine> afterFirst = linesAfter(lines, first, kBehindDialog, false);
     ASSERT_EQ(resume(kLostBattle, data, first, afterFirst, "VANTROBEL_TEST_KILL_AT_FRAME=200").status, 128 + 9);
     const long long second = resumeFrameOf(data);
@@ -413,10 +449,10 @@ INSTANTIATE_TEST_SUITE_P(
         Kill{"Frame2600WhileAnEnemyIsFocused", &kLostBattle, kAtFrame, 2600, At::PAUSED_BEHIND_DIALOG},
         Kill{"Frame2975NearTheEnd", &kLostBattle, kAtFrame, 2975, At::PAUSED_BEHIND_DIALOG},
         Kill{"WritingTheFirstFrame", &kLostBattle, kInWrite, 2, At::COUNTDOWN_GOES_ON},
-        Kill{"WritingATapsTouchDown", &kLostBattle, kInWrite, 41, At::COUNTDOWN_GOES_ON},
-        Kill{"WritingATapsTouchUp", &kLostBattle, kInWrite, 42, At::COUNTDOWN_GOES_ON},
-        Kill{"WritingTheFrameAfterATap", &kLostBattle, kInWrite, 43, At::COUNTDOWN_GOES_ON},
-        Kill{"WritingAFrameMidBattle", &kLostBattle, kInWrite, 1900, At::PAUSED_BEHIND_DIALOG},
+        Kill{"WritingATapsTouchDown", &kLostBattle, kInWrite, 3, At::COUNTDOWN_GOES_ON},
+        Kill{"WritingATapsTouchUp", &kLostBattle, kInWrite, 4, At::COUNTDOWN_GOES_ON},
+        Kill{"WritingTheFrameAfterATap", &kLostBattle, kInWrite, 5, At::COUNTDOWN_GOES_ON},
+        Kill{"WritingAFrameMidBattle", &kLostBattle, kInWrite, 61, At::PAUSED_BEHIND_DIALOG},
         // The collection item is stored the moment it is won, mid-battle: resumed, the
         // battle wins it again and must not count it twice.
         Kill{"WonBattleBeforeItsItem", &kWonBattle, kAtFrame, 325, At::PAUSED_BEHIND_DIALOG},
@@ -426,7 +462,28 @@ INSTANTIATE_TEST_SUITE_P(
         // battle must still begin with it, as it began.
         Kill{"TutorialBattleInItsBuildStep", &kTutorialBattle, kAtFrame, 50, At::COUNTDOWN_GOES_ON},
         Kill{"TutorialBattleInItsPropHint", &kTutorialBattle, kAtFrame, 1500, At::COUNTDOWN_GOES_ON},
-        Kill{"TutorialBattleAfterItsTutorial", &kTutorialBattle, kAtFrame, 1720, At::PAUSED_BEHIND_DIALOG}),
+        Kill{"TutorialBattleAfterItsTutorial", &kTutorialBattle, kAtFrame, 1720, At::PAUSED_BEHIND_DIALOG},
+        // An attempt begun by the pause dialog's restart (frame 300), the fail dialog's replay
+        // (3100) or the win dialog's next map (5200), killed as it begins, in its countdown, in and
+        // after its first taps and at double speed. Its head is record 22, 102 or 196 of its run.
+        Kill{"RestartWritingItsFirstFrame", &kRestartedBattle, kInWrite, 23, At::COUNTDOWN_GOES_ON},
+        Kill{"RestartTheFrameAfter", &kRestartedBattle, kAtFrame, 301, At::COUNTDOWN_GOES_ON},
+        Kill{"RestartInItsCountdown", &kRestartedBattle, kAtFrame, 400, At::COUNTDOWN_GOES_ON},
+        Kill{"RestartWritingItsFirstTap", &kRestartedBattle, kInWrite, 26, At::COUNTDOWN_GOES_ON},
+        Kill{"RestartAfterItsFirstTap", &kRestartedBattle, kAtFrame, 600, At::PAUSED_BEHIND_DIALOG},
+        Kill{"RestartAtDoubleSpeed", &kRestartedBattle, kAtFrame, 1300, At::PAUSED_BEHIND_DIALOG},
+        Kill{"ReplayWritingItsFirstFrame", &kReplayedBattle, kInWrite, 103, At::COUNTDOWN_GOES_ON},
+        Kill{"ReplayTheFrameAfter", &kReplayedBattle, kAtFrame, 3101, At::COUNTDOWN_GOES_ON},
+        Kill{"ReplayInItsCountdown", &kReplayedBattle, kAtFrame, 3150, At::COUNTDOWN_GOES_ON},
+        Kill{"ReplayWritingItsFirstTap", &kReplayedBattle, kInWrite, 106, At::COUNTDOWN_GOES_ON},
+        Kill{"ReplayAfterItsFirstTap", &kReplayedBattle, kAtFrame, 3450, At::PAUSED_BEHIND_DIALOG},
+        Kill{"ReplayAtDoubleSpeed", &kReplayedBattle, kAtFrame, 4200, At::PAUSED_BEHIND_DIALOG},
+        Kill{"NextWritingItsFirstFrame", &kNextBattle, kInWrite, 197, At::COUNTDOWN_GOES_ON},
+        Kill{"NextTheFrameAfter", &kNextBattle, kAtFrame, 5201, At::COUNTDOWN_GOES_ON},
+        Kill{"NextInItsCountdown", &kNextBattle, kAtFrame, 5300, At::COUNTDOWN_GOES_ON},
+        Kill{"NextWritingItsFirstTap", &kNextBattle, kInWrite, 200, At::COUNTDOWN_GOES_ON},
+        Kill{"NextAfterItsFirstTap", &kNextBattle, kAtFrame, 5550, At::PAUSED_BEHIND_DIALOG},
+        Kill{"NextAtDoubleSpeed", &kNextBattle, kAtFrame, 6200, At::PAUSED_BEHIND_DIALOG}),
     [](const ::testing::TestParamInfo<Kill>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -437,18 +494,30 @@ namespace {
 // answer no on the offer.
 class BattleNotResumedTest : public BattleResumeTest {};
 
+// The first attempt's head, and the heads of attempts begun by Restart, Replay and Next (the
+// journal of the attempt before is gone by then).
 TEST_F(BattleNotResumedTest, TornHeadIsDiscardedWithOneLineAndNothingIsOffered)
 {
-    const fs::path data = dataDirectory("data");
-    ASSERT_EQ(battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE=1").status, 128 + 9);
-    ASSERT_TRUE(fs::exists(data / "battle.journal"));
-    const testsupport::HostRun menu = testsupport::runHost("--headless --frames 5 --start menu --data-dir " +
-                                                           data.string() + " --trace " + (dir / "menu.jsonl").string());
-    ASSERT_EQ(menu.status, 0) << menu.output;
-    EXPECT_NE(menu.output.find("battle.journal is discarded: its head is cut short"), std::string::npos) << menu.output;
-    EXPECT_EQ(std::count(menu.output.begin(), menu.output.end(), '\n'), 1) << menu.output;
-    EXPECT_FALSE(fs::exists(data / "battle.journal"));
-    for (const TraceLine& line : readTrace(dir / "menu.jsonl")) EXPECT_NE(line.event, "resume-offered");
+    const std::pair<const Battle*, int> heads[] = {
+        {&kLostBattle, 1}, {&kRestartedBattle, 22}, {&kReplayedBattle, 102}, {&kNextBattle, 196}};
+    for (const auto& [played, record] : heads) {
+        SCOPED_TRACE(played->script);
+        const fs::path data = dataDirectory(std::string("data-") + played->script, *played);
+        ASSERT_EQ(
+            battle(*played, data, "killed.jsonl", "VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE=" + std::to_string(record))
+                .status,
+            128 + 9);
+        ASSERT_TRUE(fs::exists(data / "battle.journal"));
+        const testsupport::HostRun menu =
+            testsupport::runHost("--headless --frames 5 --start menu --data-dir " + data.string() + " --trace " +
+                                 (dir / "menu.jsonl").string());
+        ASSERT_EQ(menu.status, 0) << menu.output;
+        EXPECT_NE(menu.output.find("battle.journal is discarded: its head is cut short"), std::string::npos)
+            << menu.output;
+        EXPECT_EQ(std::count(menu.output.begin(), menu.output.end(), '\n'), 1) << menu.output;
+        EXPECT_FALSE(fs::exists(data / "battle.journal"));
+        for (const TraceLine& line : readTrace(dir / "menu.jsonl")) EXPECT_NE(line.event, "resume-offered");
+    }
 }
 
 TEST_F(BattleNotResumedTest, BattleThatEndedLeavesNoJournal)
@@ -507,8 +576,7 @@ TEST_F(BattleNotResumedTest, JournalThatNoLongerFitsItsLevelStartsTheBattleAfres
     auto journal = battlejournal::readJournal(text, problem);
     ASSERT_TRUE(journal) << problem;
     journal->head.coins += 50;
-    std::ofstream(data / "battle.journal", std::ios::binary)
-        << battlejournal::formatHead(journal->head) << text.substr(text.find('\n') + 1);
+    std::ofstream(data / "battle.journal", std::ios::binary) << battlejournal::writeJournal(*journal);
 
     std::ofstream(dir / "yes.script") << "5 " << kYesTap << "\n";
     const testsupport::HostRun menu =
@@ -524,6 +592,160 @@ TEST_F(BattleNotResumedTest, JournalThatNoLongerFitsItsLevelStartsTheBattleAfres
     const auto fresh = battlejournal::readJournal(testsupport::readFile(data / "battle.journal"), problem);
     ASSERT_TRUE(fresh) << problem;
     EXPECT_LT(fresh->lastFrame, 20u);
+}
+
+}  // namespace
+
+namespace {
+
+// A journal left by the lost battle killed before frame 800, changed as damage, an edit or another
+// game would change it, then the main menu's offer accepted. What cannot be trusted is refused
+// with one line before anything stored is touched; damage after the head ends the replay there.
+class DamagedJournalTest : public BattleResumeTest {};
+
+// The journal's text with one record line replaced, its seal made to fit as an editor who knew
+// the seals would make it, or left as it was.
+std::string replaceRecord(const std::string& text, const std::string& line, const std::string& with, bool reseal)
+{
+    const auto contents = [&] {
+        std::string problem;
+        return battlejournal::readJournal(text, problem);
+    }();
+    std::string edited;
+    std::size_t at = text.find('\n') + 1;
+    battlejournal::Sealer seal;
+    seal.head(contents->head);
+    edited = text.substr(0, at);
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string whole = text.substr(at, end - at);
+        std::string body = whole.substr(0, whole.rfind(' '));
+        if (body == line) body = with;
+        const std::string sealed = seal.line(body);
+        edited += body == with && !reseal ? body + whole.substr(whole.rfind(' ')) + "\n" : sealed;
+    }
+    return edited;
+}
+
+TEST_F(DamagedJournalTest, IsRefusedOrCutShortWithOneLineAndNothingStoredChanges)
+{
+    const fs::path killed = dataDirectory("killed");
+    ASSERT_EQ(battle(kLostBattle, killed, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=800").status, 128 + 9);
+    // A start of the game writes the saves a new player lacks; the offer left unanswered keeps
+    // the journal.
+    ASSERT_EQ(testsupport::runHost("--headless --frames 3 --start menu --data-dir " + killed.string()).status, 0);
+    const std::string text = testsupport::readFile(killed / "battle.journal");
+    std::string problem;
+    const auto journal = battlejournal::readJournal(text, problem);
+    ASSERT_TRUE(journal) << problem;
+    ASSERT_EQ(journal->lastFrame, 770u);  // a tap's frame; the one before it closed on 760
+    const std::string last = std::to_string(journal->lastFrame);
+
+    auto withHead = [&](auto change) {
+        BattleJournalContents changed = *journal;
+        change(changed.head);
+        return battlejournal::writeJournal(changed);
+    };
+    std::string otherGame = text;
+    otherGame.replace(otherGame.find("game=") + 5, 1, "9");
+    struct Case {
+        const char* name;
+        std::string journal;
+        int storedGold;               // -1: as the battle left it
+        const char* line;             // the one line the run prints
+        long long resumedAt;          // the frame the battle comes back at, -1 for none
+        bool playedToItsEnd = false;  // the replay ends the battle, whose results are saved
+    };
+    const Case cases[] = {
+        {"whole", text, -1, nullptr, 770},
+        {"last frame edited", replaceRecord(text, last, "9028", false), -1, "resumes at frame 760: a record is damaged",
+         760},
+        {"last frame edited and sealed past the longest battle", replaceRecord(text, last, "99999999999", true), -1,
+         "resumes at frame 760: it goes on past the longest battle", 760},
+        {"last frame edited and sealed far on", replaceRecord(text, last, "9028", true), -1,
+         "ended its battle at frame", -1, true},
+        {"a tap's place edited", replaceRecord(text, "700 d 0 300 200", "700 d 0 310 200", false), -1,
+         "resumes at frame 693: a record is damaged", 693},
+        {"another version's", otherGame, -1, "is discarded: another version of the game wrote it", -1},
+        {"a map not open", withHead([](BattleJournalHead& head) { head.level = 5; }), -1,
+         "is discarded: its map 1-5 is not open", -1},
+        {"a map of no theme", withHead([](BattleJournalHead& head) {
+             head.theme = 4;
+             head.level = 20;
+         }),
+         -1, "is discarded: its map 4-20 is not open", -1},
+        {"gold in debt", withHead([](BattleJournalHead& head) { head.stock.gold = -500; }), 40,
+         "is discarded: the stored gold, props or collection items are none its battle held", -1},
+        {"saves that moved on", text, 40,
+         "is discarded: the stored gold, props or collection items are none its battle held", -1},
+        {"props it never held", withHead([](BattleJournalHead& head) { head.stock.props[2] = 7; }), -1,
+         "is discarded: the stored gold, props or collection items are none its battle held", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir / "data";
+        fs::remove_all(data);
+        fs::copy(killed, data, fs::copy_options::recursive);
+        std::ofstream(data / "battle.journal", std::ios::binary | std::ios::trunc) << c.journal;
+        if (c.storedGold >= 0) testsupport::storeGold(data, c.storedGold);
+        const auto before = saves(data);
+
+        std::ofstream(dir / "yes.script") << kYesFrame << " " << kYesTap << "\n";
+        const testsupport::HostRun menu =
+            testsupport::runHost("--headless --frames 20 --start menu --script " + (dir / "yes.script").string() +
+                                 " --data-dir " + data.string() + " --trace " + (dir / "menu.jsonl").string());
+        ASSERT_EQ(menu.status, 0) << menu.output;
+        if (c.line) {
+            EXPECT_NE(menu.output.find(c.line), std::string::npos) << menu.output;
+            EXPECT_EQ(std::count(menu.output.begin(), menu.output.end(), '\n'), 1) << menu.output;
+        } else {
+            EXPECT_EQ(menu.output, "");
+        }
+        long long resumedAt = -1;
+        bool offered = false;
+        for (const TraceLine& line : readTrace(dir / "menu.jsonl")) {
+            offered |= line.event == "resume-offered";
+            if (line.event == "battle_resumed")
+                resumedAt = std::stoll(testsupport::traceField(line.text, "battle_frame"));
+        }
+        EXPECT_EQ(resumedAt, c.resumedAt);
+        EXPECT_EQ(offered, c.resumedAt >= 0 || c.playedToItsEnd);
+        if (c.resumedAt < 0) {
+            EXPECT_FALSE(fs::exists(data / "battle.journal"));
+            if (!c.playedToItsEnd) {
+                EXPECT_EQ(saves(data), before);
+            }
+        }
+    }
+}
+
+// Killed at any frame, the journal on disk reaches to within half a second of it, and holds every
+// tap the battle heard before it.
+TEST_F(DamagedJournalTest, AKillLosesAtMostHalfASecondAndNoInput)
+{
+    const std::vector<ScriptLine> lines = battleLines(kLostBattle);
+    for (long long frame : {45LL, 201LL, 229LL, 334LL, 701LL, 990LL, 1101LL, 1401LL, 1750LL, 2500LL}) {
+        SCOPED_TRACE("killed before frame " + std::to_string(frame));
+        const fs::path data = dataDirectory("killed" + std::to_string(frame));
+        ASSERT_EQ(
+            battle(kLostBattle, data, "killed.jsonl", "VANTROBEL_TEST_KILL_AT_FRAME=" + std::to_string(frame)).status,
+            128 + 9);
+        std::string problem;
+        const auto journal = battlejournal::readJournal(testsupport::readFile(data / "battle.journal"), problem);
+        ASSERT_TRUE(journal) << problem;
+        // Until the background at 1400 host and battle frames are one; the battle stood still
+        // for ten of them there.
+        const long long finished = frame - 1 - (frame > 1410 ? 10 : frame > 1400 ? frame - 1400 : 0);
+        EXPECT_GE(static_cast<long long>(journal->lastFrame),
+                  finished - static_cast<long long>(BattleJournal::kFlushEvery) + 1);
+        EXPECT_LE(static_cast<long long>(journal->lastFrame), finished);
+        std::size_t taps = 0, heard = 0;
+        for (const ScriptLine& line : lines)
+            if (line.action.rfind("tap", 0) == 0 && line.battleFrame <= finished) ++taps;
+        for (const auto& [at, events] : journal->events)
+            for (const platform::InputEvent& event : events)
+                heard += event.kind == platform::InputEvent::Kind::TOUCH_DOWN;
+        EXPECT_EQ(heard, taps);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The battle journal's file: a head naming the battle, then one line per input event the battle
-// heard, one per command it was given between two frames, and one per frame it finished, so that
-// it can be played again up to where it stopped.
+// heard, one per command it was given between two frames, one whenever the player's stock
+// changed, and lines that say the frames up to theirs ran to their end, so that the battle can be
+// played again up to where it stopped.
 #pragma once
 
 #include "platform/input/InputQueue.h"
@@ -23,6 +24,16 @@ struct BattleOpening {
     bool operator==(const BattleOpening&) const = default;
 };
 
+// What the player owns outside the battle and the battle can change: bought and used props, the
+// gold they cost, collection items won mid-battle.
+struct BattleStock {
+    int gold = 0;
+    std::array<int, 5> props{};  // freeze, tornado, bomb, attack speed, heal
+    std::vector<int> items;      // the stored count of every collection item
+
+    bool operator==(const BattleStock&) const = default;
+};
+
 // What a battle starts from besides its level files and its input.
 struct BattleJournalHead {
     int theme = 0;
@@ -30,9 +41,7 @@ struct BattleJournalHead {
     std::uint64_t randomState = 0;  // before the battle was built
     std::uint64_t enterState = 0;   // when it came on stage and its frames began
     int coins = 0;                  // the battle's coins when it came on stage
-    int gold = 0;                   // the player's stored gold then
-    std::array<int, 5> props{};     // freeze, tornado, bomb, attack speed, heal
-    std::vector<int> items;         // the stored count of every collection item
+    BattleStock stock;              // the player's stock then
     BattleOpening opening;
 
     bool operator==(const BattleJournalHead&) const = default;
@@ -52,20 +61,50 @@ struct BattleJournalContents {
     std::map<std::uint64_t, std::vector<platform::InputEvent>> events;
     // Commands by the battle frame they come before.
     std::map<std::uint64_t, std::vector<BattleCommand>> commands;
+    // The stock as it stood at the end of each frame that changed it.
+    std::map<std::uint64_t, BattleStock> stockChanges;
     std::uint64_t lastFrame = 0;  // the last frame the battle finished
     std::size_t wholeLength = 0;  // bytes of the head and of every finished frame
+    std::uint32_t lastSeal = 0;   // the seal of the record that ends at wholeLength
     std::string tailProblem;      // why reading stopped before the end, or ""
+
+    // Every stock the player held at the end of a finished frame, the head's first.
+    std::vector<BattleStock> stocksHeld() const;
 };
 
 namespace battlejournal {
 
-std::string formatHead(const BattleJournalHead& head);
-std::string formatFrame(std::uint64_t frame);
-std::string formatEvent(std::uint64_t frame, const platform::InputEvent& event);
-std::string formatCommand(std::uint64_t frame, BattleCommand command);
+// No battle lasts longer: 30 minutes at 60 frames a second. Frames past it are neither recorded
+// nor played again.
+constexpr std::uint64_t kMostFrames = 108000;
+
+// Each line ends with a seal: a checksum of the line chained to the seal of the line before it,
+// the head's first, so that a changed, lost or repeated line is found.
+class Sealer {
+public:
+    std::string head(const BattleJournalHead& head);
+    std::string frame(std::uint64_t frame);  // frames up to this one ran to their end
+    std::string event(std::uint64_t frame, const platform::InputEvent& event);
+    std::string command(std::uint64_t frame, BattleCommand command);
+    std::string stock(std::uint64_t frame, const BattleStock& stock);
+
+    // Any text as a sealed line, or as a head with its check (damaged records and heads in tests).
+    std::string line(const std::string& body);
+    std::string headLine(const std::string& body);
+
+    // Continues a journal whose last whole record has this seal.
+    void continueAfter(std::uint32_t seal) { seal_ = seal; }
+
+private:
+    std::uint32_t seal_ = 0;
+};
 
 // Everything up to the last finished frame. Empty, with `problem` set to one line, when even
-// the head is missing or damaged.
+// the head is missing, damaged or another version's.
 std::optional<BattleJournalContents> readJournal(std::string_view text, std::string& problem);
+
+// The whole journal of `contents` again, with fresh seals (the frames it closes are those with
+// records and its last one).
+std::string writeJournal(const BattleJournalContents& contents);
 
 }  // namespace battlejournal

@@ -20,6 +20,7 @@ void InputQueue::deliver(TouchDispatcher& touches, KeypadDispatcher& keys)
         case InputEvent::Kind::KEY: keys.dispatch(event.key); break;
         }
     }
+    if (observer_) observer_->inputFrameDelivered();
 }
 
 }  // namespace platform

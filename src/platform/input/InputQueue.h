@@ -20,6 +20,8 @@ public:
     // Once a frame, before its events (also when it has none); not in a frame whose input is dropped.
     virtual void inputFrameBegan() {}
     virtual void inputDelivered(const InputEvent& event) = 0;
+    // Once a frame, after its events have reached the dispatchers.
+    virtual void inputFrameDelivered() {}
 };
 
 struct InputEvent {

@@ -587,7 +587,6 @@ void LayerGamePlay::restart()
         menus::replaceSceneWithFade(menus::createMapSelectScene());
         return;
     }
-    startJournal();
     updateCurWave(1);
     showTotalWaves();
     GameGlobal::sharedGlobal().setSpeedable(false);
@@ -597,6 +596,8 @@ void LayerGamePlay::restart()
     showCoinNums();
     korvanel::TivBridge::hideBanner();
     attemptOpening = {true, screenMarks()};
+    // The journal's head holds the attempt as it opens: its coins and its opening are set.
+    startJournal();
     mode = MODE_NOT_STARTED;
     gamestartPause();
     // After a win, the next map may bring in a turret the player has not met: its card first.

@@ -9,10 +9,13 @@
 void LayerGamePlay::startJournal()
 {
     if (!map) return;
+    // The screen's first attempt comes on stage before its first frame; every later one begins in
+    // the middle of the frame whose tap asked for it.
+    const bool inTheTapsFrame = journalStarted;
     journalStarted = true;
     const GameGlobal& global = GameGlobal::sharedGlobal();
     BattleJournal::battleStarted(global.getCurrentTheme(), global.getCurrentLevel(), randomStateBeforeBuild,
-                                 attemptOpening);
+                                 attemptOpening, inTheTapsFrame);
 }
 
 void LayerGamePlay::onBattleResumed()
@@ -25,6 +28,8 @@ void LayerGamePlay::onBattleResumed()
 
 void LayerGamePlay::onGoneToBackground()
 {
+    // The game may never come back: what the battle did so far goes to disk first.
+    BattleJournal::gameBackgrounded();
     // Only a running battle: one the player paused stays as the player left it.
     if (!isHeld) pauseBehindDialog();
 }

@@ -1,5 +1,5 @@
-// The observer of delivered input: it hears every frame's hand-over, and each event before any
-// handler acts on it, in the order delivered.
+// The observer of delivered input: it hears every frame's hand-over and its end, and each event
+// before any handler acts on it, in the order delivered.
 #include "platform/input/InputQueue.h"
 #include "platform/input/TouchDispatcher.h"
 
@@ -20,6 +20,7 @@ class Recorder : public platform::InputObserver {
 public:
     explicit Recorder(Log& log) : log_(log) {}
     void inputFrameBegan() override { log_.lines.push_back("frame"); }
+    void inputFrameDelivered() override { log_.lines.push_back("end"); }
     void inputDelivered(const InputEvent& event) override
     {
         log_.lines.push_back("heard " + std::to_string(static_cast<int>(event.kind)));
@@ -44,7 +45,7 @@ private:
     Log& log_;
 };
 
-TEST(InputObserverTest, HearsEachFrameAndEachEventBeforeItsHandler)
+TEST(InputObserverTest, HearsEachFrameItsEndAndEachEventBeforeItsHandler)
 {
     Log log;
     Recorder recorder(log);
@@ -68,9 +69,9 @@ TEST(InputObserverTest, HearsEachFrameAndEachEventBeforeItsHandler)
 
     using Kind = InputEvent::Kind;
     auto heard = [](Kind kind) { return "heard " + std::to_string(static_cast<int>(kind)); };
-    EXPECT_EQ(log.lines,
-              (std::vector<std::string>{"frame", "frame", heard(Kind::TOUCH_DOWN), "began", heard(Kind::TOUCH_UP),
-                                        "ended", heard(Kind::KEY), "back", "began", "ended"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"frame", "end", "frame", heard(Kind::TOUCH_DOWN), "began",
+                                                   heard(Kind::TOUCH_UP), "ended", heard(Kind::KEY), "back", "end",
+                                                   "began", "ended"}));
 }
 
 }  // namespace

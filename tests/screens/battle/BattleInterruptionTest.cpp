@@ -70,7 +70,7 @@ protected:
     {
         const std::string text = testsupport::readFile(BattleJournal::path());
         int found = 0;
-        for (std::size_t at = text.find(" h dialog\n"); at != std::string::npos; at = text.find(" h dialog\n", at + 1))
+        for (std::size_t at = text.find(" h dialog "); at != std::string::npos; at = text.find(" h dialog ", at + 1))
             ++found;
         return found;
     }
