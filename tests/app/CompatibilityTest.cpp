@@ -67,7 +67,9 @@ TEST(CompatibilityTest, TheFirstReleasesFilesKeepTheirProgressAndTheLeftBattleIs
     fs::copy(fs::path(VANTROBEL_FIXTURES) / "compat", dir / "data", fs::copy_options::recursive);
     ASSERT_EQ(progressOf(dir / "data"), kFirstReleaseProgress) << "read as they are";
 
-    // Twice: the second start reads what the first wrote in today's form.
+    // Twice: the second start reads what the first wrote in today's form. A journal refused at the
+    // first start is set aside then, so the second has nothing left to offer or to refuse.
+    bool refusedBefore = false;
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         const fs::path trace = dir / "trace.jsonl";
@@ -77,11 +79,12 @@ TEST(CompatibilityTest, TheFirstReleasesFilesKeepTheirProgressAndTheLeftBattleIs
         ASSERT_EQ(run.status, 0) << run.output;
         const bool offered = !testsupport::traceStory(testsupport::readLines(trace), {"resume-offered"}, {}).empty();
         const long lines = std::count(run.output.begin(), run.output.end(), '\n');
-        if (offered) {
+        if (offered || refusedBefore) {
             EXPECT_EQ(lines, 0) << run.output;
         } else {
             EXPECT_EQ(lines, 1) << run.output;
             EXPECT_NE(run.output.find("journal"), std::string::npos) << run.output;
+            refusedBefore = true;
         }
         EXPECT_EQ(progressOf(dir / "data"), kFirstReleaseProgress);
     }
