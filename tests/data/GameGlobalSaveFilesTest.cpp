@@ -367,10 +367,11 @@ TEST_F(GameGlobalSaveFilesTest, KilledSaveLoopLeavesEveryFileOldOrNew)
     std::map<std::string, int> sawNew;
     for (int round = 0; round < 30; ++round) {
         ASSERT_TRUE(testsupport::killWriterAtRandomMoment(
-            [&] {
+            [&](const auto& passDone) {
                 for (;;) {
                     before->saveAllData();
                     after->saveAllData();
+                    passDone();
                 }
             },
             jitter, 15000));
@@ -386,7 +387,7 @@ TEST_F(GameGlobalSaveFilesTest, KilledSaveLoopLeavesEveryFileOldOrNew)
         ASSERT_EQ(log.lineCount(), 0) << log.text();
         for (const char* name : kFiles) writeFile(writable / name, versions[name].first);
     }
-    // The kills must have landed inside the loop, after at least some complete saves.
+    // Rounds killed soon after a pass see the new version.
     EXPECT_GT(sawNew["subject.txt"], 0);
 }
 

@@ -289,8 +289,11 @@ TEST_F(FileUtilsTest, KilledWriterLeavesEitherTheOldOrTheNewFile)
     int sawA = 0, sawB = 0;
     for (int round = 0; round < 40; ++round) {
         ASSERT_TRUE(testsupport::killWriterAtRandomMoment(
-            [&] {
-                for (int i = 0;; ++i) files.writeStringToFile(i % 2 ? versionA : versionB, target);
+            [&](const auto& passDone) {
+                for (int i = 0;; ++i) {
+                    files.writeStringToFile(i % 2 ? versionA : versionB, target);
+                    passDone();
+                }
             },
             jitter, 20000));
 
@@ -299,7 +302,7 @@ TEST_F(FileUtilsTest, KilledWriterLeavesEitherTheOldOrTheNewFile)
             << "round " << round << ": damaged file of " << content.size() << " bytes";
         (content == versionA ? sawA : sawB)++;
     }
-    // The new version showing up proves the kills landed in the middle of the loop, not before it.
+    // Both versions showing up proves the kills landed at different points of the loop.
     EXPECT_GT(sawB, 0);
     EXPECT_GT(sawA, 0);
 }
