@@ -142,6 +142,9 @@ public:
                                BulletBase* bullet);
     // Focus fire: a target the player picked; cleared when it leaves the battle.
     Enemy* getFocusEnemy() const { return focusEnemy; }
+    // The top of the part of the map the screen leaves in view (under its top bar), in the map's
+    // space; the focus marker never stands above it.
+    void setFocusMarkerCeiling(float ceiling) { focusMarkerCeiling = ceiling; }
     Obstacle* getFocusObstacle() const { return focusObstacle; }
     void setFocusEnemy(Enemy* enemy);
     void setFocusObstacle(Obstacle* obstacle);
@@ -321,6 +324,7 @@ private:
     bool harvestShown = false;
     Enemy* focusEnemy = nullptr;        // held by enemyArray while it is the focus
     Obstacle* focusObstacle = nullptr;  // held by obstacleArray
+    float focusMarkerCeiling = 1e9f;
     int spawnedCount = 0;
     bool firstWaveTraced = false;
     unsigned long long startRandomState = 0;

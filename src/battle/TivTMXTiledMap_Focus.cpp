@@ -42,6 +42,7 @@ void TivTMXTiledMap::handleTouchForRoad(Vec2 p)
         clearFocusEnemy();
         if (same) return;  // a second tap on the target ends focus fire
     }
+    enemy->setConvergeCeiling(focusMarkerCeiling);
     enemy->setConvergeVisible(true);
     setFocusEnemy(enemy);
 }
@@ -58,6 +59,7 @@ void TivTMXTiledMap::handleTouchForObstacle(Vec2 p)
         clearFocusObstacle();
         if (same) return;
     }
+    obstacle->setConvergeCeiling(focusMarkerCeiling);
     obstacle->setConvergeVisible(true);
     setFocusObstacle(obstacle);
 }

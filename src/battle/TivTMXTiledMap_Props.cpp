@@ -6,6 +6,7 @@
 #include "battle/BattleTrace.h"
 #include "battle/turrets/TurretBase.h"
 #include "battle/units/Enemy.h"
+#include "framework/MotionSetting.h"
 #include "framework/TivAudioManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/sprites/Animation.h"
@@ -291,6 +292,7 @@ bool TivTMXTiledMap::addGorvoHP()
 
 void TivTMXTiledMap::shakeScreen(float d)
 {
+    if (korvanel::isMotionReduced()) return;
     stopActionByTag(kShakeTag);
     platform::Sequence* once = platform::Sequence::create(
         platform::MoveTo::create(0.05f, Vec2(d, 0)), platform::MoveTo::create(0.05f, Vec2(-d, 0)),

@@ -110,6 +110,10 @@ public:
     // The player's progress (open maps, collection maps, harvest, medals) read again from the
     // writable folder, as after a change of data directory.
     void reloadProgress();
+    // Starts the progress over: the open maps, medals and harvests go back to a new player's (the
+    // asset defaults) and are written so. The collection items, the gold and the props stay: they
+    // were earned or bought and are the shops' to count.
+    void resetProgress();
     // Loading and saving of the four progression files (scrambled when the flag is true).
     void loadSubjectTxt(bool scrambled);
     void initCollectItemNums(bool scrambled);

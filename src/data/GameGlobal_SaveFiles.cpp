@@ -232,6 +232,20 @@ bool GameGlobal::saveMedal()
     return medalLoaded_ && writeSave(kMedalFile, DataFileParser::formatThemeTable(medal), false);
 }
 
+void GameGlobal::resetProgress()
+{
+    for (const char* name : {kSubjectFile, kHarvestFile, kMedalFile}) {
+        const std::string path = savedCopyPath(name);
+        if (std::remove(path.c_str()) != 0 && errno != ENOENT) platform::logWarning("cannot remove " + path);
+    }
+    reloadProgress();
+    setCurrentTheme(1);
+    setCurrentLevel(1);
+    saveSubjectTxt(true);
+    saveMedal();
+    saveHarvest();
+}
+
 void GameGlobal::saveAllData()
 {
     saveSubjectTxt(true);

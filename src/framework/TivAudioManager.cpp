@@ -1,4 +1,5 @@
-// The audio service: the switches live in the scrambled store and are written the moment they change.
+// The audio service: the switches and volumes live in the scrambled store and are written the
+// moment they change.
 #include "framework/TivAudioManager.h"
 
 #include "framework/TivUserDefaultManager.h"
@@ -18,6 +19,11 @@ platform::RefPtr<TivAudioManager>& sharedSlot()
 
 platform::AudioPlayer& player() { return platform::AudioPlayer::shared(); }
 
+const std::string kEffectsVolumeKey = "effectsVolume";
+const std::string kMusicVolumeKey = "musicVolume";
+
+int clampedVolume(int volume) { return std::clamp(volume, 0, TivAudioManager::kFullVolume); }
+
 }  // namespace
 
 TivAudioManager* TivAudioManager::sharedTivAudioManager()
@@ -29,19 +35,57 @@ TivAudioManager* TivAudioManager::sharedTivAudioManager()
 
 void TivAudioManager::purgeSharedManager() { sharedSlot().reset(); }
 
-TivAudioManager::TivAudioManager()
-{
-    TivUserDefaultManager* store = TivUserDefaultManager::sharedTivUserDefaultManager();
-    soundMuted_ = store->getSound(false);
-    musicMuted_ = store->getBGSound(false);
-}
+TivAudioManager::TivAudioManager() { readStore(); }
 
 bool TivAudioManager::init()
 {
+    readStore();
+    return true;
+}
+
+void TivAudioManager::readStore()
+{
     TivUserDefaultManager* store = TivUserDefaultManager::sharedTivUserDefaultManager();
     soundMuted_ = store->getSound(false);
     musicMuted_ = store->getBGSound(false);
-    return true;
+    // A value edited out of range is read as the nearest one allowed.
+    effectsVolume_ = clampedVolume(store->getIntegerForKey(kEffectsVolumeKey, kFullVolume));
+    musicVolume_ = clampedVolume(store->getIntegerForKey(kMusicVolumeKey, kFullVolume));
+    applyVolumes();
+}
+
+void TivAudioManager::applyVolumes()
+{
+    const auto loudness = [](bool muted, int volume) {
+        return muted ? 0.0f : static_cast<float>(volume) / static_cast<float>(kFullVolume);
+    };
+    player().setVolumes(loudness(soundMuted_, effectsVolume_), loudness(musicMuted_, musicVolume_));
+}
+
+void TivAudioManager::setEffectsVolume(int volume)
+{
+    volume = clampedVolume(volume);
+    if (volume > 0) {
+        effectsVolume_ = volume;
+        TivUserDefaultManager::sharedTivUserDefaultManager()->setIntegerForKey(kEffectsVolumeKey, volume);
+        enableSound();
+    } else {
+        disableSound();
+    }
+    applyVolumes();
+}
+
+void TivAudioManager::setMusicVolume(int volume)
+{
+    volume = clampedVolume(volume);
+    if (volume > 0) {
+        musicVolume_ = volume;
+        TivUserDefaultManager::sharedTivUserDefaultManager()->setIntegerForKey(kMusicVolumeKey, volume);
+        enableBGSoundWithoutPlay();
+    } else {
+        disableBGSound();
+    }
+    applyVolumes();
 }
 
 unsigned TivAudioManager::playSound(const std::string& path) { return playSound(path, false); }
@@ -93,6 +137,7 @@ void TivAudioManager::enableSound()
     if (!soundMuted_) return;
     soundMuted_ = false;
     TivUserDefaultManager::sharedTivUserDefaultManager()->setSound(false);
+    applyVolumes();
 }
 
 void TivAudioManager::disableSound()
@@ -101,12 +146,14 @@ void TivAudioManager::disableSound()
     soundMuted_ = true;
     TivUserDefaultManager::sharedTivUserDefaultManager()->setSound(true);
     player().stopAllEffects();
+    applyVolumes();
 }
 
 void TivAudioManager::enableBGSound(const std::string& path)
 {
     musicMuted_ = false;
     TivUserDefaultManager::sharedTivUserDefaultManager()->setBGSound(false);
+    applyVolumes();
     playBGSound(path, true);
 }
 
@@ -115,6 +162,7 @@ void TivAudioManager::enableBGSoundWithoutPlay()
     if (!musicMuted_) return;
     musicMuted_ = false;
     TivUserDefaultManager::sharedTivUserDefaultManager()->setBGSound(false);
+    applyVolumes();
 }
 
 void TivAudioManager::disableBGSound()
@@ -123,6 +171,7 @@ void TivAudioManager::disableBGSound()
     player().pauseBackgroundMusic();
     musicMuted_ = true;
     TivUserDefaultManager::sharedTivUserDefaultManager()->setBGSound(true);
+    applyVolumes();
 }
 
 }  // namespace korvanel

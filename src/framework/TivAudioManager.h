@@ -1,5 +1,5 @@
 // The one way the game plays sound: effects and background music through the platform player,
-// each dropped while its stored switch is muted.
+// each dropped while its stored switch is muted, each as loud as its stored volume.
 #pragma once
 
 #include "platform/base/Ref.h"
@@ -42,12 +42,27 @@ public:
     bool isSoundMuted() const { return soundMuted_; }
     bool isBGSoundMuted() const { return musicMuted_; }
 
+    // The settings' sliders, 0..kFullVolume, kept in the store. A switch turned off sounds as
+    // volume 0 but keeps its slider's level for when it is turned on again; a slider moved to 0
+    // turns its switch off, and moved up from 0 turns it on (the caller starts the music again).
+    static constexpr int kFullVolume = 100;
+    int effectsVolume() const { return effectsVolume_; }
+    int musicVolume() const { return musicVolume_; }
+    void setEffectsVolume(int volume);
+    void setMusicVolume(int volume);
+
     TivAudioManager();
     bool init();
 
 private:
+    void readStore();
+    // Hands the player what the switches and sliders make of each volume.
+    void applyVolumes();
+
     bool soundMuted_ = false;
     bool musicMuted_ = false;
+    int effectsVolume_ = kFullVolume;
+    int musicVolume_ = kFullVolume;
     // Per effect file, the ids this service started that may still sound.
     std::map<std::string, std::vector<unsigned>> soundingCopies_;
 };

@@ -13,6 +13,12 @@ TivBridge::HostHandler& hostHandler()
     return handler;
 }
 
+bool& storeOfHost()
+{
+    static bool hasStore = false;
+    return hasStore;
+}
+
 std::string& startedProduct()
 {
     static std::string product;
@@ -22,6 +28,10 @@ std::string& startedProduct()
 }  // namespace
 
 void TivBridge::setHostHandler(HostHandler handler) { hostHandler() = std::move(handler); }
+
+void TivBridge::setHostHasStore(bool hasStore) { storeOfHost() = hasStore; }
+
+bool TivBridge::hostHasStore() { return storeOfHost(); }
 
 void TivBridge::call(const char* method, int argument)
 {

@@ -15,6 +15,10 @@ public:
     // (0 for the calls that take none). Without a handler a call is only traced.
     using HostHandler = std::function<void(const std::string& method, int argument)>;
     static void setHostHandler(HostHandler handler);
+    // Whether the host has a store to show other games in. The desktop and the browser have none
+    // (the default): their "More" buttons open the game's own About panel instead of calling showMore.
+    static void setHostHasStore(bool hasStore);
+    static bool hostHasStore();
 
     // What the host's services are told once at start-up. The game only passes them on: the
     // identifiers are the host's own, opaque here.

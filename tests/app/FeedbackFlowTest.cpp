@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -256,5 +257,63 @@ const BackCase kBackCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Battle11, BattleBackKeyTest, ::testing::ValuesIn(kBackCases),
                          [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+
+struct PanelCase {
+    const char* name;
+    const char* start;
+    int frames;
+    const char* script;
+    // Events the run must have written, each with the text it must hold ("" for any), in order.
+    std::vector<std::pair<const char*, const char*>> story;
+    const char* never;  // an event the run must not write ("" for none)
+};
+
+void PrintTo(const PanelCase& c, std::ostream* out) { *out << c.name; }
+
+class PanelFlowTest : public FeedbackFlowTest, public ::testing::WithParamInterface<PanelCase> {};
+
+// The gear, the sliders, the back key and the About buttons, tapped where a player sees them at
+// the design size (the menu's gear at (615, 50), the music slider's line at y 351, from x 398 to
+// 658; the pause dialog's gear at (598, 104)).
+TEST_P(PanelFlowTest, TheSettingsAndTheAboutPageAnswerTheirButtonsAndTheBackKey)
+{
+    const PanelCase& c = GetParam();
+    testsupport::storeFirstShowHelp(data());
+    const std::vector<std::string> lines = run(c.start, c.script, c.frames);
+    std::size_t from = 0;
+    for (const auto& [event, holding] : c.story) {
+        SCOPED_TRACE(event);
+        const auto found = std::find_if(lines.begin() + static_cast<long>(from), lines.end(), [&](const std::string& l) {
+            return l.find("\"event\":\"" + std::string(event) + "\"") != std::string::npos &&
+                   l.find(holding) != std::string::npos;
+        });
+        ASSERT_NE(found, lines.end()) << "wanted " << event << " with " << holding << "\n" << lastRun.output;
+        from = static_cast<std::size_t>(found - lines.begin()) + 1;
+    }
+    if (*c.never) {
+        EXPECT_TRUE(events(lines, c.never).empty()) << c.never;
+    }
+}
+
+const PanelCase kPanelCases[] = {
+    {"GearOnTheMenuOpensTheSettings", "menu", 40, "20 tap 615 50\n", {{"settings-opened", "\"from\":\"menu\""}}, ""},
+    {"ADragOnTheMusicSliderSetsItsVolume", "menu", 60, "20 tap 615 50\n30 down 600 351\n31 move 500 351\n32 up 458 351\n",
+     {{"settings-opened", ""}, {"volume", "\"slider\":\"music\",\"volume\":23"}}, ""},
+    {"BackClosesTheSettingsThenAsksToLeave", "menu", 60, "20 tap 615 50\n30 key back\n40 key back\n",
+     {{"settings-opened", ""}, {"leave-asked", ""}}, "exit-requested"},
+    {"ResetOnTheMenuAsksAndYesResets", "menu", 70, "20 tap 615 50\n30 tap 328 121\n45 tap 348 166\n",
+     {{"reset-asked", ""}, {"progress-reset", ""}}, ""},
+    {"AboutOnTheMenuOpensTheAboutPage", "menu", 40, "20 tap 187 79\n", {{"about-opened", "\"version\":"}},
+     "host-call\",\"method\":\"CPP_showMore"},
+    {"GearOnThePauseDialogOpensTheSettingsOverIt", "battle:1-1", 170, "100 key back\n140 tap 598 104\n160 key back\n",
+     {{"settings-opened", "\"from\":\"battle\""}}, "resumed"},
+    {"ResetInABattleIsRefusedWithItsReason", "battle:1-1", 170, "100 key back\n140 tap 598 104\n150 tap 328 121\n",
+     {{"settings-opened", ""}, {"refusal", "Reset it from the main menu"}}, "progress-reset"},
+    {"AboutOnTheFailDialogOpensTheAboutPage", "battle:1-1", 3110, "220 tap 352 160\n230 tap 357 237\n3100 tap 608 170\n",
+     {{"fail-dialog", ""}, {"about-opened", ""}}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelFlowTest, ::testing::ValuesIn(kPanelCases),
+                         [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -114,3 +114,51 @@ TEST_F(FocusFireTest, SplashOnObstaclesHitsThoseAroundButNotTheOneAtTheCentre)
 }
 
 }  // namespace
+
+namespace {
+
+// The marker's middle over its target's position, with the target `drop` lower than `ceiling`
+// allows nothing: either at its rest over the body, or lowered until its top meets the ceiling.
+TEST_F(FocusFireTest, TheFocusMarkerIsLoweredUnderTheCeilingAndBackWhenClear)
+{
+    constexpr float kHalfMarker = 15;  // the marker is 30 high
+    Obstacle* obstacle = typedObstacle();
+    Enemy* enemy = enemyAt({400, 160});
+    const Vec2 onObstacle = obstacle->getRect().origin + Vec2(5, 5);
+    auto focusBoth = [&](float ceiling) {
+        map->setFocusMarkerCeiling(ceiling);
+        map->handleTouchForObstacle(onObstacle);
+        const float obstacleMarker = obstacle->convergeSignPosition().y - obstacle->getPositionY();
+        map->handleTouchForRoad(enemy->getPosition());
+        const float enemyMarker = enemy->convergeSignPosition().y - enemy->getPositionY();
+        map->handleTouchForRoad(enemy->getPosition());  // the focus ends
+        return std::make_pair(obstacleMarker, enemyMarker);
+    };
+    const auto [obstacleRest, enemyRest] = focusBoth(1e6f);
+    EXPECT_GT(obstacleRest, obstacle->getBodySize().height) << "at rest it stands over the body";
+    EXPECT_GT(enemyRest, enemy->getBodySize().height);
+
+    const struct {
+        const char* what;
+        float ceiling;
+    } cases[] = {{"just under the marker's top", 0}, {"over the target's bottom", -40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->setFocusMarkerCeiling(obstacle->getPositionY() + obstacleRest + kHalfMarker - 1 + c.ceiling);
+        map->handleTouchForObstacle(onObstacle);
+        EXPECT_FLOAT_EQ(obstacle->convergeSignPosition().y + kHalfMarker,
+                        obstacle->getPositionY() + obstacleRest + kHalfMarker - 1 + c.ceiling);
+        map->handleTouchForObstacle(onObstacle);
+    }
+
+    // An enemy walking out from under the ceiling gets its marker back over its head.
+    const float ceiling = enemy->getPositionY() + enemyRest;
+    map->setFocusMarkerCeiling(ceiling);
+    map->handleTouchForRoad(enemy->getPosition());
+    EXPECT_FLOAT_EQ(enemy->convergeSignPosition().y + kHalfMarker, ceiling);
+    enemy->setPosition(enemy->getPosition() - Vec2(0, 100));
+    enemy->update(1.0f / 60);
+    EXPECT_FLOAT_EQ(enemy->convergeSignPosition().y - enemy->getPositionY(), enemyRest);
+}
+
+}  // namespace

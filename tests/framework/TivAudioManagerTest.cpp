@@ -64,6 +64,14 @@ public:
         musicPlaying = false;
     }
     bool isBackgroundMusicPlaying() const override { return musicPlaying; }
+    // Kept apart from the requests: every switch hands the player its loudness again.
+    void setVolumes(float effects, float music) override
+    {
+        effectsVolume = effects;
+        musicVolume = music;
+    }
+    float effectsVolume = -1;
+    float musicVolume = -1;
 
 private:
     unsigned lastId_ = 0;
@@ -195,4 +203,52 @@ TEST_F(TivAudioManagerTest, SwitchesLastAcrossStarts)
     EXPECT_TRUE(audio().isSoundMuted());
     EXPECT_TRUE(audio().isBGSoundMuted());
     EXPECT_EQ(audio().playSound("music/other/select.mp3"), 0u);
+}
+
+// The sliders and the switches make one loudness: a switch off is volume 0 but keeps its slider's
+// level; a slider at 0 turns its switch off and one moved up turns it on again.
+TEST_F(TivAudioManagerTest, SlidersAndSwitchesMakeOneLoudness)
+{
+    struct Step {
+        const char* what;
+        void (*act)(TivAudioManager&);
+        float effects, music;
+        bool soundMuted, musicMuted;
+    };
+    const Step steps[] = {
+        {"effects at 40", [](TivAudioManager& a) { a.setEffectsVolume(40); }, 0.4f, 1, false, false},
+        {"music at 25", [](TivAudioManager& a) { a.setMusicVolume(25); }, 0.4f, 0.25f, false, false},
+        {"sound switched off", [](TivAudioManager& a) { a.disableSound(); }, 0, 0.25f, true, false},
+        {"sound switched on keeps 40", [](TivAudioManager& a) { a.enableSound(); }, 0.4f, 0.25f, false, false},
+        {"music slid to 0", [](TivAudioManager& a) { a.setMusicVolume(0); }, 0.4f, 0, false, true},
+        {"music slid up from 0", [](TivAudioManager& a) { a.setMusicVolume(60); }, 0.4f, 0.6f, false, false},
+        {"effects past the top", [](TivAudioManager& a) { a.setEffectsVolume(250); }, 1, 0.6f, false, false},
+        {"effects below 0", [](TivAudioManager& a) { a.setEffectsVolume(-5); }, 0, 0.6f, true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(audio());
+        EXPECT_FLOAT_EQ(recorder->effectsVolume, step.effects);
+        EXPECT_FLOAT_EQ(recorder->musicVolume, step.music);
+        EXPECT_EQ(audio().isSoundMuted(), step.soundMuted);
+        EXPECT_EQ(audio().isBGSoundMuted(), step.musicMuted);
+    }
+    EXPECT_EQ(audio().effectsVolume(), 100) << "a slider moved to 0 keeps the level it had";
+    EXPECT_EQ(audio().playSound("music/other/select.mp3"), 0u) << "effects at 0 play nothing";
+}
+
+TEST_F(TivAudioManagerTest, VolumesLastAcrossStartsAndAnEditedOneIsClamped)
+{
+    audio().setEffectsVolume(30);
+    audio().setMusicVolume(70);
+    TivAudioManager::purgeSharedManager();
+    korvanel::TivUserDefaultManager::initWithKey(kTestStoreKey);
+    EXPECT_EQ(audio().effectsVolume(), 30);
+    EXPECT_EQ(audio().musicVolume(), 70);
+    EXPECT_FLOAT_EQ(recorder->effectsVolume, 0.3f) << "the player is told at start";
+    EXPECT_FLOAT_EQ(recorder->musicVolume, 0.7f);
+
+    TivAudioManager::purgeSharedManager();
+    korvanel::TivUserDefaultManager::sharedTivUserDefaultManager()->setIntegerForKey("musicVolume", 900);
+    EXPECT_EQ(audio().musicVolume(), TivAudioManager::kFullVolume);
 }

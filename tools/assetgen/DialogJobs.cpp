@@ -1,4 +1,4 @@
-// The battle's dialogs: pause, win and fail boards with their buttons, the bonus marks and the
+// The battle's dialogs: pause and fail boards with their buttons, the bonus marks and the
 // harvest banner. Board sizes follow where the dialogs put their buttons and numbers.
 #include "Generator.h"
 #include "UiKit.h"
@@ -13,33 +13,6 @@ const Color kBoard = hex(0x8fd070);
 const Color kGreen = hex(0x5cc24a);
 const Color kOrange = hex(0xff9f2a);
 const Color kBlue = hex(0x4aa8f0);
-
-// The win board spans 168..728 × 56..456 on screen; this turns screen points into its pixels.
-constexpr double kWinLeft = 168, kWinTop = 456;
-
-Image winBoard()
-{
-    Canvas canvas(560, 400);
-    cairo_t* cr = canvas.cr();
-    // The harvest banner the dialog lays over the top edge carries the title.
-    drawBoard(cr, 0, 0, 560, 400, kBoard, "", 40);
-    auto at = [](double x, double y, double* px, double* py) {
-        *px = x - kWinLeft;
-        *py = kWinTop - y;
-    };
-    double x = 0, y = 0;
-    // The numbers stand on their y, 22 and 27 high: the labels are centred on their middles.
-    at(478, 311, &x, &y);
-    drawLabel(cr, "Gold", 24, x - 50, y, hex(0xffd23a), hex(0xff8a2a), 2.5);
-    at(430, 266, &x, &y);
-    drawLabel(cr, "Waves", 24, x - 64, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
-    drawLabel(cr, "/", 24, x + 17, y, hex(0xffffff), hex(0xd8f0ff), 2.5);
-    at(395, 190, &x, &y);
-    drawLabel(cr, "No obstacles left", 16, x, y, hex(0xffffff), hex(0xe8f0d8), 2);
-    at(612, 190, &x, &y);
-    drawLabel(cr, "Crop unharmed", 16, x, y, hex(0xffffff), hex(0xe8f0d8), 2);
-    return canvas.take();
-}
 
 Image failBoard()
 {
@@ -96,7 +69,6 @@ void makePause(AssetSink& sink)
 
 void makeOutcome(AssetSink& sink)
 {
-    sink.writeImage("gamepass/gamewinbg.png", winBoard());
     sink.writeImage("gamepass/gamefailedbg.png", failBoard());
     sink.writeImage("gamepass/gamenextbtn.png", captionButton(136, 62, "Next", kGreen, false, 28));
     sink.writeImage("gamepass/gamereplaybtn.png", captionButton(136, 62, "Replay", kOrange, false, 28));

@@ -19,6 +19,7 @@ std::vector<Job> pictureJobs(const GameTables& tables)
     addDialogJobs(jobs);
     addResultBoardJobs(jobs);
     addResumeJobs(jobs);
+    addSettingsJobs(jobs);
     addMenuJobs(jobs);
     addHelpJobs(jobs, tables);
     addShopJobs(jobs);

@@ -29,6 +29,7 @@ void addBattleScreenJobs(std::vector<Job>& jobs, const GameTables& tables);
 void addDialogJobs(std::vector<Job>& jobs);
 void addResultBoardJobs(std::vector<Job>& jobs);
 void addResumeJobs(std::vector<Job>& jobs);
+void addSettingsJobs(std::vector<Job>& jobs);
 void addMenuJobs(std::vector<Job>& jobs);
 void addHelpJobs(std::vector<Job>& jobs, const GameTables& tables);
 void addShopJobs(std::vector<Job>& jobs);

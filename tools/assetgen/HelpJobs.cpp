@@ -114,7 +114,7 @@ void makeHelpPages(AssetSink& sink)
     static const char* pages[] = {"Tap a free tile,\nthen a turret icon\nto build a turret",
                                   "Tap a turret to\nupgrade it or sell it",
                                   "Tap an enemy or an\nobstacle: every turret\nin reach aims at it",
-                                  "Props help in a pinch:\ndrag the tornado and\nthe bomb onto the road"};
+                                  "Props help in a pinch:\ntap or drag the tornado\nand the bomb to the road"};
     for (int i = 0; i < 4; ++i)
         sink.writeImage("help/helpintroduce" + std::to_string(i + 1) + ".png", helpPage(pages[i], i, i));
     static const char* enemies[] = {"Enemies walk the road\ntowards your crop", "Big enemies are slow\nbut tough",

@@ -31,8 +31,8 @@ Image header(int w, int h, const std::string& title, double numberX)
     fillShape(cr, hex(0xffa86a), hex(0xe0613c), 3, h - 3, 3);
     drawLabel(cr, title, 40, w / 2.0, h / 2.0, hex(0xffffff), hex(0xfff2a0), 3.5);
     roundRectPath(cr, numberX - 10, h / 2.0 - 16, 100, 32, 16);
+    // The shop lays the gold icon over the box's left end.
     fillFlat(cr, withAlpha(hex(0x3a281c), 0.45));
-    ball(cr, numberX - 22, h / 2.0, 15, 15, hex(0xffc928));
     return canvas.take();
 }
 

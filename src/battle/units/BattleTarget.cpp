@@ -202,8 +202,22 @@ void BattleTarget::resetHitAnimation(TurretType type, bool blank)
 
 bool BattleTarget::isConvergeVisible() const { return convergeSign && convergeSign->isVisible(); }
 
+void BattleTarget::placeConvergeSign()
+{
+    if (!convergeSign) return;
+    const float half = convergeSign->getContentSize().height / 2;
+    const float highest = convergeCeiling - getPositionY() - half;
+    convergeSign->setPositionY(std::min(convergeRestY, highest));
+}
+
+platform::Vec2 BattleTarget::convergeSignPosition() const
+{
+    return convergeSign ? getPosition() + convergeSign->getPosition() : getPosition();
+}
+
 void BattleTarget::setConvergeVisibleAndZOrder(bool visible)
 {
     if (convergeSign) convergeSign->setVisible(visible);
+    if (visible) placeConvergeSign();
     if (getParent()) getParent()->reorderChild(this, visible ? focusZOrder : plainZOrder);
 }

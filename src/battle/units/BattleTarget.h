@@ -32,6 +32,11 @@ public:
     bool isAlive() const { return alive; }
     const platform::Size& getBodySize() const { return bodySize; }
     bool isConvergeVisible() const;
+    // The highest the focus marker's top may stand, in the map's space: the bottom of the screen's
+    // top bar. Above it the marker would be hidden or off the screen.
+    void setConvergeCeiling(float ceiling) { convergeCeiling = ceiling; }
+    // Where the marker's middle stands now, in the map's space.
+    platform::Vec2 convergeSignPosition() const;
 
     // The body a bullet's hit test reads: its rectangle, and the circle of a beam's test.
     virtual platform::Rect bulletHitRect() const = 0;
@@ -85,6 +90,9 @@ protected:
     virtual void poisonKills() { destroy(); }
     virtual void hideBarAfterPoison() { showHPBarForAWhile(true); }
     void setConvergeVisibleAndZOrder(bool visible);
+    // Stands the focus marker at `restY` over the body, or lower where its top would pass the
+    // ceiling (in the parent's space): a target under the top bar keeps its marker in view.
+    void placeConvergeSign();
     platform::Vec2 bodyCentre() const { return {bodySize.width / 2, bodySize.height / 2}; }
 
     platform::Size bodySize;
@@ -94,6 +102,8 @@ protected:
     bool alive = true;
     EnemyHPBar* hpBar = nullptr;
     platform::Sprite* convergeSign = nullptr;
+    float convergeRestY = 0;  // the marker's middle over the body's bottom, where nothing hides it
+    float convergeCeiling = 1e9f;
     platform::Sprite* deathSprite = nullptr;
 
     platform::Sprite* bombSprites[kTurretTypeCount] = {};

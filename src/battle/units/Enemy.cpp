@@ -154,7 +154,8 @@ void Enemy::setEnemyType(EnemyType type)
         }
     }
     if (convergeSign) {
-        convergeSign->setPosition(bodySize.width / 2, bodySize.height + 20);
+        convergeRestY = bodySize.height + 20;
+        convergeSign->setPosition(bodySize.width / 2, convergeRestY);
         convergeSign->setVisible(false);
     }
 }
@@ -209,6 +210,8 @@ void Enemy::update(float dt)
     if (status != STATUS_LIVE) return;
     updateMove();
     if (status != STATUS_LIVE) return;
+    // A focused enemy walking along the top row keeps its marker under the top bar.
+    if (isConvergeVisible()) placeConvergeSign();
     updateVSBullet();
     updateCutHP();
 }

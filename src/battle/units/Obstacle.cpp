@@ -84,7 +84,8 @@ void Obstacle::initType(ObstacleType type)
 
     convergeSign = platform::Sprite::createWithSpriteFrameName("converge.png");
     if (convergeSign) {
-        convergeSign->setPosition(bodySize.width / 2, bodySize.height + 10 + convergeSign->getContentSize().height / 2);
+        convergeRestY = bodySize.height + 10 + convergeSign->getContentSize().height / 2;
+        convergeSign->setPosition(bodySize.width / 2, convergeRestY);
         convergeSign->setVisible(false);
         addChild(convergeSign, 700);
         if (platform::Animate* marker = AnimationManager::getInstance()->createAnimate(ANIMATION_FOCUS_MARKER))

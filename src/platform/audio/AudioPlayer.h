@@ -31,6 +31,9 @@ public:
     virtual void stopBackgroundMusic() = 0;
     virtual bool isBackgroundMusicPlaying() const = 0;
 
+    // Loudness of every effect and of the music, each 0 (silent) to 1 (full); both start at 1.
+    virtual void setVolumes(float effects, float music) = 0;
+
     // The player every part of the game uses; the silent one until a host installs another.
     static AudioPlayer& shared();
     static void install(std::unique_ptr<AudioPlayer> player);

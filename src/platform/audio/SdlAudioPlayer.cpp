@@ -5,6 +5,8 @@
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -176,5 +178,13 @@ void SdlAudioPlayer::stopBackgroundMusic()
 }
 
 bool SdlAudioPlayer::isBackgroundMusicPlaying() const { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+void SdlAudioPlayer::setVolumes(float effects, float music)
+{
+    auto level = [](float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); };
+    // Every channel, those that sound now and those that start later.
+    Mix_Volume(-1, level(effects));
+    Mix_VolumeMusic(level(music));
+}
 
 }  // namespace platform

@@ -37,6 +37,7 @@ public:
     void resumeBackgroundMusic() override;
     void stopBackgroundMusic() override;
     bool isBackgroundMusicPlaying() const override;
+    void setVolumes(float effects, float music) override;
 
     bool isEffectActive(unsigned id) const override;
     bool isEffectPaused(unsigned id) const;

@@ -24,10 +24,17 @@ public:
     void resumeBackgroundMusic() override;
     void stopBackgroundMusic() override;
     bool isBackgroundMusicPlaying() const override { return musicPlaying_; }
+    void setVolumes(float effects, float music) override
+    {
+        effectsVolume_ = effects;
+        musicVolume_ = music;
+    }
 
     // Looping effects still "playing"; effects played once end at once without a device.
     const std::set<unsigned>& loopingEffects() const { return looping_; }
     const std::string& currentMusic() const { return music_; }
+    float effectsVolume() const { return effectsVolume_; }
+    float musicVolume() const { return musicVolume_; }
 
 private:
     unsigned nextId_ = 1;
@@ -36,6 +43,8 @@ private:
     bool musicLoaded_ = false;
     bool musicPlaying_ = false;
     bool musicLoops_ = false;
+    float effectsVolume_ = 1;
+    float musicVolume_ = 1;
 };
 
 }  // namespace platform

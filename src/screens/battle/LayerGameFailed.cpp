@@ -10,6 +10,7 @@
 #include "presentation/TivNumber2.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/battle/LayerGamePlay.h"
+#include "screens/menus/AboutPanel.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/PlayerTexts.h"
 
@@ -31,7 +32,7 @@ bool LayerGameFailed::init(LayerGamePlay* owner, int levelNumber, int totalWaves
     dialogs::layOutBoard(this, 200, "gamepass/gamefailedbg.png", 256,
                          {{"gamepass/gamemenubtn.png", {288, 170}, on(&LayerGameFailed::onSelectMenu)},
                           {"gamepass/gamereplaybtn.png", {448, 170}, on(&LayerGameFailed::onReStart)},
-                          {"gamepass/gamemorebtn.png", {608, 170}, on(&LayerGameFailed::onMore)}});
+                          {menus::moreButtonFile("gamepass/gamemorebtn.png", "settings/gameaboutbtn.png"), {608, 170}, on(&LayerGameFailed::onMore)}});
     const float lift = dialogs::boardLift();
     TivNumber2* total = TivNumber2::create(totalWaves, 12, 20, 27, 4);
     total->setPosition(450, 236 + lift);
@@ -79,6 +80,5 @@ void LayerGameFailed::onReStart(Node*)
 
 void LayerGameFailed::onMore(Node*)
 {
-    menus::playSelectSound();
-    korvanel::TivBridge::showMore();
+    menus::showMoreOrAbout([this](PanelLayer* about) { return screen->openPanel(about); });
 }

@@ -13,6 +13,7 @@
 #include "screens/battle/DialogKit.h"
 #include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/SettingsPanel.h"
 
 using namespace platform;
 
@@ -52,8 +53,18 @@ bool LayerGamePaused::init(LayerGamePlay* owner, int)
     musicItem = menus::frameButton("mainpage/musicon.png", "", [this](Node* sender) { onMusic(sender); });
     addChild(dialogs::overBlocker(menus::menuWith(soundItem, {448 - 150, o.y + 345})), 2);
     addChild(dialogs::overBlocker(menus::menuWith(musicItem, {448 + 150, o.y + 345})), 2);
+    // The gear on the board's lower corner: the settings over the dialog.
+    MenuItemSprite* gear = menus::fileButton("settings/gearbtn.png", "", [this](Node* sender) { onSettings(sender); });
+    addChild(dialogs::overBlocker(menus::menuWith(gear, {448 + 150, o.y + 104})), 2);
     showSwitches();
     return true;
+}
+
+void LayerGamePaused::onSettings(Node*)
+{
+    menus::playSelectSound();
+    // The sliders may turn a switch off or on; the switches show it when the panel goes.
+    screen->openPanel(SettingsPanel::create(SettingsPanel::Place::BATTLE, [this] { showSwitches(); }));
 }
 
 void LayerGamePaused::showSwitches()

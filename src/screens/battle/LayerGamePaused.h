@@ -1,5 +1,5 @@
 // The pause dialog of a battle: resume, restart and back to map select, with the sound and music
-// switches beside them.
+// switches beside them and the gear that opens the settings.
 #pragma once
 
 #include "platform/scene/Layer.h"
@@ -23,6 +23,8 @@ public:
     void onSelectMenu(platform::Node* sender);
     void onSound(platform::Node* sender);
     void onMusic(platform::Node* sender);
+    // The gear: the settings panel over the dialog.
+    void onSettings(platform::Node* sender);
 
 private:
     void showSwitches();

@@ -3,6 +3,8 @@
 // interruptions in LayerGamePlay_Interruptions.cpp.
 #include "screens/battle/LayerGamePlay.h"
 
+#include "screens/menus/PanelLayer.h"
+
 #include "battle/StartingCoins.h"
 #include "battle/TivTMXTiledMap.h"
 #include "battle/journal/BattleJournal.h"
@@ -35,6 +37,8 @@
 #include "screens/menus/LayerHelp.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
+#include "screens/menus/PanelLayer.h"
+#include "screens/menus/PlayerTexts.h"
 #include "screens/shop/ShopOverlay.h"
 
 #include <cstdio>
@@ -49,6 +53,9 @@ constexpr int kCountdownZ = 1000;
 constexpr int kDialogZ = 600;
 constexpr int kOverlayZ = 1000;
 constexpr int kShopZ = 298;
+// Over the dialogs and the overlays.
+constexpr int kPanelZ = 1200;
+constexpr int kPanelTag = 3211;
 constexpr float kSlide = 0.5f;
 
 LayerGamePlay* s_running = nullptr;
@@ -89,8 +96,9 @@ Scene* LayerGamePlay::scene(int theme, int level, const BattleOpening* replayed)
     if (layer) return menus::sceneHolding(layer);
     Scene* note = Scene::create();
     const Size size = Director::getInstance()->getVisibleSize();
-    Label* label =
-        Label::create("Level " + std::to_string(theme) + "-" + std::to_string(level) + " cannot start", "Arial", 28);
+    const texts::PlayerText& line = texts::playerText(texts::TextId::LEVEL_CANNOT_START);
+    Label* label = Label::create(texts::filled(line.id, {std::to_string(theme), std::to_string(level)}), texts::kFont,
+                                 line.fontSize);
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(size.width / 2, size.height / 2);
     note->addChild(label);
@@ -156,6 +164,8 @@ bool LayerGamePlay::createMap()
     map = TivTMXTiledMap::create(GameGlobal::crossPlatformString(name));
     if (!map) return false;
     map->initGameLayer(this);
+    // The top bar is 72 high along the visible top.
+    map->setFocusMarkerCeiling(visibleOrigin.y + visibleSize.height - 72);
     addChild(map, kMapZ);
     return true;
 }
@@ -430,8 +440,25 @@ void LayerGamePlay::onResume()
     trace("resumed");
 }
 
+bool LayerGamePlay::openPanel(PanelLayer* panel)
+{
+    if (openedPanel()) return false;
+    addChild(panel, kPanelZ, kPanelTag);
+    return true;
+}
+
+PanelLayer* LayerGamePlay::openedPanel() const
+{
+    auto* panel = dynamic_cast<PanelLayer*>(getChildByTag(kPanelTag));
+    return panel && !panel->isClosing() ? panel : nullptr;
+}
+
 void LayerGamePlay::keyBackClicked()
 {
+    if (PanelLayer* panel = openedPanel()) {
+        panel->backKey();
+        return;
+    }
     // One level back, as on a phone: an armed prop first, then the shop, the outcome (as its Menu
     // button), the help; the countdown, the new-turret card and the tutorial's steps open the
     // pause dialog over themselves, except the build step, which holds everything.

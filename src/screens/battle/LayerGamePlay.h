@@ -33,6 +33,7 @@ class TivNumber2;
 class TivTMXTiledMap;
 
 class LayerBonus;
+class PanelLayer;
 
 class LayerGamePlay : public korvanel::TivBaseLayer,
                       public BattleScreenHooks,
@@ -95,6 +96,10 @@ public:
     void onNextLevel();
     // Everything of the battle that would outlive it stops before the scene is left.
     void leaveBattle();
+    // A panel over the dialogs (the settings from the pause dialog, the about page from the win
+    // and fail dialogs); the back key closes it first. One at a time: false when one is open.
+    bool openPanel(PanelLayer* panel);
+    PanelLayer* openedPanel() const;
 
     // The countdown's end.
     void gameStart();
@@ -152,6 +157,8 @@ public:
     static void saveAttackSpeedNumber(int n);
     static void saveToradoNumber(int n);
     static void saveBombNumber(int n);
+    // Where the button of prop `kind` (1..5) stands across the bottom bar.
+    static float propButtonX(int kind);
     static int propCount(int kind);
     static void savePropCount(int kind, int count);
 

@@ -5,6 +5,7 @@
 #include "battle/TivTMXTiledMap.h"
 #include "data/GameGlobal.h"
 #include "data/PropInventory.h"
+#include "framework/MotionSetting.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/DesignSize.h"
 #include "platform/scene/Director.h"
@@ -102,6 +103,11 @@ void LayerGamePlay::saveBloodNumber(int n) { PropInventory::sharedPropInventory(
 void LayerGamePlay::saveAttackSpeedNumber(int n) { PropInventory::sharedPropInventory()->saveAttackSpeedNumber(n); }
 void LayerGamePlay::saveToradoNumber(int n) { PropInventory::sharedPropInventory()->saveToradoNumber(n); }
 void LayerGamePlay::saveBombNumber(int n) { PropInventory::sharedPropInventory()->saveBombNumber(n); }
+
+float LayerGamePlay::propButtonX(int kind)
+{
+    return kind >= PROP_HEAL && kind <= PROP_ATTACK_SPEED ? kButtons[kind].x : 0;
+}
 
 int LayerGamePlay::propCount(int kind)
 {
@@ -432,8 +438,10 @@ void LayerGamePlay::armProp(int kind)
     if (!isPropReady(kind) || propCount(kind) < 1) return;
     armedProp = kind;
     Node* button = propButtons[kind];
+    // It glows, and for a player who has not asked for less motion it swells with the glow too.
+    const float swell = korvanel::isMotionReduced() ? 1.0f : 1.15f;
     Action* glow = RepeatForever::create(Sequence::create(
-        Spawn::create(ScaleTo::create(0.4f, 1.15f), TintTo::create(0.4f, {255, 236, 120})),
+        Spawn::create(ScaleTo::create(0.4f, swell), TintTo::create(0.4f, {255, 236, 120})),
         Spawn::create(ScaleTo::create(0.4f, 1.0f), TintTo::create(0.4f, {255, 255, 255}))));
     glow->setTag(kArmGlowTag);
     button->runAction(glow);
@@ -481,12 +489,17 @@ void LayerGamePlay::createPropBox(int kind, Vec2 p)
     giftBox = menus::menuWith(box, {boxPosition.x, visibleOrigin.y + 900});
     addChild(giftBox, kGiftBoxZ);
     const Vec2 b = boxPosition;
-    // The first move brings it down from above; then it shakes, up and down, then sideways.
-    box->runAction(RepeatForever::create(Sequence::create(
+    // The first move brings it down from above; then it shakes, up and down, then sideways. For a
+    // player who asked for less motion it only comes down.
+    if (korvanel::isMotionReduced()) {
+        box->runAction(MoveTo::create(0.08f, b));
+    } else {
+        box->runAction(RepeatForever::create(Sequence::create(
         MoveTo::create(0.08f, {b.x, b.y - 3}), MoveTo::create(0.08f, {b.x, b.y + 3}),
         MoveTo::create(0.08f, {b.x, b.y - 3}), MoveTo::create(0.08f, {b.x, b.y + 3}), DelayTime::create(1),
         MoveTo::create(0.08f, {b.x - 3, b.y}), MoveTo::create(0.08f, {b.x + 3, b.y}),
         MoveTo::create(0.08f, {b.x - 3, b.y}), MoveTo::create(0.08f, {b.x + 3, b.y}), DelayTime::create(2))));
+    }
     Trace::write(TraceEvent("gift-box").add("kind", kind));
 }
 

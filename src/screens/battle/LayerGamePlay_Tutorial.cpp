@@ -38,7 +38,8 @@ constexpr float kPropHintSeconds = 4.0f;
 constexpr float kAreaLeft = 320, kAreaRight = 385, kAreaBottom = 130, kAreaTop = 190;
 const Vec2 kBuildFingerFrom{416, 103};
 const Vec2 kBuildFingerTo{383, 140};
-const Vec2 kSelectorIcon{358, 204};
+// Its tip on the icon's right edge, clear of the price under the icon.
+const Vec2 kSelectorIcon{398, 228};
 const Vec2 kUpgradeButton{384, 220};
 const Vec2 kBuildText{448, 289};
 const Vec2 kUpgradeText{430, 289};
@@ -281,17 +282,19 @@ void LayerGamePlay::createPropHelp()
     holdMap();
     mode = MODE_OVERLAY;
     setTutorialShadow("topmenu/shadowsbg5.png");
-    static const float xs[kPropLabels] = {173, 310, 448, 586, 724};
+    // The labels name, left to right, the attack speed, heal, freeze, tornado and bomb buttons,
+    // each centred over its own button just above the bar.
+    static const int kinds[kPropLabels] = {PROP_ATTACK_SPEED, PROP_HEAL, PROP_FREEZE, PROP_TORNADO, PROP_BOMB};
     for (int i = 0; i < kPropLabels; ++i) {
         Sprite* label = menus::fileSprite("topmenu/howtoplay" + std::to_string(7 + i) + ".png");
-        label->setPosition(xs[i], 104);
+        label->setPosition(propButtonX(kinds[i]), visibleOrigin.y + 104);
         label->setScale(0.1f);
         label->runAction(ScaleTo::create(0.5f + 0.1f * static_cast<float>(i), 0.5f));
         addChild(label, kPropLabelZ, kPropLabelTag + i);
     }
     // How the tornado and the bomb are used: by a drag, or a tap on the button and one on the road.
     Node* how = feedback::noteBox(texts::playerText(texts::TextId::PROP_TUTORIAL_TAP));
-    how->setPosition(448, 170);
+    how->setPosition(448, visibleOrigin.y + 170);
     addChild(how, kPropLabelZ, kPropHowTag);
     addTopBarBlocker();
     runAction(Sequence::create(DelayTime::create(kPropHintSeconds), CallFunc::create([this] { removePropHelp(); })));

@@ -9,6 +9,7 @@
 #include "presentation/TivNumber2.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/battle/LayerGamePlay.h"
+#include "screens/menus/AboutPanel.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/SelectMapItem.h"
 
@@ -63,7 +64,7 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     };
     dialogs::layOutBoard(this, 100, "gamepass/winboard.png", 256,
                          {{"gamepass/gamenextbtn.png", {448, 135}, on(&LayerGameWin::onNextLevel)},
-                          {"gamepass/gamemorebtn.png", {603, 135}, on(&LayerGameWin::onMore)},
+                          {menus::moreButtonFile("gamepass/gamemorebtn.png", "settings/gameaboutbtn.png"), {603, 135}, on(&LayerGameWin::onMore)},
                           {"gamepass/gamemenubtn.png", {297, 135}, on(&LayerGameWin::onSelectMenu)}});
 
     // Every row stands centred on the board (x 448): the board's picture holds the names, here
@@ -137,8 +138,7 @@ void LayerGameWin::onNextLevel(Node*)
 
 void LayerGameWin::onMore(Node*)
 {
-    menus::playSelectSound();
-    korvanel::TivBridge::showMore();
+    menus::showMoreOrAbout([this](PanelLayer* about) { return screen->openPanel(about); });
 }
 
 void LayerGameWin::onSelectMenu(Node*)

@@ -13,10 +13,12 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "presentation/MusicManager.h"
+#include "screens/menus/AboutPanel.h"
 #include "screens/menus/LeaveGameDialog.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
 #include "screens/menus/ResumeOffer.h"
+#include "screens/menus/SettingsPanel.h"
 #include "screens/shop/ShopOverlay.h"
 
 namespace {
@@ -24,6 +26,8 @@ namespace {
 constexpr int kShopOverlayTag = 9900;
 constexpr int kResumeOfferTag = 9901;
 constexpr int kLeaveDialogTag = 9902;
+constexpr int kPanelTag = 9903;
+constexpr int kPanelZ = 100;
 
 }  // namespace
 
@@ -59,10 +63,16 @@ bool LayerWelcome::init()
     };
     for (const Button& button : buttons) {
         auto handler = button.handler;
-        MenuItemSprite* item =
-            menus::frameButton(button.frame, "", [this, handler](Node* sender) { (this->*handler)(sender); });
+        auto callback = [this, handler](Node* sender) { (this->*handler)(sender); };
+        // Without a store on the host there are no other games to list: the button is the game's
+        // own "About" and says so.
+        const bool about = handler == &LayerWelcome::menuMore && !korvanel::TivBridge::hostHasStore();
+        MenuItemSprite* item = about ? menus::fileButton("settings/aboutbtn.png", "", callback)
+                                     : menus::frameButton(button.frame, "", callback);
         addChild(menus::menuWith(item, button.position), button.z);
     }
+    MenuItemSprite* gear = menus::fileButton("settings/gearbtn.png", "", [this](Node* sender) { menuSettings(sender); });
+    addChild(menus::menuWith(gear, {right - 281, o.y + 50}), 11);
 
     // The two switches sit left of the help button, the sound's before the music's.
     soundItem = menus::frameButton("mainpage/soundon.png", "", [this](Node* sender) { menuSound(sender); });
@@ -116,9 +126,19 @@ void LayerWelcome::createShopLayerItem(bool sellShopFirst)
 
 void LayerWelcome::menuMore(Node*)
 {
+    menus::showMoreOrAbout([this](PanelLayer* about) {
+        if (getChildByTag(kPanelTag)) return false;
+        addChild(about, kPanelZ, kPanelTag);
+        return true;
+    });
+}
+
+void LayerWelcome::menuSettings(Node*)
+{
+    if (getChildByTag(kPanelTag)) return;
     menus::playSelectSound();
-    // The list of other games belongs to the host's services; the desktop has none to show.
-    Trace::write(TraceEvent("more-games-requested"));
+    // The sliders may have turned a switch off or on: the switches show it once the panel goes.
+    addChild(SettingsPanel::create(SettingsPanel::Place::MAIN_MENU, [this] { showSwitches(); }), kPanelZ, kPanelTag);
 }
 
 void LayerWelcome::menuHelp(Node*)
@@ -161,6 +181,10 @@ void LayerWelcome::keyBackClicked()
     // whether to leave.
     if (auto* offer = dynamic_cast<ResumeOffer*>(getChildByTag(kResumeOfferTag)); offer && offer->isVisible()) {
         offer->answerNo();
+        return;
+    }
+    if (auto* panel = dynamic_cast<PanelLayer*>(getChildByTag(kPanelTag)); panel && !panel->isClosing()) {
+        panel->backKey();
         return;
     }
     if (auto* shop = dynamic_cast<ShopOverlay*>(getChildByTag(kShopOverlayTag))) {

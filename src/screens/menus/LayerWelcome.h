@@ -1,4 +1,5 @@
-// The title screen: play, shop, more games and help, and the sound and music switches. The prop
+// The title screen: play, shop, more games (or about) and help, the sound and music switches and
+// the settings. The prop
 // shop and the sell shop open over it.
 #pragma once
 
@@ -23,6 +24,8 @@ public:
     void menuShop(platform::Node* sender);
     void menuMore(platform::Node* sender);
     void menuHelp(platform::Node* sender);
+    // The gear: the settings panel over the menu.
+    void menuSettings(platform::Node* sender);
     void menuSound(platform::Node* sender);
     void menuMusic(platform::Node* sender);
 

@@ -67,6 +67,15 @@ Sprite* frameSprite(const std::string& frame) { return orEmpty(Sprite::createWit
 
 Sprite* fileSprite(const std::string& file) { return orEmpty(Sprite::create(file)); }
 
+Sprite* goldIcon(Vec2 centre)
+{
+    Sprite* icon = fileSprite("gamepass/goldicon.png");
+    // The header's number box is 32 high: the icon a little under it.
+    icon->setScale(0.75f);
+    icon->setPosition(centre);
+    return icon;
+}
+
 MenuItemSprite* frameButton(const std::string& normal, const std::string& pressed, MenuItem::Callback callback)
 {
     return buttonOf(frameSprite(normal), pressed.empty() ? nullptr : frameSprite(pressed), std::move(callback));

@@ -33,6 +33,10 @@ platform::Sprite* frameSprite(const std::string& frame);
 // A sprite of the picture file, or an empty sprite likewise.
 platform::Sprite* fileSprite(const std::string& file);
 
+// The player's gold shown beside its number in the shops: the stack of gold coins, never the
+// battle's copper coin. `centre` is where the icon's middle stands.
+platform::Sprite* goldIcon(platform::Vec2 centre);
+
 // A button of atlas frames; with no pressed frame the pressed look is the normal one tinted
 // (200, 200, 200).
 platform::MenuItemSprite* frameButton(const std::string& normal, const std::string& pressed,

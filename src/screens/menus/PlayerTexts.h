@@ -5,6 +5,7 @@
 
 #include "platform/base/Geometry.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -27,6 +28,19 @@ enum class TextId {
     TIP_WAVE,        // %d: the wave
     TIP_UPGRADE,
     TIP_FOCUS,
+    RESUME_BATTLE,   // %d-%d: the theme and the map
+    LEVEL_CANNOT_START,  // %d-%d: the theme and the map
+    SETTINGS_MUSIC,
+    SETTINGS_EFFECTS,
+    SETTINGS_REDUCE_MOTION,
+    RESET_QUESTION,
+    RESET_DONE,
+    RESET_FROM_MENU,
+    ABOUT_NAME,
+    ABOUT_VERSION,  // %s: the game's version
+    ABOUT_LICENCE,
+    ABOUT_CREDITS,
+    ABOUT_MAKING,
     COUNT
 };
 
@@ -34,14 +48,17 @@ struct PlayerText {
     TextId id;
     const char* text;
     float fontSize;
-    platform::Size box;  // the widest and tallest the text may be drawn (a %d as 9999)
+    platform::Size box;  // the widest and tallest the text may be drawn (a %d or %s as 9999)
 };
 
-// The one font every on-screen line is set in.
-inline constexpr const char* kFont = "Arial";
+// The one font every on-screen line is set in: the game's rounded face, the one its pictures are
+// lettered in, copied into the asset root.
+inline constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
 
 const PlayerText& playerText(TextId id);
 inline const std::string text(TextId id) { return playerText(id).text; }
+// The text with its %d (or %s) markers filled in order by `values`.
+std::string filled(TextId id, std::initializer_list<std::string> values);
 std::span<const PlayerText> allPlayerTexts();
 
 // What each turret kind does, in one line under its new-turret card, by turret type 0..17 (an

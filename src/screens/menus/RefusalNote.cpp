@@ -1,6 +1,7 @@
 // Drawing, sounding and tracing a refusal's note.
 #include "screens/menus/RefusalNote.h"
 
+#include "framework/MotionSetting.h"
 #include "framework/TivAudioManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Director.h"
@@ -90,10 +91,16 @@ void shakeRed(Node* node)
     // A shake ends where it began; a second one over it would not.
     if (node->getActionByTag(kShakeTag)) return;
     const Color3B was = node->getColor();
-    Action* shake = Spawn::create(
-        Sequence::create(TintTo::create(0.05f, {255, 60, 40}), DelayTime::create(0.5f), TintTo::create(0.2f, was)),
-        Sequence::create(MoveBy::create(0.05f, {-5, 0}), MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.1f, {-10, 0}),
-                         MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.05f, {-5, 0})));
+    Sequence* redden =
+        Sequence::create(TintTo::create(0.05f, {255, 60, 40}), DelayTime::create(0.5f), TintTo::create(0.2f, was));
+    // With less motion asked for, the red alone says it.
+    Action* shake = korvanel::isMotionReduced()
+                        ? static_cast<Action*>(redden)
+                        : Spawn::create(redden, Sequence::create(MoveBy::create(0.05f, {-5, 0}),
+                                                                 MoveBy::create(0.1f, {10, 0}),
+                                                                 MoveBy::create(0.1f, {-10, 0}),
+                                                                 MoveBy::create(0.1f, {10, 0}),
+                                                                 MoveBy::create(0.05f, {-5, 0})));
     shake->setTag(kShakeTag);
     node->runAction(shake);
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
 #include "screens/menus/MenuKit.h"
+#include "screens/menus/PlayerTexts.h"
 #include "screens/menus/QuestionBoard.h"
 
 using namespace platform;
@@ -15,14 +16,14 @@ ResumeOffer* ResumeOffer::create(int theme, int level) { return makeAutoreleased
 
 std::string ResumeOffer::question(int theme, int level)
 {
-    return "Continue the battle on map " + std::to_string(theme) + "-" + std::to_string(level) + "?";
+    return texts::filled(texts::TextId::RESUME_BATTLE, {std::to_string(theme), std::to_string(level)});
 }
 
 bool ResumeOffer::init(int theme, int level)
 {
     if (!LayerColor::init({0, 0, 0, 150})) return false;
     menus::layOutQuestionBoard(
-        this, question(theme, level), 26, [this] { answerYes(); }, [this] { answerNo(); }, kTouchPriority);
+        this, question(theme, level), texts::playerText(texts::TextId::RESUME_BATTLE).fontSize, [this] { answerYes(); }, [this] { answerNo(); }, kTouchPriority);
     Trace::write(TraceEvent("resume-offered").add("theme", theme).add("level", level));
     return true;
 }

@@ -100,6 +100,7 @@ bool LayerShopSellBonus::init(int shopMode, ShopHost* shopHost)
     }
     gold = TivNumber2::create(store()->getCurrentGold(false), 16, 18, 22, 1);
     gold->setPosition(108, 426);
+    addChild(menus::goldIcon({86, 438}), 5);
     addChild(gold, 5);
     createSellBtn(priceOf(page, slot));
     return true;

@@ -140,6 +140,7 @@ bool LayerShoppingItem::init(int shopMode, ShopHost* shopHost)
     gold = TivNumber2::create(getCoins(), 16, 18, 22, 1);
     gold->setPosition(110, 418);
     addChild(gold, 5);
+    addChild(menus::goldIcon({88, 426}), 5);
 
     MenuItemSprite* buy =
         menus::fileButton(kProps[0].buyNormal, kProps[0].buySelected, [this](Node* sender) { buyProp(sender); });

@@ -18,7 +18,7 @@ TEST(FailTipTest, WhatHappenedChoosesTheTip)
         const char* tip;
     } cases[] = {
         {{3, 0, 450}, "No turret stood in the way: tap a free tile to build one"},
-        {{2, 2, 250}, "250 coins were left: spend them on turrets and upgrades"},
+        {{2, 2, 250}, "250 coins were left: spend them on turrets"},
     };
     for (const auto& c : cases)
         for (std::uint32_t seed : {1u, 2u, 99u}) EXPECT_EQ(failTip(c.facts, seed), c.tip) << seed;

@@ -148,7 +148,8 @@ TEST_F(TutorialTest, AFirstTapOutsideTheSpotDoesNothingAtAll)
     tap(kSpot);
     EXPECT_TRUE(screen->getMap()->isSelectorShown());
     EXPECT_FALSE(screen->getIsTapAreaExpected());
-    EXPECT_EQ(screen->getTutorialFinger()->getPosition(), Vec2(358, 204));
+    // Its tip on the icon's right edge, the price under the icon left in view.
+    EXPECT_EQ(screen->getTutorialFinger()->getPosition(), Vec2(398, 228));
     EXPECT_EQ(pictureOf(screen->getTutorialShadow()), "topmenu/shadowsbg2.png");
     EXPECT_EQ(pictureOf(screen->getTutorialText()), "topmenu/howtoplay2.png");
 }
@@ -270,6 +271,11 @@ TEST_F(TutorialTest, ThePropHintClosesByItselfAfterFourSecondsAndIsStored)
         ASSERT_NE(label, nullptr) << tag;
         EXPECT_EQ(pictureOf(label), "topmenu/howtoplay" + std::to_string(tag - 243) + ".png");
     }
+    // Each label stands centred over its own button: attack speed, heal, freeze, tornado, bomb.
+    const int kinds[] = {Screen::PROP_ATTACK_SPEED, Screen::PROP_HEAL, Screen::PROP_FREEZE, Screen::PROP_TORNADO,
+                         Screen::PROP_BOMB};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(screen->getChildByTag(250 + i)->getPositionX(), Screen::propButtonX(kinds[i])) << i;
     // The step says how the tornado and the bomb are used, by a drag or by two taps.
     ASSERT_NE(screen->getChildByTag(255), nullptr);
     bool saysTap = false;

@@ -6,10 +6,13 @@
 
 #include "data/GameGlobal.h"
 #include "framework/TivAudioManager.h"
+#include "framework/TivBridge.h"
 #include "framework/TivUserDefaultManager.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,7 +56,8 @@ TEST_F(LayerWelcomeTest, EachButtonClicksFirstAndLeadsWhereItSays)
         {"play", &LayerWelcome::menuStart, "LayerThemeSelect"},
         {"help", &LayerWelcome::menuHelp, "LayerHelp"},
         {"shop", &LayerWelcome::menuShop, "shop-requested"},
-        {"more games", &LayerWelcome::menuMore, "more-games-requested"},
+        {"more games, here the about page", &LayerWelcome::menuMore, "about-opened"},
+        {"settings", &LayerWelcome::menuSettings, "settings-opened"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,6 +103,37 @@ TEST_F(LayerWelcomeTest, TheSwitchesTurnSoundAndMusicOffAndOnAndAreStored)
     again->menuSound(nullptr);
     EXPECT_FALSE(audio().isSoundMuted());
     EXPECT_NE(traced("sound-switch").back().find("\"sound\":true"), std::string::npos);
+}
+
+// A host with a store lists its other games; the game's own page stays shut.
+TEST_F(LayerWelcomeTest, OnAHostWithAStoreMoreGamesCallsTheHost)
+{
+    korvanel::TivBridge::setHostHasStore(true);
+    LayerWelcome* layer = open();
+    layer->menuMore(nullptr);
+    korvanel::TivBridge::setHostHasStore(false);
+    const auto calls = traced("host-call");
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [](const std::string& c) { return c.find("CPP_showMore") != std::string::npos; }));
+    EXPECT_TRUE(traced("about-opened").empty());
+}
+
+// Over the menu the back key closes the settings or the about page, one level, and only then
+// asks about leaving; a panel already open is not opened twice.
+TEST_F(LayerWelcomeTest, TheBackKeyClosesAPanelBeforeAskingToLeave)
+{
+    for (auto button : {&LayerWelcome::menuSettings, &LayerWelcome::menuMore}) {
+        LayerWelcome* menu = open();
+        (menu->*button)(nullptr);
+        (menu->*button)(nullptr);
+        EXPECT_EQ(traced("settings-opened").size() + traced("about-opened").size(), 1u);
+        pressBack();
+        step();
+        EXPECT_TRUE(traced("leave-asked").empty());
+        pressBack();
+        EXPECT_EQ(traced("leave-asked").size(), 1u);
+        platform::Trace::openMemory();
+    }
 }
 
 // The key asks first; a second press answers No and the game stays; Yes asks the host to leave.

@@ -24,17 +24,41 @@ TEST_F(PlayerTextsTest, EveryTextFitsItsBoxInTheGamesFont)
     for (const texts::PlayerText& line : lines) {
         SCOPED_TRACE(line.text);
         std::string text = line.text;
-        if (const auto number = text.find("%d"); number != std::string::npos) text.replace(number, 2, "9999");
-        platform::Label* label = platform::Label::create(text, texts::kFont, line.fontSize);
+        for (const char* marker : {"%d", "%s"})
+            for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker))
+                text.replace(at, 2, "9999");
+        // Wrapped at its box's width, as a panel sets its longer lines: too long a line shows as
+        // one line too many.
+        platform::Label* label = platform::Label::create(text, texts::kFont, line.fontSize, {line.box.width, 0});
         ASSERT_NE(label, nullptr);
         const platform::Size size = label->getContentSize();
         EXPECT_GT(size.width, 0) << "the font was found and measured";
-        EXPECT_LE(size.width, line.box.width);
-        EXPECT_LE(size.height, line.box.height);
+        EXPECT_LE(size.height, line.box.height) << label->getLines().size() << " lines";
+        for (const std::string& word : {text.substr(0, text.find(' ')), text.substr(text.rfind(' ') + 1)}) {
+            platform::Label* alone = platform::Label::create(word, texts::kFont, line.fontSize);
+            EXPECT_LE(alone->getContentSize().width, line.box.width) << word;
+        }
         if (line.id != texts::TextId::COUNT) {
             EXPECT_EQ(texts::playerText(line.id).text, line.text) << "the table is in the order of its ids";
         }
     }
+}
+
+TEST_F(PlayerTextsTest, TheScreensLinesAreSetInTheBundledRoundedFace)
+{
+    // Asked for by its file, the face is found in the asset root, not replaced by the plain one.
+    platform::Label* rounded = platform::Label::create("Continue the battle", texts::kFont, 26);
+    platform::Label* plain = platform::Label::create("Continue the battle", "Arial", 26);
+    EXPECT_NE(rounded->getContentSize().width, plain->getContentSize().width);
+}
+
+TEST_F(PlayerTextsTest, MarkersAreFilledInOrder)
+{
+    EXPECT_EQ(texts::filled(texts::TextId::RESUME_BATTLE, {"2", "14"}), "Continue the battle on map 2-14?");
+    EXPECT_EQ(texts::filled(texts::TextId::ABOUT_VERSION, {"0.1.0"}), "Version 0.1.0");
+    EXPECT_EQ(texts::filled(texts::TextId::TIP_WAVE, {"%d", "7"}), "Wave %d reached the crop: build near the road's end")
+        << "a value is not read again as a marker, and a value too many is left out";
+    EXPECT_EQ(texts::filled(texts::TextId::YES, {"1"}), "Yes");
 }
 
 TEST_F(PlayerTextsTest, ANoteStaysWholeOnScreenAndWithin80PixelsOfTheTap)
