@@ -3,6 +3,11 @@
 # host needs it, the web build included.
 include(GNUInstallDirs)
 
+# The version the package, the metadata and the game's own reports (the crash report) give.
+set(VANTROBEL_VERSION ${PROJECT_VERSION})
+set(VANTROBEL_RELEASE_DATE 2026-12-24)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/GameVersion.h.in ${CMAKE_BINARY_DIR}/generated/GameVersion.h @ONLY)
+
 set(VANTROBEL_INSTALLED_ASSET_ROOT ${CMAKE_INSTALL_DATADIR}/vantrobel/assets)
 file(RELATIVE_PATH VANTROBEL_ASSETS_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/vantrobel/assets)

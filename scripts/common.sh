@@ -43,11 +43,12 @@ build() {
     cmake --build "$dir" -j "$JOBS"
 }
 
-# Seed folders of each fuzz target: the repository's own files of that kind, read where they are.
+# Seed folders of each fuzz target: the repository's own files of that kind, and the Tiled editor's
+# example maps (Debian package tiled), read where they are.
 fuzz_seeds() {
     local folders=()
     case "$1" in
-        fuzz_TmxMapFuzz) folders=("$ROOT/tests/fixtures/tmx" "$ROOT/../shared/compat/tmx") ;;
+        fuzz_TmxMapFuzz) folders=("$ROOT/tests/fixtures/tmx" /usr/share/doc/tiled/examples) ;;
         fuzz_PlistAtlasFuzz) folders=("$ROOT/tests/fixtures/plist" "$ROOT/tests/fixtures/render") ;;
         fuzz_EncipheredTextureFuzz) folders=("$ROOT/tests/fixtures/plist" "$ROOT/tests/fixtures/render" "$ROOT/tests/fixtures/tmx") ;;
         fuzz_SaveFilesFuzz) folders=("$ROOT/assets/data" "$ROOT/assets/scramble/data") ;;

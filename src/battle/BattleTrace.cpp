@@ -88,8 +88,6 @@ void battleLost(int wave, int totalWaves)
     Trace::write(TraceEvent("battle_lost").add("wave", wave).add("of", totalWaves));
 }
 
-void collectItemDropped() { Trace::write(TraceEvent("collect_item_dropped")); }
-
 void harvest() { Trace::write(TraceEvent("harvest_shown")); }
 
 }  // namespace battletrace

@@ -19,7 +19,6 @@ void enemyKilled(const Enemy& enemy, int turret, const char* way);
 void coinsChanged(int coins, int change, const char* reason);
 void battleWon(int medal, int cropHealth, int totalWaves);
 void battleLost(int wave, int totalWaves);
-void collectItemDropped();
 void harvest();
 
 // Turrets, hits, obstacles and focus fire (BattleTrace_Turrets.cpp). `kind` names the bullet class,

@@ -23,7 +23,6 @@ using platform::Vec2;
 
 namespace {
 constexpr int kOverlayZOrder = 100;
-constexpr int kMarkerZOrder = 13;
 constexpr int kCoinDisplayZOrder = 600;
 constexpr int kCloudZOrder = 25;
 const Vec2 kSelectorParking(-300, -300);

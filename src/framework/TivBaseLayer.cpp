@@ -6,6 +6,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/textures/TextureCipher.h"
 
+#include <array>
+#include <cstdint>
+
 namespace korvanel {
 
 namespace {
@@ -38,8 +41,6 @@ void TivBaseLayer::initKeyPart(unsigned a, unsigned b, unsigned c, unsigned d)
     keyParts() = {a, b, c, d};
     handKeyToLoader();
 }
-
-std::array<std::uint32_t, 4> TivBaseLayer::getKeyParts() { return keyParts(); }
 
 bool TivBaseLayer::init()
 {

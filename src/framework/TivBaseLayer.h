@@ -5,9 +5,6 @@
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
 
-#include <array>
-#include <cstdint>
-
 namespace platform {
 class Scene;
 }
@@ -23,7 +20,6 @@ public:
     // Stores the four parts of the texture key and hands them to the texture loader. Layers
     // initialised afterwards hand them over again; before the first call the parts are zero.
     static void initKeyPart(unsigned a, unsigned b, unsigned c, unsigned d);
-    static std::array<std::uint32_t, 4> getKeyParts();
 
     // Derived screens call this first in their own initialisation and stop when it fails.
     bool init() override;

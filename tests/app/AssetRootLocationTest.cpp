@@ -1,6 +1,7 @@
 // Finding the asset root from the program's location: beside it in a build tree, in share/ when it was
 // installed, and the program's own folder however it was started.
 #include "app/desktop/AssetRootLocation.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,6 @@ namespace fs = std::filesystem;
 
 class AssetRootLocationTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantrobel-assetroot-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        dir = fs::canonical(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // A file below the test folder, with its folders; executable when asked.
     fs::path makeFile(const std::string& name, bool executable)
     {
@@ -38,7 +29,8 @@ protected:
     }
     std::string at(const std::string& name) const { return (dir / name).string(); }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"assetroot"};
+    fs::path dir = fs::canonical(folder.path());  // the paths the game works out have no links in them
 };
 
 struct Layout {

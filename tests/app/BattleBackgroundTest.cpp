@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 
 TEST(BattleBackgroundTest, ARunningBattleWaitsBehindItsDialogUntilItsResumeButton)
 {
-    const fs::path dir = fs::temp_directory_path() / ("vantrobel-background-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::TempFolder folder{"background"};
+    const fs::path dir = folder.path();
     testsupport::storeFirstShowHelp(dir / "data");
     // Battle 1-1, seed 7: its enemies come on frames 493, 553 and 613. Host frames 560 to 599 are
     // spent in the background; the dialog's resume button is pressed on battle frame 610.
@@ -40,7 +39,6 @@ TEST(BattleBackgroundTest, ARunningBattleWaitsBehindItsDialogUntilItsResumeButto
                           "battle-screen@204:\"start\"", "enemy_spawned@493:1", "enemy_spawned@553:2",
                           "music@559:\"pause\"", "battle-screen@559:\"pause-dialog\"", "music@559:\"resume\"",
                           "battle-screen@610:\"resumed\"", "enemy_spawned@663:3", "run-end@720"}));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -26,15 +26,6 @@ constexpr int kWinFrame = 4496;
 
 class BattlePlayFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantrobel-battle-play-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path data() const { return dir / "data"; }
     fs::path trace() const { return dir / "trace.jsonl"; }
 
@@ -58,7 +49,8 @@ protected:
         return testsupport::readLines(trace());
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"battle-play"};
+    fs::path dir = folder.path();
 };
 
 struct PlayCase {

@@ -266,17 +266,6 @@ void PrintTo(const Kill& kill, std::ostream* out)
 
 class BattleResumeTest : public ::testing::TestWithParam<Kill> {
 protected:
-    void SetUp() override
-    {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = fs::temp_directory_path() / ("vantrobel-resume-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Every run of these tests plays on a data directory made here: unless `played` is a new
     // player's, one who has seen the tutorial of battle 1-1, so that it starts with its countdown.
     fs::path dataDirectory(const std::string& name, const Battle& played = kLostBattle) const
@@ -344,7 +333,8 @@ protected:
         }
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"resume"};
+    fs::path dir = folder.path();
 };
 
 TEST_P(BattleResumeTest, ResumedBattleEndsAsTheUninterruptedOne)

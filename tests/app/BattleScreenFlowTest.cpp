@@ -24,15 +24,6 @@ const fs::path kScripts = fs::path(VANTROBEL_FIXTURES) / "screens";
 
 class BattleScreenFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantrobel-battle-screen-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path data() const { return dir / "data"; }
 
     // Battle 1-1 headless with seed 1 for `frames` frames and a script of tests/fixtures/screens.
@@ -59,7 +50,8 @@ protected:
         testsupport::storeGold(data(), gold);
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"battle-screen"};
+    fs::path dir = folder.path();
 };
 
 TEST_F(BattleScreenFlowTest, CountdownPauseResumeAndDoubleSpeedByButtonsAndKeys)

@@ -26,15 +26,6 @@ constexpr int kPlayFrame = 204;
 
 class FeedbackFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantrobel-feedback-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path data() const { return dir / "data"; }
 
     // Three of every prop, so that a used one is still there to be pressed again.
@@ -82,7 +73,8 @@ protected:
         return std::stoi(testsupport::traceField(line, field));
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"feedback"};
+    fs::path dir = folder.path();
     testsupport::HostRun lastRun;
 };
 

@@ -33,6 +33,7 @@
 
 #include "BuildKeys.h"
 
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -54,8 +55,6 @@ class GameAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vantrobel-gameapp-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
         // The built asset root: the start points read the new player's progress from it.
         platform::FileUtils::getInstance().setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
         platform::FileUtils::getInstance().setWritablePath(dir);
@@ -67,7 +66,6 @@ protected:
         platform::Trace::close();
         platform::FileUtils::getInstance().setWritablePath("");
         platform::FileUtils::getInstance().setAssetRoot("");
-        fs::remove_all(dir);
     }
     static void purgeServices()
     {
@@ -86,7 +84,8 @@ protected:
         return settings;
     }
 
-    std::string dir;
+    testsupport::TempFolder folder{"gameapp"};
+    std::string dir = folder.path();
 };
 
 TEST_F(GameAppTest, TheDesignAreaFillsWideScreensAndShowsWholeOnSquarerOnes)

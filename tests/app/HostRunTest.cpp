@@ -1,12 +1,15 @@
 // The real host binary, run headless with a script: what it writes to the trace and how it exits.
 #include "platform/render/PixelImage.h"
+#include "support/TempFolder.h"
 #include "support/HostProcess.h"
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,19 +32,13 @@ RunResult runHost(const std::string& arguments) { return testsupport::runHost(ar
 
 class HostRunTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantrobel-host-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     fs::path write(const std::string& name, const std::string& text)
     {
         std::ofstream(dir / name) << text;
         return dir / name;
     }
-    fs::path dir;
+    testsupport::TempFolder folder{"host"};
+    fs::path dir = folder.path();
 };
 
 TEST_F(HostRunTest, AScriptedTapReachesTheSceneAndTheTrace)
@@ -169,5 +166,56 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"--headless --frames 2 --script /tmp", "vantrobel: the script file /tmp is a folder"},
                       BadRun{"--headless --frames 2 --assets /nonexistent/assets",
                              "vantrobel: no asset folder at /nonexistent/assets"}));
+
+// Scripts that a reader without a cap would hang on or read until memory runs out: refused with
+// one line and the usage before anything starts.
+TEST_F(HostRunTest, ScriptsThatAreNoRegularFileOrTooLargeAreRefused)
+{
+    const fs::path fifo = dir / "script.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path sparse = dir / "huge.script";
+    std::ofstream(sparse).close();
+    fs::resize_file(sparse, std::uintmax_t(1) << 30);  // 1 GB of holes: nothing on disk
+    const fs::path justOverTheCap = write("over.script", std::string(8 * 1024 * 1024 + 1, '\n'));
+    struct Case {
+        std::string script;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "the script file /dev/zero is not a regular file"},
+        {fifo.string(), "the script file " + fifo.string() + " is not a regular file"},
+        {sparse.string(), "the script file " + sparse.string() + " is larger than 8 MB"},
+        {justOverTheCap.string(), "the script file " + justOverTheCap.string() + " is larger than 8 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        RunResult run = runHost("--headless --frames 2 --data-dir " + (dir / "data").string() + " --script " + c.script);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "vantrobel: " + c.line);
+        EXPECT_NE(run.output.find("usage: vantrobel"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(dir / "data" / "vantrobel.lock")) << "refused before the data directory is taken";
+}
+
+TEST_F(HostRunTest, ATraceThatDoesNotReachItsFileFailsTheRunWithOneLine)
+{
+    RunResult run = runHost("--headless --frames 30 --seed 1 --start menu --data-dir " + (dir / "data").string() +
+                            " --trace /dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "vantrobel: cannot write the trace file /dev/full\n");
+}
+
+// An installed game whose asset folder went missing: it says so and stops, instead of showing a
+// loading screen that never loads.
+TEST_F(HostRunTest, WithoutItsAssetFolderTheGameSaysSoAndStops)
+{
+    const fs::path lonely = dir / "bin" / "vantrobel";
+    fs::create_directories(lonely.parent_path());
+    fs::copy_file(testsupport::hostBinary(), lonely);
+    RunResult run = testsupport::runProgram(lonely.string(), "--headless --frames 5 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_EQ(run.output.rfind("vantrobel: no asset folder at " + dir.string(), 0), 0u) << run.output;
+}
 
 }  // namespace

@@ -39,12 +39,7 @@ class HostSingleGameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("vantrobel-single-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        data = dir / "data";
-        fs::remove_all(dir);
         fs::create_directories(data);
-        gate = dir / "trace.fifo";
         ASSERT_EQ(::mkfifo(gate.c_str(), 0644), 0);
     }
     void TearDown() override
@@ -55,7 +50,6 @@ protected:
         }
         platform::UserDefault::resetInstance();
         platform::FileUtils::getInstance().setWritablePath("");
-        fs::remove_all(dir);
     }
 
     // Starts a game that takes the data directory and then waits, before its first frame, until
@@ -84,7 +78,10 @@ protected:
         return trace;
     }
 
-    fs::path dir, data, gate;
+    testsupport::TempFolder folder{"single"};
+    fs::path dir = folder.path();
+    fs::path data = dir / "data";
+    fs::path gate = dir / "trace.fifo";
     pid_t first = -1;
     int firstStatus = -1;
 };
@@ -130,6 +127,21 @@ TEST_F(HostSingleGameTest, ASecondGameOnTheSameDataDirectoryIsRefusedAndChangesN
     platform::UserDefault& store = platform::UserDefault::getInstance();
     EXPECT_EQ(store.getIntegerForKey("earlier", 0), 42);
     EXPECT_TRUE(store.getBoolForKey("vantrobelkeycheck", false));
+}
+
+// A folder where the lock file goes: no lock, so no start, and nothing written.
+TEST_F(HostSingleGameTest, AStartThatCannotLockTheDataDirectoryIsRefused)
+{
+    const fs::path folderInItsPlace = data / platform::DataDirectoryLock::kFileName;
+    fs::create_directories(folderInItsPlace);
+    HostRun run = runHost("--headless --frames 5 --data-dir " + data.string() + " --trace " + (dir / "t.jsonl").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;  // one line
+    EXPECT_EQ(run.output.rfind("vantrobel: cannot lock the data directory " + data.string(), 0), 0u) << run.output;
+    EXPECT_FALSE(fs::exists(dir / "t.jsonl"));
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) written.push_back(entry.path());
+    EXPECT_EQ(written, std::vector<fs::path>{folderInItsPlace});
 }
 
 TEST_F(HostSingleGameTest, AGameThatDiedBlocksNoLaterStart)

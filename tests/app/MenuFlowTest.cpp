@@ -25,15 +25,6 @@ const fs::path kScripts = fs::path(VANTROBEL_FIXTURES) / "menus";
 
 class MenuFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantrobel-menus-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path data() const { return dir / "data"; }
 
     // Runs the game headless on the data directory with a script of tests/fixtures/menus; the
@@ -105,7 +96,8 @@ protected:
         return names;
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"menus"};
+    fs::path dir = folder.path();
     testsupport::HostRun lastRun;
 };
 

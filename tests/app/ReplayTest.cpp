@@ -59,10 +59,8 @@ class ReplayTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(ReplayTest, ReproducesTheStoredTrace)
 {
     const std::string& name = GetParam();
-    const fs::path scratch =
-        fs::temp_directory_path() / ("vantrobel-replay-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
+    const testsupport::TempFolder folder{"replay"};
+    const fs::path scratch = folder.path();
     const fs::path trace = scratch / (name + ".trace");
     testsupport::HostRun run =
         testsupport::runHost("--headless " + runOptions(name) + "--data-dir " + (scratch / "data").string() +
@@ -72,12 +70,10 @@ TEST_P(ReplayTest, ReproducesTheStoredTrace)
     const fs::path stored = kFixtures / (name + ".trace");
     if (const char* regenerate = std::getenv("VANTROBEL_REGENERATE_TRACES"); regenerate && *regenerate == '1') {
         fs::copy_file(trace, stored, fs::copy_options::overwrite_existing);
-        fs::remove_all(scratch);
         GTEST_SKIP() << "stored " << stored;
     }
     std::vector<std::string> expected = testsupport::readLines(stored);
     std::vector<std::string> actual = testsupport::readLines(trace);
-    fs::remove_all(scratch);
     ASSERT_FALSE(expected.empty()) << "no stored trace at " << stored;
     for (std::size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
         std::string want = i < expected.size() ? expected[i] : "(end of the stored trace)";

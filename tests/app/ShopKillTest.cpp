@@ -51,14 +51,7 @@ const Act kActs[] = {
 
 class ShopKillTest : public ::testing::TestWithParam<Act> {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantrobel-shop-kill-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        std::ofstream(script()) << "30 " << GetParam().tap << "\n";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { std::ofstream(script()) << "30 " << GetParam().tap << "\n"; }
 
     fs::path script() const { return dir / "act.script"; }
 
@@ -99,7 +92,8 @@ protected:
                                     environment);
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"shop-kill"};
+    fs::path dir = folder.path();
 };
 
 }  // namespace

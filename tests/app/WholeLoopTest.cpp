@@ -44,13 +44,7 @@ void PrintTo(const Progress& p, std::ostream* out)
 
 class WholeLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("vantrobel-whole-loop-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(data());
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { fs::create_directories(data()); }
 
     fs::path data() const { return dir / "data"; }
 
@@ -107,7 +101,8 @@ protected:
         return names;
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"whole-loop"};
+    fs::path dir = folder.path();
 };
 
 TEST_F(WholeLoopTest, TheFirstMapWonThroughItsTutorialIsStillThereAtTheNextLaunch)

@@ -11,6 +11,7 @@
 #include "platform/sprites/AnimationCache.h"
 #include "platform/sprites/SpriteFrameCache.h"
 #include "presentation/AnimationManager.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ protected:
     static void SetUpTestSuite()
     {
         namespace fs = std::filesystem;
-        const fs::path scratch = fs::temp_directory_path() / ("vantrobel-catalog-" + std::to_string(::getpid()));
-        fs::create_directories(scratch);
+        // The game's data object saves once more as the program ends.
+        const fs::path scratch = testsupport::processTempFolder("catalog");
         // The built root behind a scratch root whose progression default has reached all eight
         // themes, so that each can be made current (a save must have its default's shape).
         fs::create_directories(scratch / "assets" / "data");

@@ -1,6 +1,7 @@
 // The generator reads the game's price table instead of keeping a copy, and refuses a broken one.
 #include "GameTables.h"
 #include "Generator.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@ namespace fs = std::filesystem;
 
 class GameTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("vantrobel-tables-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
     void writePrices(const std::string& text) { std::ofstream(folder / "turretcoin.txt") << text; }
     static std::string table(int firstBuildPrice)
     {
@@ -27,7 +22,8 @@ protected:
         for (int type = 1; type < 18; ++type) text += "100 200 300\n";
         return text;
     }
-    fs::path folder;
+    testsupport::TempFolder scratch{"tables"};
+    fs::path folder = scratch.path();
 };
 
 TEST_F(GameTablesTest, TheUpgradePanelShowsThePricesOfTheTableItReads)

@@ -1,5 +1,5 @@
 // Capped whole-file reads of data and save files: what is read, and what is refused unread.
-#include "framework/support/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "data/DataFileReader.h"
 #include "platform/files/FileUtils.h"

@@ -2,7 +2,7 @@
 #include "data/DataFileParser.h"
 #include "data/GameGlobal.h"
 #include "framework/TivUtility.h"
-#include "framework/support/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 

@@ -3,24 +3,19 @@
 // `./test --fuzz` points TMPDIR into build-fuzz/ and removes the folder afterwards.
 #pragma once
 
-#include <unistd.h>
+#include "support/TempFolder.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace fuzzsupport {
 
-inline const std::filesystem::path& scratchFolder()
+inline std::filesystem::path scratchFolder()
 {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantrobel-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    static const testsupport::TempFolder folder{"fuzz"};
+    return folder.path();
 }
 
 inline std::string writeScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size)

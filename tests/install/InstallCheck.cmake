@@ -3,6 +3,9 @@
 #   run       the installed game runs headless from PREFIX, finds its assets and draws what the build tree draws
 #   entry     desktop-file-validate accepts the launcher entry, which names the installed program and icon
 #   metadata  appstreamcli accepts the metadata, whose launcher and screenshots are the ones made
+#             and installed
+#   package   `cpack -G DEB` builds the Debian package and lintian finds no error and no warning in it;
+#             a package that cannot be built or checked fails, it is never skipped
 cmake_minimum_required(VERSION 3.20)
 
 foreach(_setting BUILD_DIR PREFIX SCRATCH APP_ID BINDIR DATADIR SCREENSHOT_URL SCREENSHOT_OPTIONS STEP)
@@ -218,6 +221,9 @@ elseif(STEP STREQUAL "metadata")
     if(NOT _url STREQUAL "${SCREENSHOT_URL}/${_name}")
       message(SEND_ERROR "screenshot ${_url} is not published under ${SCREENSHOT_URL}")
     endif()
+    if(NOT EXISTS ${_share}/vantrobel/screenshots/${_name})
+      message(SEND_ERROR "the metadata shows ${_name}, which is not installed in ${_share}/vantrobel/screenshots")
+    endif()
     set(_made ${BUILD_DIR}/screenshots/${_name})
     if(NOT EXISTS ${_made})
       message(SEND_ERROR "the metadata shows ${_url}, but the build made no ${_made}")
@@ -228,6 +234,34 @@ elseif(STEP STREQUAL "metadata")
       message(SEND_ERROR "${_made} is ${_madeSize}, the metadata says ${_size}")
     endif()
   endforeach()
+
+elseif(STEP STREQUAL "package")
+  get_filename_component(_cmakeFolder ${CMAKE_COMMAND} DIRECTORY)
+  find_program(_cpack cpack HINTS ${_cmakeFolder} NO_DEFAULT_PATH)
+  find_program(_cpack cpack)
+  find_program(_lintian lintian)
+  if(NOT _cpack OR NOT _lintian)
+    message(FATAL_ERROR "cannot check the package: cpack (${_cpack}) or lintian (${_lintian}, Debian package "
+                        "lintian) is missing")
+  endif()
+  set(_folder ${SCRATCH}/package)
+  file(REMOVE_RECURSE ${_folder})
+  run(_result _output ${_cpack} -G DEB -B ${_folder} --config ${BUILD_DIR}/CPackConfig.cmake)
+  if(NOT _result EQUAL 0)
+    message(FATAL_ERROR "cpack -G DEB failed (${_result}):\n${_output}")
+  endif()
+  file(GLOB _packages ${_folder}/vantrobel_*.deb)
+  list(LENGTH _packages _count)
+  if(NOT _count EQUAL 1)
+    message(FATAL_ERROR "cpack made ${_count} packages in ${_folder}, not one:\n${_output}")
+  endif()
+  # Every tag at error or warning level is shown; root's run adds a note that is neither.
+  run(_result _output ${_lintian} --tag-display-limit 0 --fail-on error,warning ${_packages})
+  string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" _findings "${_output}")
+  if(NOT _result EQUAL 0 OR _findings)
+    message(FATAL_ERROR "lintian ${_packages} (${_result}):\n${_output}")
+  endif()
+  file(REMOVE_RECURSE ${_folder})
 
 else()
   message(FATAL_ERROR "unknown STEP '${STEP}'")

@@ -1,5 +1,6 @@
 // The sound catalog: which file each event plays, and the two fire loops that pause and resume.
 #include "presentation/MusicManager.h"
+#include "support/TempFolder.h"
 
 #include "framework/TivAudioManager.h"
 #include "platform/audio/SilentAudioPlayer.h"
@@ -49,9 +50,7 @@ class MusicManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto folder = std::filesystem::temp_directory_path() / ("vantrobel-music-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        FileUtils::getInstance().setWritablePath(folder.string());
+        FileUtils::getInstance().setWritablePath(testsupport::processTempFolder("music"));
         UserDefault::resetInstance();
         auto owned = std::make_unique<RecordingPlayer>();
         owned->log = &log;

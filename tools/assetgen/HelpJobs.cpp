@@ -14,7 +14,6 @@ namespace assetgen {
 namespace {
 
 const Color kGreen = hex(0x5cc24a);
-const Color kOrange = hex(0xff9f2a);
 const Color kBlue = hex(0x4aa8f0);
 
 struct TurretHelp {

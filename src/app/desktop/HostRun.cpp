@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/NoticeScene.h"
 #include "app/desktop/AssetRootLocation.h"
+#include "app/desktop/CrashReport.h"
 #include "app/desktop/DesktopKeys.h"
 #include "app/desktop/HostOptions.h"
 #include "app/desktop/InputScript.h"
@@ -26,8 +27,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace host {
 
@@ -42,14 +41,8 @@ int refuseArguments(const std::string& line)
     return 2;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// A script of a touch every frame of the longest battle stays well below this.
+constexpr std::size_t kMaxScriptBytes = 8 * 1024 * 1024;
 
 // The script named by --script, or the error line.
 std::optional<InputScript> loadScript(const std::string& path, std::string& error)
@@ -60,12 +53,22 @@ std::optional<InputScript> loadScript(const std::string& path, std::string& erro
         error = "the script file " + path + " is a folder";
         return std::nullopt;
     }
-    auto text = readWholeFile(path);
-    if (!text) {
-        error = "cannot read the script file " + path;
-        return std::nullopt;
+    // Relative to where the game was started, never to the asset root.
+    const std::string absolute = fs::absolute(path, ignored).string();
+    std::string text;
+    switch (platform::FileUtils::getInstance().readFileCapped(absolute, kMaxScriptBytes, text)) {
+    case platform::FileUtils::CappedRead::read: return parseInputScript(text, path, error);
+    case platform::FileUtils::CappedRead::tooLarge:
+        error = "the script file " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+        break;
+    case platform::FileUtils::CappedRead::missing: error = "cannot read the script file " + path; break;
+    case platform::FileUtils::CappedRead::unreadable:
+        error = fs::exists(path, ignored) && !fs::is_regular_file(path, ignored)
+                    ? "the script file " + path + " is not a regular file"
+                    : "cannot read the script file " + path;
+        break;
     }
-    return parseInputScript(*text, path, error);
+    return std::nullopt;
 }
 
 // One game per data directory, for the life of the process. A static, so that it outlives every
@@ -76,23 +79,29 @@ platform::DataDirectoryLock& dataDirectoryLock()
     return lock;
 }
 
-// The message for a start refused because another game uses the data directory, or "" to go on.
-std::string claimDataDirectory()
+// Why a start is refused: the line for standard error and the window's notice; empty to go on.
+struct Refusal {
+    std::string line;
+    std::string notice;
+};
+
+Refusal claimDataDirectory()
 {
     const std::string dir = platform::FileUtils::getInstance().getWritablePath();
     platform::DataDirectoryLock& lock = dataDirectoryLock();
     switch (lock.acquire(dir)) {
     case platform::DataDirectoryLock::Outcome::ACQUIRED: return {};
     case platform::DataDirectoryLock::Outcome::UNAVAILABLE:
-        // Without a lock file there is no saving there either; the store and saves say so themselves.
-        platform::logWarning("cannot lock the data directory " + dir + " (" + lock.error() + ")");
-        return {};
+        // Unlocked, a second game could save over this one's progress.
+        return {"cannot lock the data directory " + dir + " (" + lock.error() + "); start with another --data-dir",
+                "Vantrobel cannot lock its data directory\n" + dir + "\nand does not start without it."};
     case platform::DataDirectoryLock::Outcome::HELD: break;
     }
     const long holder = lock.holderProcessId();
-    return "Vantrobel is already running on the data directory " + dir +
-           (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
-           "; close it first, or start this one with another --data-dir";
+    return {"Vantrobel is already running on the data directory " + dir +
+                (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+                "; close it first, or start this one with another --data-dir",
+            "Vantrobel is already running on this data directory.\nClose the other game first, then start again."};
 }
 
 void setUpSound(const HostOptions& options)
@@ -101,11 +110,13 @@ void setUpSound(const HostOptions& options)
     if (auto player = platform::SdlAudioPlayer::create()) platform::AudioPlayer::install(std::move(player));
 }
 
-app::GameApp::Launch launchFor(const HostOptions& options, platform::Size screenPixels)
+long seedFor(const HostOptions& options) { return options.seed ? *options.seed : static_cast<long>(std::time(nullptr)); }
+
+app::GameApp::Launch launchFor(const HostOptions& options, long seed, platform::Size screenPixels)
 {
     app::GameApp::Launch launch;
     launch.screenPixels = screenPixels;
-    launch.seed = options.seed ? *options.seed : static_cast<long>(std::time(nullptr));
+    launch.seed = seed;
     launch.start = options.start;
     return launch;
 }
@@ -135,11 +146,11 @@ private:
     const platform::Scene* last_ = nullptr;  // only compared, never used
 };
 
-bool runHeadless(const HostOptions& options, const InputScript& script, app::GameApp& game)
+bool runHeadless(const HostOptions& options, long seed, const InputScript& script, app::GameApp& game)
 {
     platform::Director* director = platform::Director::getInstance();
     const platform::Size screen{float(options.windowWidth), float(options.windowHeight)};
-    if (!game.applicationDidFinishLaunching(launchFor(options, screen))) return false;
+    if (!game.applicationDidFinishLaunching(launchFor(options, seed, screen))) return false;
     DesktopKeys keys;
     auto changeFocus = [&game](bool toBackground) {
         if (toBackground)
@@ -165,7 +176,8 @@ bool runHeadless(const HostOptions& options, const InputScript& script, app::Gam
 }
 
 // `notice` non-empty: the window shows only that message until it is closed.
-int runInWindow(const HostOptions& options, const InputScript& script, app::GameApp& game, const std::string& notice)
+int runInWindow(const HostOptions& options, long seed, const InputScript& script, app::GameApp& game,
+                const std::string& notice)
 {
     // The window's frames stop in the background and only its own focus brings them back.
     if (script.changesFocus())
@@ -187,7 +199,7 @@ int runInWindow(const HostOptions& options, const InputScript& script, app::Game
             return;
         }
         setUpSound(options);
-        launched = game.applicationDidFinishLaunching(launchFor(options, window.pixelSize()));
+        launched = game.applicationDidFinishLaunching(launchFor(options, seed, window.pixelSize()));
     };
     callbacks.reloadAsked = [&] {
         if (notice.empty() && launched) game.restartStartScene();
@@ -240,8 +252,11 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
     if (!assets.empty() && !fs::is_directory(assets, ignored)) return refuseArguments("no asset folder at " + assets);
     if (assets.empty()) {
         assets = builtAssets;
-        if (!fs::is_directory(assets, ignored))
-            platform::logWarning("no asset folder at " + assets + " (use --assets DIR)");
+        // Without its pictures the game would sit on a blank loading screen.
+        if (!fs::is_directory(assets, ignored)) {
+            std::fprintf(stderr, "vantrobel: no asset folder at %s (use --assets DIR)\n", assets.c_str());
+            return 2;
+        }
     }
     // --assets may hold only some files (a map being edited): each file there wins, and every
     // other one comes from the game's own asset root (beside it, or where it is installed).
@@ -253,28 +268,32 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
 
     // A second game on the same data directory would save over the first one's progress: it says
     // so and stops before it writes anything, the trace included.
-    const std::string refusal = claimDataDirectory();
-    if (!refusal.empty()) {
-        std::fprintf(stderr, "vantrobel: %s\n", refusal.c_str());
+    const Refusal refusal = claimDataDirectory();
+    if (!refusal.line.empty()) {
+        std::fprintf(stderr, "vantrobel: %s\n", refusal.line.c_str());
         if (!options.headless) {
             app::GameApp unused;
-            runInWindow(options, InputScript{}, unused,
-                        "Vantrobel is already running on this data directory.\n"
-                        "Close the other game first, then start again.");
+            runInWindow(options, 0, InputScript{}, unused, refusal.notice);
         }
         platform::Director::reset();
         return 1;
     }
     if (!options.traceFile.empty() && !platform::Trace::openFile(options.traceFile)) return 1;
 
+    const std::string dataDir = files.getWritablePath();
+    const std::string earlierCrash = takeEarlierCrashNotice(dataDir);
+    if (!earlierCrash.empty()) platform::logWarning(earlierCrash);
+    const long seed = seedFor(options);
+    armCrashReport(dataDir, seed);
+
     installTestKillSwitches();
     app::GameApp game;
     int status = 0;
     installDesktopHostCalls(!options.headless);
     if (options.headless)
-        status = runHeadless(options, *script, game) ? 0 : 1;
+        status = runHeadless(options, seed, *script, game) ? 0 : 1;
     else
-        status = runInWindow(options, *script, game, {});
+        status = runInWindow(options, seed, *script, game, {});
 
     // What follows is the host shutting the game down, not the game's course: readers of the trace
     // (the web test, which compares a page that never shuts down) stop here.
@@ -287,7 +306,9 @@ int runHost(const std::vector<std::string>& arguments, const std::string& progra
     platform::Director::reset();
     clearExitRequest();
     platform::AudioPlayer::install(nullptr);
-    platform::Trace::close();
+    // A trace that did not reach its file fails the run: whoever asked for it would read a cut one.
+    if (!platform::Trace::close() && status == 0) status = 1;
+    disarmCrashReport();
     return status;
 }
 

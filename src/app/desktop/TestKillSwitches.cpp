@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace host {
@@ -14,6 +16,7 @@ namespace host {
 namespace {
 
 long long killFrame = -1;
+long long crashFrame = -1;
 
 long long environmentNumber(const char* name)
 {
@@ -29,6 +32,7 @@ long long environmentNumber(const char* name)
 void installTestKillSwitches()
 {
     killFrame = environmentNumber("VANTROBEL_TEST_KILL_AT_FRAME");
+    crashFrame = environmentNumber("VANTROBEL_TEST_CRASH_AT_FRAME");
     const long long durableWrite = environmentNumber("VANTROBEL_TEST_KILL_AFTER_DURABLE_WRITE");
     if (durableWrite > 0) {
         platform::setDurableWriteListener([durableWrite, written = 0LL]() mutable {
@@ -50,6 +54,11 @@ void installTestKillSwitches()
 void killIfFrameReached(long long frame)
 {
     if (frame == killFrame) std::raise(SIGKILL);
+    if (frame != crashFrame) return;
+    const char* how = std::getenv("VANTROBEL_TEST_CRASH_WITH");
+    if (how && std::strcmp(how, "throw") == 0) throw std::runtime_error("a test asked for a crash");
+    if (how && std::strcmp(how, "abort") == 0) std::abort();
+    std::raise(SIGSEGV);
 }
 
 }  // namespace host

@@ -3,6 +3,8 @@
 // line closes it.
 #include "battle/journal/BattleJournalFile.h"
 
+#include "GameVersion.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -11,10 +13,6 @@
 #include <cstdlib>
 #include <set>
 #include <sstream>
-
-#ifndef VANTROBEL_GAME_VERSION
-#error "the build names the game's version"
-#endif
 
 std::vector<BattleStock> BattleJournalContents::stocksHeld() const
 {

@@ -26,12 +26,6 @@ bool TurretContinuouslyShoot::isInAttackRange(Vec2 point) const
     return getPosition().distance(point) <= static_cast<float>(attackRange) + kEnemyReachExtra;
 }
 
-Vec2 TurretContinuouslyShoot::getClosedPointToObstacle(const platform::Rect& rect) const
-{
-    const Vec2& p = getPosition();
-    return Vec2(std::clamp(p.x, rect.getMinX(), rect.getMaxX()), std::clamp(p.y, rect.getMinY(), rect.getMaxY()));
-}
-
 Vec2 TurretContinuouslyShoot::getAttackPoint()
 {
     TivTMXTiledMap* battle = map();

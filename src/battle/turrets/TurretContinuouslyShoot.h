@@ -24,7 +24,6 @@ public:
     // Takes a lock and answers its point, or (0, 0) with no lock taken.
     platform::Vec2 getAttackPoint();
     bool isInAttackRange(platform::Vec2 point) const;
-    platform::Vec2 getClosedPointToObstacle(const platform::Rect& rect) const;
     // One frame of burning.
     virtual void attack();
 

@@ -33,8 +33,6 @@ EnemyKindNumbers enemyKindNumbers(EnemyType type)
     return numbers;
 }
 
-int cropDamageOf(EnemyType type) { return isLargeEnemyType(type) ? 2 : 1; }
-
 int coinRewardOf(EnemyType type, float originalHP)
 {
     if (!isKnownEnemyType(type)) return 0;

@@ -12,8 +12,6 @@ struct EnemyKindNumbers {
 
 // The row for a type number; a type outside 1..52 walks, at 1.4, with a body of 70.
 EnemyKindNumbers enemyKindNumbers(EnemyType type);
-// Health points the crop loses when an enemy of this type reaches it: 2 for large kinds, else 1.
-int cropDamageOf(EnemyType type);
 // Coins for a killed enemy made with `originalHP`: kinds 1..6 by their health, larger ones fixed;
 // nothing for a type outside 1..52.
 int coinRewardOf(EnemyType type, float originalHP);

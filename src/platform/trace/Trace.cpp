@@ -3,7 +3,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Director.h"
+#include "platform/trace/TraceTail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +14,7 @@ namespace platform {
 namespace {
 struct TraceState {
     std::FILE* file = nullptr;
+    std::string path;
     bool memory = false;
     std::vector<std::string> lines;
 };
@@ -96,6 +99,17 @@ TraceEvent& TraceEvent::add(std::string_view key, bool value)
     return *this;
 }
 
+std::string_view TraceEvent::text(std::string_view key) const
+{
+    const std::string opening = ",\"" + jsonEscape(key) + "\":\"";
+    const std::size_t start = fields_.find(opening);
+    if (start == std::string::npos) return {};
+    const std::size_t from = start + opening.size();
+    std::size_t end = from;
+    while (end < fields_.size() && fields_[end] != '"') end += fields_[end] == '\\' ? 2 : 1;
+    return std::string_view(fields_).substr(from, std::min(end, fields_.size()) - from);
+}
+
 std::string TraceEvent::toJson(std::uint64_t frame) const
 {
     return "{\"frame\":" + std::to_string(frame) + ",\"event\":\"" + jsonEscape(event_) + "\"" + fields_ + "}";
@@ -110,6 +124,7 @@ bool Trace::openFile(const std::string& path)
         return false;
     }
     state().file = file;
+    state().path = path;
     return true;
 }
 
@@ -119,13 +134,21 @@ void Trace::openMemory()
     state().memory = true;
 }
 
-void Trace::close()
+bool Trace::close()
 {
     TraceState& s = state();
-    if (s.file) std::fclose(s.file);
+    bool written = true;
+    if (s.file) {
+        // A stream keeps its first write error; the last lines only fail at the closing flush.
+        written = !std::ferror(s.file);
+        written = std::fclose(s.file) == 0 && written;
+        if (!written) logWarning("cannot write the trace file " + s.path);
+    }
     s.file = nullptr;
+    s.path.clear();
     s.memory = false;
     s.lines.clear();
+    return written;
 }
 
 bool Trace::isOpen() { return state().file || state().memory; }
@@ -133,9 +156,11 @@ bool Trace::isOpen() { return state().file || state().memory; }
 void Trace::write(const TraceEvent& event)
 {
     TraceState& s = state();
-    if (!s.file && !s.memory) return;
     Director* director = Director::getInstanceIfAlive();
     std::string line = event.toJson(director ? director->getFrameCount() : 0);
+    TraceTail::keepLine(line);
+    if (event.name() == "scene") TraceTail::keepScreen(event.text("name"));
+    if (!s.file && !s.memory) return;
     if (s.memory) {
         s.lines.push_back(std::move(line));
     } else {

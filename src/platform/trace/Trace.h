@@ -25,19 +25,25 @@ public:
     TraceEvent& add(std::string_view key, bool value);
     // The finished line, without the line break.
     std::string toJson(std::uint64_t frame) const;
+    std::string_view name() const { return event_; }
+    // The text given to `key` as it stands in the line (escaped), "" when there is none.
+    std::string_view text(std::string_view key) const;
 
 private:
     std::string event_;
     std::string fields_;
 };
 
+// Every event also goes to the TraceTail, open or not, for the crash report.
 class Trace {
 public:
     // Starts writing to `path` (replacing it); false with a warning when it cannot be opened.
     static bool openFile(const std::string& path);
     // Keeps the lines in memory instead, for tests.
     static void openMemory();
-    static void close();
+    // False with a warning when a line written to the file since it was opened did not reach it
+    // (a full disk, a device that takes nothing).
+    static bool close();
     static bool isOpen();
     static void write(const TraceEvent& event);
     static const std::vector<std::string>& memoryLines();

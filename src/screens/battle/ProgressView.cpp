@@ -1,4 +1,4 @@
-// The bar's pictures and the cut of its foreground.
+// The bar's picture and its cut.
 #include "screens/battle/ProgressView.h"
 
 #include "platform/base/Ref.h"
@@ -10,13 +10,6 @@
 using namespace platform;
 
 ProgressView* ProgressView::create() { return makeAutoreleased<ProgressView>(); }
-
-void ProgressView::setBackgroundTexture(const char* file)
-{
-    if (background) removeChild(background);
-    background = menus::fileSprite(file);
-    addChild(background);
-}
 
 void ProgressView::setForegroundTexture(const char* file)
 {
@@ -46,19 +39,4 @@ void ProgressView::setCurrentProgress(float value)
 void ProgressView::setForegroundTextureRect(const Rect& rect)
 {
     if (foreground) foreground->setTextureRect(rect);
-}
-
-void ProgressView::removeProgressView()
-{
-    if (background) removeChild(background);
-    if (foreground) removeChild(foreground);
-    background = nullptr;
-    foreground = nullptr;
-}
-
-void ProgressView::setProgressViewOpacity(bool transparent)
-{
-    const std::uint8_t opacity = transparent ? 0 : 255;
-    if (background) background->setOpacity(opacity);
-    if (foreground) foreground->setOpacity(opacity);
 }

@@ -1,5 +1,5 @@
-// A small bar: an optional background picture and a foreground picture cut to show a fraction of
-// its width. The battle screen lays one over a prop button while the prop cools down.
+// A small bar: a picture cut to show a fraction of its width. The battle screen lays one over a
+// prop button while the prop cools down.
 #pragma once
 
 #include "platform/base/Geometry.h"
@@ -13,7 +13,6 @@ class ProgressView : public platform::Node {
 public:
     static ProgressView* create();
 
-    void setBackgroundTexture(const char* file);
     // The bar grows rightwards from the left end of a bar centred on the node.
     void setForegroundTexture(const char* file);
     // Call after setForegroundTexture: the width per unit is taken from the foreground.
@@ -23,14 +22,11 @@ public:
     void setForegroundTextureRect(const platform::Rect& rect);
     float getCurrentProgress() const { return current; }
     float getTotalProgress() const { return total; }
-    void removeProgressView();
-    void setProgressViewOpacity(bool transparent);
 
     platform::Sprite* getForeground() const { return foreground; }
 
 private:
-    platform::Sprite* background = nullptr;  // children
-    platform::Sprite* foreground = nullptr;
+    platform::Sprite* foreground = nullptr;  // a child
     float total = 0;
     float current = 0;
     float scale = 1;

@@ -63,8 +63,3 @@ void TurretSelectorItem::setGrayVisible()
 }
 
 bool TurretSelectorItem::isGrayable() const { return grayIcon && grayIcon->isVisible(); }
-
-void TurretSelectorItem::hideLabel()
-{
-    if (grayIcon) grayIcon->setVisible(false);
-}

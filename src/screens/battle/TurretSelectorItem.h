@@ -21,8 +21,6 @@ public:
     void setGrayVisible();
     bool isGrayable() const;
     TurretType getTurretType() const { return turretType; }
-    void hideLabel();
-    void initCoinNum(int coins) { (void)coins; }
     platform::Sprite* getPriceLabel() const { return priceLabel; }
 
     // The level-1 price of every turret type, read once and shared by all icons.

@@ -9,15 +9,13 @@
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/PlayerTexts.h"
 
-#ifndef VANTROBEL_GAME_VERSION
-#error "the build names the game's version"
-#endif
+#include "GameVersion.h"
 
 using namespace platform;
 
 AboutPanel* AboutPanel::create(Closed onClosed) { return makeAutoreleased<AboutPanel>(std::move(onClosed)); }
 
-std::string AboutPanel::version() { return VANTROBEL_GAME_VERSION; }
+std::string AboutPanel::version() { return gameversion::kVersion; }
 
 bool AboutPanel::init(Closed onClosed)
 {

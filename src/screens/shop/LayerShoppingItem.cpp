@@ -63,11 +63,6 @@ int LayerShoppingItem::getCoins()
     return korvanel::TivUserDefaultManager::sharedTivUserDefaultManager()->getCurrentGold(false);
 }
 
-void LayerShoppingItem::saveCoins(int value)
-{
-    korvanel::TivUserDefaultManager::sharedTivUserDefaultManager()->setCurrentGold(value);
-}
-
 int LayerShoppingItem::countOf(int index)
 {
     PropInventory* props = PropInventory::sharedPropInventory();

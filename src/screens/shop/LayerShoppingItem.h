@@ -45,7 +45,6 @@ public:
     void showGold();
 
     static int getCoins();
-    static void saveCoins(int gold);
     // The stock of prop `index` (kProps order) and its storing.
     static int countOf(int index);
     static void saveCount(int index, int count);

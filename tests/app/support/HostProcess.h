@@ -2,6 +2,8 @@
 // the background while the test does something else.
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,10 +30,11 @@ inline std::string hostBinary() { return std::string(VANTROBEL_BUILD_DIR) + "/va
 // which no leak suppression can name (the window suites of the platform run so too).
 inline const char* kWindowEnvironment = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
 
-// `arguments` go through the shell; the tests' paths hold no blanks.
-inline HostRun runHost(const std::string& arguments, const std::string& environment = "")
+// `arguments` go through the shell; the tests' paths hold no blanks. `program` is the host binary
+// or a copy of it.
+inline HostRun runProgram(const std::string& program, const std::string& arguments, const std::string& environment = "")
 {
-    std::string command = environment + " " + hostBinary() + " " + arguments + " 2>&1";
+    std::string command = environment + " " + program + " " + arguments + " 2>&1";
     HostRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -40,6 +43,11 @@ inline HostRun runHost(const std::string& arguments, const std::string& environm
     int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+inline HostRun runHost(const std::string& arguments, const std::string& environment = "")
+{
+    return runProgram(hostBinary(), arguments, environment);
 }
 
 // Starts the host with `arguments` split at blanks; its output goes to `outputFile`. The pid, or -1.
@@ -75,12 +83,6 @@ inline std::vector<std::string> readLines(const std::filesystem::path& path)
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-inline std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 // The shared set-up of the battle suites.
 #include "battle/support/BattleFixture.h"
+#include "support/TempFolder.h"
 
 #include "battle/units/Enemy.h"
 #include "data/GameGlobal.h"
@@ -87,12 +88,7 @@ std::string BattleFixture::writablePath()
 {
     // The game's data object writes its saves once more when the program ends, so the writable
     // folder outlives every test.
-    static const std::string folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("vantrobel-battle-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
+    return testsupport::processTempFolder("battle");
 }
 
 std::string BattleFixture::fixturePath(const std::string& name)

@@ -2,7 +2,7 @@
 // game's catalogs loaded, and helpers to load a fixture map and step frames.
 #pragma once
 
-#include "framework/support/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "battle/TivTMXTiledMap.h"
 #include "platform/base/Geometry.h"

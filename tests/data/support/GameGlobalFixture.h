@@ -2,7 +2,7 @@
 // folder of its own. The progression defaults here are scrambled with a test key, not the build's.
 #pragma once
 
-#include "framework/support/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "data/DataFileParser.h"
 #include "data/GameGlobal.h"

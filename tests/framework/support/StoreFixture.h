@@ -2,7 +2,7 @@
 // empty, and with everything shared put back afterwards.
 #pragma once
 
-#include "framework/support/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "framework/TivAudioManager.h"
 #include "framework/TivUserDefaultManager.h"

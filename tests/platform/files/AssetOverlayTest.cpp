@@ -4,6 +4,7 @@
 #include "platform/base/Ref.h"
 #include "platform/files/FileUtils.h"
 #include "platform/tmx/TMXMapInfo.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,6 @@ class AssetOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        base = fs::temp_directory_path() / ("vantrobel-overlay-" + std::to_string(::getpid()));
-        fs::remove_all(base);
-        built = base / "built";
-        overlay = base / "overlay";
         writePlain(built / "levels/map1.tmx", mapNaming("built"));
         writePlain(built / "levels/map2.tmx", mapNaming("built"));
         writePlain(built / "levels/tileset.tsx", kTileset);
@@ -55,12 +52,12 @@ protected:
     {
         files.clearSearchPaths();
         files.setAssetRoot("");
-        fs::remove_all(base);
     }
 
     FileUtils& files = FileUtils::getInstance();
-    fs::path base;
-    fs::path built, overlay;
+    testsupport::TempFolder base{"overlay"};
+    fs::path built = base / "built";
+    fs::path overlay = base / "overlay";
 };
 
 }  // namespace

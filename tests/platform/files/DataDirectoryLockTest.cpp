@@ -1,6 +1,7 @@
 // One game per data directory: the second holder is refused, and a crashed holder blocks nobody.
 #include "platform/files/DataDirectoryLock.h"
 
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -17,17 +18,8 @@ namespace {
 
 class DataDirectoryLockTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vantrobel-lock-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    std::string dir;
+    testsupport::TempFolder folder{"lock"};
+    std::string dir = folder.path();
 };
 
 // Runs a child that takes the lock, tells us, and waits to be killed.

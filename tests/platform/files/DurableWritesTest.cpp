@@ -4,6 +4,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/store/UserDefault.h"
 
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,8 +20,6 @@ class DurableWritesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vantrobel-durable-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
         FileUtils::getInstance().setWritablePath(dir);
         UserDefault::resetInstance();
         platform::setDurableWriteListener([this] { ++signals; });
@@ -30,11 +29,10 @@ protected:
         platform::setDurableWriteListener({});
         UserDefault::resetInstance();
         FileUtils::getInstance().setWritablePath("");
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
 
-    std::string dir;
+    testsupport::TempFolder folder{"durable"};
+    std::string dir = folder.path();
     int signals = 0;
 };
 

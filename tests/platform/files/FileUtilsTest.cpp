@@ -3,6 +3,7 @@
 #include "platform/files/FileUtils.h"
 #include "support/KilledWriter.h"
 
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -18,24 +19,7 @@ using platform::FileUtils;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vantrobel-files-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using TempDir = testsupport::TempFolder;
 
 void writePlain(const std::string& path, const std::string& text)
 {

@@ -7,6 +7,7 @@
 #include "platform/sprites/TextureCache.h"
 #include "platform/textures/TextureCipher.h"
 
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -35,8 +36,6 @@ class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vantrobel-textures-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
         FileUtils::getInstance().clearSearchPaths();
         FileUtils::getInstance().setAssetRoot(dir_);
         FileUtils::getInstance().addSearchPath(VANTROBEL_FIXTURES);
@@ -49,12 +48,11 @@ protected:
         Director::reset();
         AutoreleasePool::shared().drain();  // objects made without a director
         FileUtils::getInstance().clearSearchPaths();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
     std::string inDir(const std::string& name) const { return dir_ + "/" + name; }
 
-    std::string dir_;
+    testsupport::TempFolder folder_{"textures"};
+    std::string dir_ = folder_.path();
     TextureKey previousKey_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/store/UserDefault.h"
 #include "platform/support/StoreLock.h"
 
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -24,8 +25,6 @@ class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vantrobel-store-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
         platform::FileUtils::getInstance().setWritablePath(dir);
         UserDefault::resetInstance();
         dbPath = dir + "/userdefault.sqlite";
@@ -35,13 +34,12 @@ protected:
         UserDefault::resetInstance();
         UserDefault::setLockWait(std::chrono::seconds(10));
         platform::FileUtils::getInstance().setWritablePath("");
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
 
     static UserDefault& store() { return UserDefault::getInstance(); }
 
-    std::string dir;
+    testsupport::TempFolder folder{"store"};
+    std::string dir = folder.path();
     std::string dbPath;
 };
 

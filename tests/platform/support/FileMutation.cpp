@@ -1,21 +1,7 @@
-// Mutations of good files, and scratch folders for them.
+// Mutations of good files.
 #include "platform/support/FileMutation.h"
 
-#include <unistd.h>
-#include <fstream>
-#include <sstream>
-
 namespace testsupport {
-
-namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string mutate(const std::string& original, std::mt19937& random)
 {
@@ -41,18 +27,6 @@ std::string mutate(const std::string& original, std::mt19937& random)
     }
     }
     return text;
-}
-
-ScratchFolder::ScratchFolder(const std::string& purpose)
-    : path_(fs::temp_directory_path() / ("vantrobel-" + purpose + "-" + std::to_string(::getpid())))
-{
-    fs::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
 }
 
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 #include "platform/tmx/TMXTilesetInfo.h"
 
 #include "platform/support/FileMutation.h"
+#include "support/TiledExamples.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@
 using namespace platform;
 
 namespace {
-
-const std::string kCompat = std::string(VANTROBEL_COMPAT) + "/tmx/";
 
 class TmxMapTest : public ::testing::Test {
 protected:
@@ -237,14 +236,14 @@ class TmxWrittenMapTest : public TmxMapTest {
 protected:
     std::string writeMap(const std::string& body, const std::string& layerAttributes = "")
     {
-        const std::string path = (scratch_.path() / "map.tmx").string();
+        const std::string path = scratch_ / "map.tmx";
         std::ofstream(path) << "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"8\" "
                                "tileheight=\"8\">"
                             << body << "<layer name=\"top\" width=\"2\" height=\"1\"" << layerAttributes
                             << "><data encoding=\"csv\">1,2</data></layer></map>";
         return path;
     }
-    testsupport::ScratchFolder scratch_{"written-maps"};
+    testsupport::TempFolder scratch_{"written-maps"};
 };
 
 // Groups nest as deep as an editor makes them; a file nesting them without end is refused in one
@@ -390,14 +389,37 @@ TEST_F(TmxMapTest, DerivedMapsAreRefusedWhenTheFileIs)
     EXPECT_EQ(log.lineCount(), 1);
 }
 
-// Maps made with the Tiled editor by other people; their pictures are not there.
-TEST_F(TmxMapTest, DesertMapWithSpacedExternalTileset)
+// The Tiled editor's own example maps, as Debian ships them.
+class TiledExampleMapTest : public TmxMapTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        withPictures = new testsupport::TiledExamples(testsupport::TiledExamples::Pictures::kept);
+        withoutPictures = new testsupport::TiledExamples(testsupport::TiledExamples::Pictures::leftOut);
+    }
+    static void TearDownTestSuite()
+    {
+        delete withPictures;
+        delete withoutPictures;
+    }
+    void SetUp() override
+    {
+        TmxMapTest::SetUp();
+        ASSERT_EQ(withPictures->problem(), "");
+        ASSERT_EQ(withoutPictures->problem(), "");
+    }
+    static std::string example(const std::string& name) { return *withPictures / name; }
+
+    static inline testsupport::TiledExamples* withPictures = nullptr;
+    static inline testsupport::TiledExamples* withoutPictures = nullptr;
+};
+
+TEST_F(TiledExampleMapTest, DesertMapWithSpacedExternalTileset)
 {
     LogCapture log;
-    TMXTiledMap* map = TMXTiledMap::create(kCompat + "desert.tmx");
+    TMXTiledMap* map = TMXTiledMap::create(example("desert.tmx"));
     ASSERT_NE(map, nullptr) << log.text();
-    EXPECT_EQ(log.lineCount(), 1);
-    EXPECT_NE(log.text().find("tmw_desert_spacing.png"), std::string::npos) << log.text();
+    EXPECT_EQ(log.lineCount(), 0) << log.text();
     EXPECT_EQ(map->getMapSize(), Size(40, 40));
     EXPECT_EQ(map->getTileSize(), Size(32, 32));
     ASSERT_EQ(map->getTilesets().size(), 1u);
@@ -407,18 +429,20 @@ TEST_F(TmxMapTest, DesertMapWithSpacedExternalTileset)
     EXPECT_EQ(tileset.margin, 1);
     EXPECT_EQ(tileset.columns, 8);
     EXPECT_EQ(tileset.sourceFile, "desert.tsx");
+    ASSERT_TRUE(tileset.texture);
+    EXPECT_EQ(tileset.texture->getPixelsWide(), 265);  // 8 tiles of 32, 7 gaps and two margins of 1
     // Tile 10 (gid 11) is in the second row, third column: 1 + 2·33, 1 + 1·33.
     EXPECT_EQ(tileset.getRectForGID(11), Rect(67, 34, 32, 32));
     ASSERT_NE(map->getLayer("Ground"), nullptr);
     EXPECT_EQ(map->getLayer("Ground")->getTileGIDAt(Vec2(0, 0)), 30u);
 }
 
-TEST_F(TmxMapTest, SewersMapWithEmbeddedTilesetAndTwoZlibLayers)
+TEST_F(TiledExampleMapTest, SewersMapWithEmbeddedTilesetAndTwoZlibLayers)
 {
     LogCapture log;
-    TMXTiledMap* map = TMXTiledMap::create(kCompat + "sewers.tmx");
+    TMXTiledMap* map = TMXTiledMap::create(example("sewers.tmx"));
     ASSERT_NE(map, nullptr) << log.text();
-    EXPECT_EQ(log.lineCount(), 1);
+    EXPECT_EQ(log.lineCount(), 0) << log.text();
     ASSERT_EQ(map->getLayers().size(), 2u);
     EXPECT_EQ(map->getLayer("Bottom")->getTileGIDAt(Vec2(2, 0)), 34u);
     EXPECT_EQ(map->getLayer("Top")->getTileGIDAt(Vec2(36, 0)), 54u);
@@ -427,9 +451,9 @@ TEST_F(TmxMapTest, SewersMapWithEmbeddedTilesetAndTwoZlibLayers)
     EXPECT_EQ(map->getLayer("Top")->getLocalZOrder(), 1);
 }
 
-TEST_F(TmxMapTest, IslandMapKeepsFlipFlagsAndFlipsObjectY)
+TEST_F(TiledExampleMapTest, IslandMapKeepsFlipFlagsAndFlipsObjectY)
 {
-    TMXTiledMap* map = TMXTiledMap::create(kCompat + "rpg/island.tmx");
+    TMXTiledMap* map = TMXTiledMap::create(example("rpg/island.tmx"));
     ASSERT_NE(map, nullptr);
     std::uint32_t flags = 0;
     EXPECT_EQ(map->getLayer("Ground")->getTileGIDAt(Vec2(22, 18), &flags), 371u);
@@ -445,9 +469,10 @@ TEST_F(TmxMapTest, IslandMapKeepsFlipFlagsAndFlipsObjectY)
     EXPECT_EQ(tmxString(exit, "type"), "exit");
 }
 
-TEST_F(TmxMapTest, OutsideMapWithEveryObjectShapeAndProperties)
+// Debian ships this one gzip-compressed.
+TEST_F(TiledExampleMapTest, OutsideMapWithEveryObjectShapeAndProperties)
 {
-    TMXTiledMap* map = TMXTiledMap::create(kCompat + "orthogonal-outside.tmx");
+    TMXTiledMap* map = TMXTiledMap::create(example("orthogonal-outside.tmx"));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getProperty("enemyTint"), "#ffa33636");
     std::uint32_t flags = 0;
@@ -459,7 +484,7 @@ TEST_F(TmxMapTest, OutsideMapWithEveryObjectShapeAndProperties)
     TMXDictionary maggots = objects->getObject("maggots");
     EXPECT_EQ(tmxString(maggots, "y"), "323");
     EXPECT_EQ(tmxString(maggots, "spawncount"), "5");
-    EXPECT_EQ(tmxString(maggots, "type"), "Location");
+    EXPECT_EQ(tmxString(maggots, "type"), "location");
     TMXDictionary chest = objects->getObject("discover chest");
     EXPECT_EQ(tmxString(chest, "shape"), "ellipse");
     EXPECT_EQ(tmxString(chest, "y"), "169");
@@ -480,28 +505,43 @@ TEST_F(TmxMapTest, OutsideMapWithEveryObjectShapeAndProperties)
     EXPECT_EQ(tmxString(*sign, "text"), "East West");
 }
 
-TEST_F(TmxMapTest, ImageCollectionMapsReportTheirMissingPicturesOnOneLine)
+// A map whose pictures are gone still loads, and says on one line what is missing.
+TEST_F(TiledExampleMapTest, MissingPicturesAreReportedOnOneLine)
 {
     struct Case {
-        const char* file;
+        std::string file;
         std::size_t missing;
         const char* shown;
     };
     const Case cases[] = {
-        {"sticker-knight/map/sandbox.tmx", 62, "and 54 more"},
-        {"forest/forest.tmx", 1, "squirrel.png"},
+        {*withoutPictures / "desert.tmx", 1, "tmw_desert_spacing.png"},
+        {*withoutPictures / "sticker-knight/map/sandbox.tmx", 62, "and 54 more"},
+        // An image collection of ours with one picture there and one not.
+        {std::string(VANTROBEL_FIXTURES) + "/tmx/collection/garden.tmx", 1, "scarecrow.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         LogCapture log;
-        TMXTiledMap* map = TMXTiledMap::create(kCompat + c.file);
+        TMXTiledMap* map = TMXTiledMap::create(c.file);
         ASSERT_NE(map, nullptr) << log.text();
         EXPECT_EQ(log.lineCount(), 1);
         EXPECT_NE(log.text().find(c.shown), std::string::npos) << log.text();
         EXPECT_EQ(map->getMissingPictures().size(), c.missing);
     }
-    TMXTiledMap* knight = TMXTiledMap::create(kCompat + "sticker-knight/map/sandbox.tmx");
-    ASSERT_NE(knight, nullptr);
+    TMXTiledMap* garden = TMXTiledMap::create("tmx/collection/garden.tmx");
+    ASSERT_NE(garden, nullptr);
+    EXPECT_EQ(garden->getLayer("platforms")->getTileGIDAt(Vec2(13, 6)), 1u);
+    // A tile object's y is its bottom edge already: 256 − 160.
+    EXPECT_EQ(tmxString(garden->getObjectGroup("characters")->getObjects()[0], "y"), "96");
+}
+
+TEST_F(TiledExampleMapTest, ImageCollectionMapWithRotatedObjectsAndTemplates)
+{
+    LogCapture log;
+    TMXTiledMap* knight = TMXTiledMap::create(example("sticker-knight/map/sandbox.tmx"));
+    ASSERT_NE(knight, nullptr) << log.text();
+    EXPECT_EQ(log.lineCount(), 0) << log.text();
+    EXPECT_TRUE(knight->getMissingPictures().empty());
     const TMXDictionary* wall = objectWithId(*knight->getObjectGroup("castle"), "153");
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(tmxString(*wall, "rotation"), "90");
@@ -509,10 +549,6 @@ TEST_F(TmxMapTest, ImageCollectionMapsReportTheirMissingPicturesOnOneLine)
     const TMXDictionary* hero = objectWithId(*knight->getObjectGroup("game"), "58");
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(tmxString(*hero, "template"), "templates/hero.tx");
-    TMXTiledMap* forest = TMXTiledMap::create(kCompat + "forest/forest.tmx");
-    ASSERT_NE(forest, nullptr);
-    EXPECT_EQ(forest->getLayer("platforms")->getTileGIDAt(Vec2(23, 6)), 1u);
-    EXPECT_EQ(tmxString(forest->getObjectGroup("characters")->getObjects()[0], "y"), "96");  // 256 − 160
 }
 
 }  // namespace

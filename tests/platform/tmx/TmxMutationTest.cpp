@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 TEST(TmxMutationTest, DamagedMapsLoadOrAreRefusedInOneLine)
 {
-    testsupport::ScratchFolder scratch("mutated-maps");
-    const fs::path& folder = scratch.path();
+    testsupport::TempFolder scratch("mutated-maps");
+    const fs::path folder = scratch.path();
     const fs::path fixtures = fs::path(VANTROBEL_FIXTURES) / "tmx";
     fs::copy_file(fixtures / "tiles.png", folder / "tiles.png");
     const std::string tileset = readFile(fixtures / "battle.tsx");

@@ -1,5 +1,6 @@
 // Shared set-up of the catalog tests.
 #include "presentation/support/PresentationFixture.h"
+#include "support/TempFolder.h"
 
 #include "platform/files/FileUtils.h"
 
@@ -10,12 +11,7 @@ namespace testsupport {
 
 std::string scratchFolder()
 {
-    static const std::string folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("vantrobel-presentation-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
+    return testsupport::processTempFolder("presentation");
 }
 
 void usePresentationAssets()

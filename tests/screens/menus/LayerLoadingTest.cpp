@@ -4,7 +4,7 @@
 
 #include "screens/support/MenuFixture.h"
 
-#include "framework/support/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"

@@ -1,5 +1,6 @@
 // The shared set-up of the menu suites.
 #include "screens/support/MenuFixture.h"
+#include "support/TempFolder.h"
 
 #include "data/GameGlobal.h"
 #include "data/PropInventory.h"
@@ -25,8 +26,17 @@
 
 namespace testsupport {
 
+namespace {
+
+// The game's data object writes its saves once more when the program ends: into a folder that
+// outlives every test, and is removed only after that object is gone.
+std::string exitFolder() { return processTempFolder("menus"); }
+
+}  // namespace
+
 void MenuFixture::SetUp()
 {
+    exitFolder();  // made before the game's objects, so that it is removed after them
     platform::FileUtils& files = platform::FileUtils::getInstance();
     files.clearSearchPaths();
     files.setAssetRoot(VANTROBEL_BUILD_DIR "/assets");
@@ -46,22 +56,6 @@ void MenuFixture::SetUp()
     platform::Director::getInstance()->runWithScene(platform::Scene::create());
     step();
 }
-
-namespace {
-
-// The game's data object writes its saves once more when the program ends: into a folder that
-// outlives every test.
-std::string exitFolder()
-{
-    static const std::string folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("vantrobel-menus-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
-}
-
-}  // namespace
 
 void MenuFixture::TearDown()
 {

@@ -2,7 +2,7 @@
 // each test, the trace kept in memory, and helpers to put a screen on stage, touch it and step.
 #pragma once
 
-#include "framework/support/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/base/Geometry.h"
 
