@@ -3,24 +3,11 @@
 //
 //   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j4
 //   ./build-rel/bench/bench_BattleStepBench
-#include "battle/TivTMXTiledMap.h"
-#include "battle/bullets/BulletBase.h"
 #include "battle/units/Enemy.h"
-#include "data/GameGlobal.h"
-#include "platform/base/AutoreleasePool.h"
-#include "platform/base/Random.h"
-#include "platform/files/FileUtils.h"
-#include "platform/render/SoftwareRenderer.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Scene.h"
-#include "platform/sprites/SpriteFrameCache.h"
-#include "presentation/AnimationManager.h"
-#include "support/BattleBenchGame.h"
+#include "support/BusyBattle.h"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
-#include <filesystem>
 
 namespace {
 
@@ -31,54 +18,14 @@ constexpr int kBullets = 300;
 constexpr int kSpacing = 6;
 constexpr int kMeasuredFrames = 300;
 
-// A gourd shot that turns back before the screen's edge, so that the same 300 stay in flight.
-class PatrolBullet : public BulletBase {
-public:
-    static PatrolBullet* create() { return platform::makeAutoreleased<PatrolBullet>(); }
-    PatrolBullet() : BulletBase(TURRET_GOURD) {}
-    bool init() override
-    {
-        initSP();
-        return true;
-    }
-    void update(float dt) override
-    {
-        const platform::Vec2& p = getPosition();
-        if (p.x < 20 || p.x > 876) velocity.x = -velocity.x;
-        if (p.y < 20 || p.y > 492) velocity.y = -velocity.y;
-        BulletBase::update(dt);
-    }
-};
-
 // The battle of map 1 with its enemies spread along the road and its bullets in the air.
 TivTMXTiledMap* busyBattle()
 {
-    benchsupport::setUpBattleOfMapOne();
-    platform::seedRandom(11);
-    platform::Director* director = platform::Director::getInstance();
-    director->runWithScene(platform::Scene::create());
-    TivTMXTiledMap* map = TivTMXTiledMap::create("subject/subject1/tmx/map1.tmx");
+    TivTMXTiledMap* map = benchsupport::startMapOne(11);
     if (!map) return nullptr;
-    director->getRunningScene()->addChild(map);
-    map->setFreezing(true);  // the bench spawns its own enemies
-    while (map->getStartCounter() < 7) director->step();
-    for (int i = 0; i < kEnemies; ++i) {
-        map->addEnemy();
-        if (map->getEnemyArray().size() != static_cast<std::size_t>(i + 1)) return nullptr;
-        map->getEnemyArray().back()->setHP(1e6f);  // they must live through every hit
-        for (int frame = 0; frame < kSpacing; ++frame) director->step();
-    }
-    for (int i = 0; i < kBullets; ++i) {
-        PatrolBullet* bullet = PatrolBullet::create();
-        bullet->initLV(TURRET_LV1);
-        bullet->initRotationAndSpeed(0, static_cast<float>(i % 7) - 3.0f + 0.5f,
-                                     static_cast<float>(i % 5) - 2.0f + 0.25f);
-        bullet->setPosition(40.0f + static_cast<float>((i * 53) % 810), 40.0f + static_cast<float>((i * 29) % 430));
-        map->addChild(bullet, 20);
-        map->addBullet(bullet);
-        bullet->launchBullet();
-    }
-    director->step();
+    if (!benchsupport::spawnEnemies(map, kEnemies, kSpacing, 1e6f)) return nullptr;  // they must live through every hit
+    benchsupport::launchPatrolBullets(map, kBullets);
+    platform::Director::getInstance()->step();
     return map;
 }
 
@@ -114,12 +61,7 @@ void BM_BattleDrawOffscreen(benchmark::State& state)
         state.SkipWithError("map 1 of theme 1 did not start");
         return;
     }
-    platform::SoftwareRenderer renderer(896, 512);
-    platform::Scene* scene = platform::Director::getInstance()->getRunningScene();
-    for (auto _ : state) {
-        renderer.drawScene(scene);
-        benchmark::DoNotOptimize(renderer.image().data());
-    }
+    benchsupport::drawRunningSceneOffscreen(state);
     reportBattle(state, map);
     platform::Director::reset();
 }

@@ -200,7 +200,7 @@ void AnimationManager::initAnimationMap()
             cache->addAnimation(other, numberName(number));
     }
     for (EffectType effect : kCachedEffects) {
-        if (Animation* animation = createAnimationEffect(effect)) cache->addAnimation(animation, numberName(effect));
+        if (Animation* animation = buildEffect(effect)) cache->addAnimation(animation, numberName(effect));
     }
 }
 
@@ -320,6 +320,16 @@ Animation* AnimationManager::createAnimationOther(TivAnimationType type) const
 }
 
 Animation* AnimationManager::createAnimationEffect(EffectType type) const
+{
+    AnimationCache* cache = AnimationCache::getInstance();
+    const std::string name = "effect " + numberName(type);
+    if (Animation* built = cache->getAnimation(name)) return built;
+    Animation* animation = buildEffect(type);
+    if (animation) cache->addAnimation(animation, name);
+    return animation;
+}
+
+Animation* AnimationManager::buildEffect(EffectType type) const
 {
     const EffectRow* row = findEffect(type);
     if (!row) return nullptr;

@@ -29,7 +29,9 @@ public:
     platform::Animate* createAnimate(TivAnimationType type) const;
     platform::Animate* createAnimate(EffectType type) const;
     platform::Animate* createAnimate(const char* name) const;
-    // A new animation of its own, not cached: splashes and status effects are built per use.
+    // The splash or status effect of that number, built on first use and shared by every later one
+    // (in the animation cache under "effect N", apart from the numbers the catalog answers for).
+    // Users play it and never change it; a splash hits every enemy in reach in one frame.
     platform::Animation* createAnimationEffect(EffectType type) const;
 
     platform::Animation* createAnimationByTivAnimationType(TivAnimationType type) const;
@@ -43,4 +45,6 @@ public:
 
 private:
     AnimationManager();
+    // A fresh animation of the effect, from the frames of its turret's atlas.
+    platform::Animation* buildEffect(EffectType type) const;
 };

@@ -166,7 +166,11 @@ TEST_F(AnimationManagerTest, PatternsAAndCNameTheSameBubbleFramesAtTheirOwnSpeed
     EXPECT_FLOAT_EQ(hit->getDelayPerUnit(), 0.4f);
     EXPECT_FLOAT_EQ(slow->getDelayPerUnit(), 0.05f);
     EXPECT_TRUE(slow->getRestoreOriginalFrame());
-    EXPECT_NE(hit, catalog.createAnimationEffect(EFFECT_BUBBLE_HIT));  // built afresh each time
+    // Built once and shared: a splash over many enemies must not rebuild it for each.
+    EXPECT_EQ(hit, catalog.createAnimationEffect(EFFECT_BUBBLE_HIT));
+    EXPECT_EQ(slow, catalog.createAnimationEffect(EFFECT_BUBBLE_SLOW));
+    // The shared copy is not the one the catalog answers for under the effect's number.
+    EXPECT_EQ(catalog.getAnimation(EFFECT_BUBBLE_SLOW), nullptr);
 }
 
 TEST_F(AnimationManagerTest, AMissingRequiredEffectFrameIsReported)

@@ -50,8 +50,9 @@ void BulletBase::runLevelAnimation(float frameDelay)
 {
     platform::Animate* animate = levelAnimates[turretLevel].get();
     if (!animate || !body) return;
-    animate->getAnimation()->setDelayPerUnit(frameDelay);
-    body->runAction(platform::RepeatForever::create(animate->clone()));
+    platform::Animate* play = animate->clone();
+    play->setDelayPerUnit(frameDelay);
+    body->runAction(platform::RepeatForever::create(play));
 }
 
 void BulletBase::initLaunchBullet()

@@ -212,8 +212,9 @@ void TurretBase::showAttackAni()
     topSprite->stopAllActions();
     rotating = false;
     if (!animate) return;
-    animate->getAnimation()->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? 0.01f : 0.02f);
-    topSprite->runAction(animate->clone());
+    platform::Animate* play = animate->clone();
+    play->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? 0.01f : 0.02f);
+    topSprite->runAction(play);
 }
 
 void TurretBase::playFireSound()

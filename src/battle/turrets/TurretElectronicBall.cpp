@@ -37,7 +37,7 @@ void TurretElectronicBall::runGlow()
         static_cast<TivAnimationType>(constants().attackAnimations[turretLevel]));
     if (!glow) return;
     if (turretLevel != TURRET_LV1)
-        glow->getAnimation()->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? 0.01f : 0.02f);
+        glow->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? 0.01f : 0.02f);
     effectSprite->runAction(platform::RepeatForever::create(glow));
 }
 

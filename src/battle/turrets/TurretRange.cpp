@@ -62,10 +62,11 @@ void TurretRange::attack()
 void TurretRange::showFireAni()
 {
     if (platform::Animate* burst = fireAnimates[turretLevel].get()) {
-        burst->getAnimation()->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? 0.01f : 0.02f);
-        burst->getAnimation()->setRestoreOriginalFrame(true);
+        platform::Animate* play = burst->clone();
+        play->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? 0.01f : 0.02f);
+        play->setRestoreOriginalFrame(true);
         effectSprite->stopAllActions();
-        effectSprite->runAction(burst->clone());
+        effectSprite->runAction(play);
     }
     fire();
 }

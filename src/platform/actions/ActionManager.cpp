@@ -28,7 +28,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     assert(action && target);
     Entry* entry = find(target);
     if (!entry) {
-        entries_.push_back(std::make_unique<Entry>(Entry{target, {}}));
+        entries_.push_back(std::make_unique<Entry>(Entry{target, {}, false}));
         entry = entries_.back().get();
         index_[target] = entry;
     }
@@ -37,23 +37,47 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     action->startWithTarget(target);
 }
 
-void ActionManager::dropAction(Entry& entry, std::size_t index) { entry.actions[index].reset(); }
+void ActionManager::dropAction(Entry& entry, std::size_t index)
+{
+    entry.actions[index].reset();
+    entry.hasRemovedSlots = true;
+}
+
+namespace {
+
+void closeRemovedSlots(std::vector<RefPtr<Action>>& actions, bool& hasRemovedSlots)
+{
+    if (!hasRemovedSlots) return;
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    hasRemovedSlots = false;
+}
+
+}  // namespace
+
+ActionManager::Entry* ActionManager::entryHolding(const Action* action)
+{
+    auto holds = [action](const Entry& entry) {
+        return std::find(entry.actions.begin(), entry.actions.end(), action) != entry.actions.end();
+    };
+    // A running action's target is the node it was added for, unless the game moved it itself.
+    if (Entry* own = find(action->getOriginalTarget()); own && holds(*own)) return own;
+    for (auto& entry : entries_)
+        if (holds(*entry)) return entry.get();
+    return nullptr;
+}
 
 void ActionManager::removeAction(Action* action)
 {
     if (!action) return;
-    for (auto& entry : entries_) {
-        for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-            if (entry->actions[i] == action) {
-                ++updating_;
-                action->stop();
-                dropAction(*entry, i);
-                --updating_;
-                if (!updating_) compactEntry(entry.get());
-                return;
-            }
-        }
-    }
+    Entry* entry = entryHolding(action);
+    if (!entry) return;
+    const auto index = static_cast<std::size_t>(
+        std::find(entry->actions.begin(), entry->actions.end(), action) - entry->actions.begin());
+    ++updating_;
+    action->stop();
+    dropAction(*entry, index);
+    --updating_;
+    if (!updating_) compactEntry(entry);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) { removeActionsByTag(tag, target, false); }
@@ -167,22 +191,25 @@ void ActionManager::update(float dt)
 
 void ActionManager::compactEntry(Entry* entry)
 {
-    entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
-    if (!entry->actions.empty()) return;
+    closeRemovedSlots(entry->actions, entry->hasRemovedSlots);
+    if (!entry->actions.empty() || !entry->target) return;
+    // A node that runs an action again gets a new entry at the end, as if this one were gone.
     index_.erase(entry->target);
-    entries_.erase(std::find_if(entries_.begin(), entries_.end(), [entry](const auto& e) { return e.get() == entry; }));
+    entry->target = nullptr;
+    if (++emptiedEntries_ * 2 > entries_.size()) compact();
 }
 
 void ActionManager::compact()
 {
     for (auto& entry : entries_) {
-        entry->actions.erase(std::remove(entry->actions.begin(), entry->actions.end(), nullptr), entry->actions.end());
+        closeRemovedSlots(entry->actions, entry->hasRemovedSlots);
         if (entry->actions.empty()) {
-            index_.erase(entry->target);
+            if (entry->target) index_.erase(entry->target);
             entry.reset();
         }
     }
     entries_.erase(std::remove(entries_.begin(), entries_.end(), nullptr), entries_.end());
+    emptiedEntries_ = 0;
 }
 
 }  // namespace platform

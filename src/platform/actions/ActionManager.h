@@ -2,6 +2,7 @@
 //
 // Targets are visited in the order their first running action was added; a target's actions in
 // the order they were run. An action that finishes is stopped and dropped in the same frame.
+// Removing an action looks only at its own target's actions.
 #pragma once
 
 #include "platform/base/Ref.h"
@@ -45,6 +46,7 @@ private:
     struct Entry {
         Node* target;
         std::vector<RefPtr<Action>> actions;  // null marks a removed slot until the pass ends
+        bool hasRemovedSlots = false;
     };
 
     Entry* find(const Node* target);
@@ -53,6 +55,8 @@ private:
     void dropAction(Entry& entry, std::size_t index);
     void compactEntry(Entry* entry);
     void compact();
+    Entry* entryHolding(const Action* action);
+
 
     // In the order targets arrived; on the heap, so that an entry being stepped stays put when a new
     // target arrives during the pass.
@@ -60,6 +64,10 @@ private:
     std::unordered_map<const Node*, Entry*> index_;
     std::unordered_set<const Node*> pausedTargets_;
     int updating_ = 0;
+    // Entries emptied outside a pass: they leave the index at once but stay in `entries_`, without a
+    // target, until enough of them make sweeping the list worth it, so that removing a node's last
+    // action costs the same however many nodes have actions.
+    std::size_t emptiedEntries_ = 0;
 };
 
 }  // namespace platform

@@ -27,19 +27,33 @@ bool Animate::init(Animation* animation)
     return initWithDuration(static_cast<float>(getExactDuration()));
 }
 
-Animate* Animate::clone() const { return create(animation_.get()); }
-
-double Animate::totalUnits() const
+Animate* Animate::clone() const
 {
-    return static_cast<double>(animation_->getTotalDelayUnits()) * animation_->getLoops();
+    Animate* copy = create(animation_.get());
+    if (ownDelay_) copy->setDelayPerUnit(*ownDelay_);
+    copy->ownRestore_ = ownRestore_;
+    return copy;
 }
 
-double Animate::getExactDuration() const
+void Animate::setDelayPerUnit(float seconds)
 {
-    const double delay = animation_->getDelayPerUnit();
-    const double left = std::max(0.0, totalUnits() - unitsPlayed_);
-    return timePlayed_ + (delay > 0 ? left * delay : 0.0);
+    ownDelay_ = seconds;
+    duration_ = static_cast<float>(getExactDuration());
 }
+
+Animate::Pace Animate::pace() const
+{
+    const double loopUnits = animation_->getTotalDelayUnits();
+    return Pace{getDelayPerUnit(), loopUnits, loopUnits * animation_->getLoops()};
+}
+
+double Animate::durationAt(const Pace& pace) const
+{
+    const double left = std::max(0.0, pace.totalUnits - unitsPlayed_);
+    return timePlayed_ + (pace.delay > 0 ? left * pace.delay : 0.0);
+}
+
+double Animate::getExactDuration() const { return durationAt(pace()); }
 
 void Animate::startWithTarget(Node* target)
 {
@@ -50,13 +64,14 @@ void Animate::startWithTarget(Node* target)
     timePlayed_ = 0;
     currentFrame_ = -1;
     originalFrame_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
-    showFrameAt(0);
-    duration_ = static_cast<float>(getExactDuration());
+    const Pace now = pace();
+    showFrameAt(0, now);
+    duration_ = static_cast<float>(durationAt(now));
 }
 
 void Animate::stop()
 {
-    if (sprite_ && originalFrame_ && animation_->getRestoreOriginalFrame())
+    if (sprite_ && originalFrame_ && getRestoreOriginalFrame())
         sprite_->setSpriteFrame(originalFrame_.get());
     sprite_ = nullptr;
     originalFrame_.reset();
@@ -70,8 +85,9 @@ void Animate::update(float progress)
 
 void Animate::updateToTime(double time)
 {
-    const double delay = animation_->getDelayPerUnit();
-    const double total = totalUnits();
+    const Pace now = pace();
+    const double delay = now.delay;
+    const double total = now.totalUnits;
     const double passed = time - timePlayed_;
     timePlayed_ = time;
     if (delay <= 0) {
@@ -81,20 +97,19 @@ void Animate::updateToTime(double time)
         // The frame sums of 1/60 s fall a hair short of a frame's end; that hair is not a frame.
         if (total - unitsPlayed_ <= kTimeEpsilon / delay) unitsPlayed_ = total;
     }
-    duration_ = static_cast<float>(getExactDuration());
-    showFrameAt(unitsPlayed_);
+    duration_ = static_cast<float>(durationAt(now));
+    showFrameAt(unitsPlayed_, now);
 }
 
-void Animate::showFrameAt(double units)
+void Animate::showFrameAt(double units, const Pace& pace)
 {
     const auto& frames = animation_->getFrames();
     if (!sprite_ || frames.empty()) return;
-    const double loopUnits = animation_->getTotalDelayUnits();
-    const double delay = animation_->getDelayPerUnit();
-    const double slack = delay > 0 ? kTimeEpsilon / delay : 0.0;
+    const double loopUnits = pace.loopUnits;
+    const double slack = pace.delay > 0 ? kTimeEpsilon / pace.delay : 0.0;
 
     int index = static_cast<int>(frames.size()) - 1;
-    if (loopUnits > 0 && units < totalUnits()) {
+    if (loopUnits > 0 && units < pace.totalUnits) {
         double within = std::fmod(units + slack, loopUnits);
         double start = 0;
         for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -2,7 +2,8 @@
 // delay per unit, counted in whole 1/60 s frames of game time.
 //
 // The delay is read afresh at every step, because one Animation is shared by many sprites and the
-// game changes its delay while they play (double speed, slowed enemies). A change alters the pace
+// game changes its delay while they play (slowed enemies). A user that wants a pace of its own (double
+// speed) sets it on its Animate instead, which leaves the shared animation as it is. A change alters the pace
 // from that step on: what has been shown stays shown, nothing is skipped or replayed. The action's
 // duration follows: it is always the time played so far plus what is left at the current delay,
 // so `getDuration()` after the change is the new total of this play, and the action is done the
@@ -17,6 +18,8 @@
 #include "platform/sprites/Animation.h"
 #include "platform/sprites/SpriteFrame.h"
 
+#include <optional>
+
 namespace platform {
 
 class Sprite;
@@ -27,7 +30,12 @@ public:
     static Animate* create(Animation* animation);
     bool init(Animation* animation);
 
-    Animate* clone() const override;  // plays the same (shared) Animation
+    Animate* clone() const override;  // plays the same (shared) Animation, at this one's pace
+    // This play's own delay per unit and end frame, in place of the animation's; copied by clone().
+    void setDelayPerUnit(float seconds);
+    void setRestoreOriginalFrame(bool restore) { ownRestore_ = restore; }
+    float getDelayPerUnit() const { return ownDelay_ ? *ownDelay_ : animation_->getDelayPerUnit(); }
+    bool getRestoreOriginalFrame() const { return ownRestore_ ? *ownRestore_ : animation_->getRestoreOriginalFrame(); }
     // The target must be a Sprite.
     void startWithTarget(Node* target) override;
     // Restores the frame shown before the start when the animation asks for it.
@@ -41,10 +49,20 @@ public:
     int getCurrentFrameIndex() const { return currentFrame_; }
 
 private:
-    double totalUnits() const;
-    void showFrameAt(double units);
+    // What one step reads of the animation, read once per step: the frames' units are summed afresh
+    // each time (a frame's units may change), and a step needs them several times.
+    struct Pace {
+        double delay;
+        double loopUnits;   // one pass through the frames
+        double totalUnits;  // every loop
+    };
+    Pace pace() const;
+    double durationAt(const Pace& pace) const;
+    void showFrameAt(double units, const Pace& pace);
 
     RefPtr<Animation> animation_;
+    std::optional<float> ownDelay_;
+    std::optional<bool> ownRestore_;
     RefPtr<SpriteFrame> originalFrame_;
     Sprite* sprite_ = nullptr;
     double unitsPlayed_ = 0;  // delay units played so far, over all loops

@@ -105,15 +105,24 @@ FileUtils& FileUtils::getInstance()
     return instance;
 }
 
-void FileUtils::setAssetRoot(const std::string& dir) { assetRoot_ = absoluteDir(dir); }
+void FileUtils::setAssetRoot(const std::string& dir)
+{
+    assetRoot_ = absoluteDir(dir);
+    ++lookupGeneration_;
+}
 
 void FileUtils::addSearchPath(const std::string& dir)
 {
     std::string absolute = absoluteDir(dir);
     if (!absolute.empty()) searchPaths_.push_back(absolute);
+    ++lookupGeneration_;
 }
 
-void FileUtils::clearSearchPaths() { searchPaths_.clear(); }
+void FileUtils::clearSearchPaths()
+{
+    searchPaths_.clear();
+    ++lookupGeneration_;
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const
 {

@@ -28,6 +28,9 @@ public:
     const std::string& getAssetRoot() const { return assetRoot_; }
     void addSearchPath(const std::string& dir);
     void clearSearchPaths();
+    // Changes whenever the asset root or the search paths do, so that what a name resolved to can
+    // be remembered until then.
+    std::uint64_t lookupGeneration() const { return lookupGeneration_; }
 
     // The absolute path of an existing regular file, or "" when there is none. Absolute names
     // pass through when the file exists.
@@ -66,6 +69,7 @@ private:
                                 std::filesystem::file_time_type modified, std::filesystem::file_time_type now);
 
     std::string assetRoot_;
+    std::uint64_t lookupGeneration_ = 0;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
 };

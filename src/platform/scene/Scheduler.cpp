@@ -13,9 +13,31 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
+const Scheduler::Scheduled* Scheduler::scheduledFor(const Node* target) const
+{
+    auto found = scheduled_.find(target);
+    return found == scheduled_.end() ? nullptr : &found->second;
+}
+
+void Scheduler::markRemoved(UpdateEntry& entry)
+{
+    entry.removed = dirty_ = true;
+    auto found = scheduled_.find(entry.target);
+    if (--found->second.updates == 0 && found->second.timers == 0) scheduled_.erase(found);
+}
+
+void Scheduler::markRemoved(Timer& timer)
+{
+    timer.removed = dirty_ = true;
+    auto found = scheduled_.find(timer.target);
+    if (--found->second.timers == 0 && found->second.updates == 0) scheduled_.erase(found);
+}
+
 void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
 {
-    for (UpdateEntry& entry : updates_) {
+    const Scheduled* has = scheduledFor(target);
+    for (std::size_t i = 0; has && has->updates && i < updates_.size(); ++i) {
+        UpdateEntry& entry = updates_[i];
         if (entry.target == target && !entry.removed) {
             if (entry.priority != priority) {
                 entry.priority = priority;
@@ -25,14 +47,17 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
         }
     }
     updates_.push_back({target, priority, nextSequence_++, false});
+    ++scheduled_[target].updates;
     updatesUnsorted_ = true;
     if (paused) pausedTargets_.insert(target);
 }
 
 void Scheduler::unscheduleUpdate(Node* target)
 {
+    const Scheduled* has = scheduledFor(target);
+    if (!has || !has->updates) return;
     for (UpdateEntry& entry : updates_)
-        if (entry.target == target && !entry.removed) entry.removed = dirty_ = true;
+        if (entry.target == target && !entry.removed) markRemoved(entry);
     if (!updating_) compact();
 }
 
@@ -42,18 +67,23 @@ void Scheduler::schedule(Callback callback, Node* target, const std::string& key
     unschedule(key, target);
     timers_.push_back(std::make_unique<Timer>(
         Timer{std::move(callback), target, key, interval, repeat, delay, 0.0, 0.0, delay <= 0, 0, false}));
+    ++scheduled_[target].timers;
     if (paused) pausedTargets_.insert(target);
 }
 
 void Scheduler::unschedule(const std::string& key, const Node* target)
 {
+    const Scheduled* has = scheduledFor(target);
+    if (!has || !has->timers) return;
     for (auto& timer : timers_)
-        if (timer->target == target && timer->key == key && !timer->removed) timer->removed = dirty_ = true;
+        if (timer->target == target && timer->key == key && !timer->removed) markRemoved(*timer);
     if (!updating_) compact();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const
 {
+    const Scheduled* has = scheduledFor(target);
+    if (!has || !has->timers) return false;
     return std::any_of(timers_.begin(), timers_.end(), [&](const auto& timer) {
         return !timer->removed && timer->target == target && timer->key == key;
     });
@@ -61,23 +91,29 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const
 
 void Scheduler::unscheduleAllTimersForTarget(const Node* target)
 {
+    const Scheduled* has = scheduledFor(target);
+    if (!has || !has->timers) return;
     for (auto& timer : timers_)
-        if (timer->target == target && !timer->removed) timer->removed = dirty_ = true;
+        if (timer->target == target && !timer->removed) markRemoved(*timer);
     if (!updating_) compact();
 }
 
 void Scheduler::unscheduleAllForTarget(const Node* target)
 {
-    for (UpdateEntry& entry : updates_)
-        if (entry.target == target && !entry.removed) entry.removed = dirty_ = true;
-    unscheduleAllTimersForTarget(target);
     pausedTargets_.erase(target);
+    if (!scheduledFor(target)) return;
+    for (UpdateEntry& entry : updates_)
+        if (entry.target == target && !entry.removed) markRemoved(entry);
+    for (auto& timer : timers_)
+        if (timer->target == target && !timer->removed) markRemoved(*timer);
+    if (!updating_) compact();
 }
 
 void Scheduler::unscheduleAll()
 {
     for (UpdateEntry& entry : updates_) entry.removed = true;
     for (auto& timer : timers_) timer->removed = true;
+    scheduled_.clear();
     dirty_ = true;
     pausedTargets_.clear();
     if (!updating_) compact();
@@ -136,7 +172,7 @@ void Scheduler::fireTimer(Timer& timer, float dt)
     }
     ++timer.timesCalled;
     bool last = timer.repeat != kRepeatForever && timer.timesCalled > timer.repeat;
-    if (last) timer.removed = dirty_ = true;  // before the call, so that it may schedule the same key again
+    if (last) markRemoved(timer);  // before the call, so that it may schedule the same key again
     const float passed = static_cast<float>(timer.sinceLastCall);
     timer.sinceLastCall = 0;
     // Timers are freed only between passes, so the call may unschedule or replace this one safely.

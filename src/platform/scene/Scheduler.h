@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -68,12 +69,22 @@ private:
         bool removed;
     };
 
+    // What a target has scheduled and not removed. Nodes come and go by the hundred a frame in a
+    // busy battle, most of them with nothing scheduled: they are let go without walking the lists.
+    struct Scheduled {
+        unsigned updates = 0;
+        unsigned timers = 0;
+    };
+    const Scheduled* scheduledFor(const Node* target) const;
+    void markRemoved(UpdateEntry& entry);
+    void markRemoved(Timer& timer);
     void fireTimer(Timer& timer, float dt);
     void compact();
 
     std::vector<UpdateEntry> updates_;
     std::vector<std::unique_ptr<Timer>> timers_;  // on the heap: a running callback stays put when the list grows
     std::unordered_set<const Node*> pausedTargets_;
+    std::unordered_map<const Node*, Scheduled> scheduled_;  // answers "has it any?" only; never walked
     unsigned nextSequence_ = 0;
     bool updatesUnsorted_ = false;
     bool dirty_ = false;  // something is marked removed

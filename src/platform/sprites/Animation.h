@@ -1,6 +1,7 @@
 // A frame animation: pictures in order, each shown for its delay units × `delayPerUnit` seconds.
 // Several sprites play one Animation at once, and the game changes `delayPerUnit` while they do
-// (double speed, slowed enemies); every Animate playing it follows the change at its next step.
+// (slowed enemies); every Animate playing it follows the change at its next step, unless it plays at
+// a pace of its own (Animate::setDelayPerUnit).
 #pragma once
 
 #include "platform/base/Geometry.h"

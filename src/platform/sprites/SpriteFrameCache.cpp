@@ -8,7 +8,6 @@
 #include "platform/sprites/SpriteFrame.h"
 #include "platform/sprites/TextureCache.h"
 
-#include <filesystem>
 #include <unordered_map>
 
 namespace platform {
@@ -40,11 +39,10 @@ SpriteFrameCache* SpriteFrameCache::getInstance()
 
 SpriteFrameCache::~SpriteFrameCache() = default;
 
-std::string SpriteFrameCache::atlasKey(const std::string& plist)
+const std::string& SpriteFrameCache::atlasKey(const std::string& plist) const
 {
-    std::string resolved = FileUtils::getInstance().fullPathForFilename(plist);
-    if (resolved.empty()) return plist;
-    return std::filesystem::path(resolved).lexically_normal().string();
+    const std::string& resolved = paths_.find(plist);
+    return resolved.empty() ? plist : resolved;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return loadAtlas(plist, nullptr, nullptr); }
@@ -65,7 +63,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 
 bool SpriteFrameCache::loadAtlas(const std::string& plist, const std::string* textureFile, Texture* texture)
 {
-    std::string key = atlasKey(plist);
+    const std::string& key = atlasKey(plist);  // stays valid: nothing below asks for another key
     if (loadedAtlases_.count(key)) return true;
     auto text = FileUtils::getInstance().getStringFromFile(plist);
     if (!text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
+#include "platform/files/ResolvedPaths.h"
 
 #include <map>
 #include <set>
@@ -47,7 +48,8 @@ public:
 
 private:
     SpriteFrameCache() = default;
-    static std::string atlasKey(const std::string& plist);
+    // The atlas's file with its path made plain, or the name itself when there is no such file.
+    const std::string& atlasKey(const std::string& plist) const;
     bool loadAtlas(const std::string& plist, const std::string* textureFile, Texture* texture);
     // Forgets the atlases none of whose frames is left.
     void forgetEmptiedAtlases();
@@ -58,6 +60,7 @@ private:
     };
     std::map<std::string, Entry> frames_;
     std::set<std::string> loadedAtlases_;
+    mutable ResolvedPaths paths_;
 };
 
 }  // namespace platform

@@ -2,10 +2,8 @@
 #include "platform/sprites/TextureCache.h"
 
 #include "platform/base/Log.h"
-#include "platform/files/FileUtils.h"
 #include "platform/sprites/Texture.h"
 
-#include <filesystem>
 
 namespace platform {
 
@@ -17,16 +15,9 @@ TextureCache* TextureCache::getInstance()
 
 TextureCache::~TextureCache() = default;
 
-std::string TextureCache::keyFor(const std::string& path)
-{
-    std::string resolved = FileUtils::getInstance().fullPathForFilename(path);
-    if (resolved.empty()) return {};
-    return std::filesystem::path(resolved).lexically_normal().string();
-}
-
 Texture* TextureCache::addImage(const std::string& path)
 {
-    std::string key = keyFor(path);
+    const std::string key = keyFor(path);
     if (key.empty()) {
         logWarning("texture '" + path + "': file not found");
         return nullptr;

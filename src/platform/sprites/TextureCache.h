@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Ref.h"
+#include "platform/files/ResolvedPaths.h"
 
 #include <map>
 #include <string>
@@ -35,9 +36,10 @@ public:
 private:
     TextureCache() = default;
     // The cache key of a name: its resolved, normalised path, or "" when no such file exists.
-    static std::string keyFor(const std::string& path);
+    const std::string& keyFor(const std::string& path) const { return paths_.find(path); }
 
     std::map<std::string, RefPtr<Texture>> textures_;
+    mutable ResolvedPaths paths_;
 };
 
 }  // namespace platform

@@ -31,7 +31,58 @@ private:
     bool* destroyed_ = nullptr;
 };
 
+// Writes its name down at every step and never ends: shows the order in which nodes take their turn.
+class Recorder : public Action {
+public:
+    static Recorder* create(std::string* log, char name) { return makeAutoreleased<Recorder>(log, name); }
+    bool init(std::string* log, char name)
+    {
+        log_ = log;
+        name_ = name;
+        return true;
+    }
+    void step(float) override { *log_ += name_; }
+    bool isDone() const override { return false; }
+    Recorder* clone() const override { return create(log_, name_); }
+
+private:
+    std::string* log_ = nullptr;
+    char name_ = '?';
+};
+
 using ActionsControlTest = testsupport::StageFixture;
+
+TEST_F(ActionsControlTest, ANodeThatStopsAndRunsAgainTakesItsTurnAfterTheNodesStillBusy)
+{
+    std::string log;
+    std::vector<Node*> nodes;
+    std::vector<Action*> actions;
+    for (char name : std::string("abcde")) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+        actions.push_back(nodes.back()->runAction(Recorder::create(&log, name)));
+    }
+    auto frameLog = [&] {
+        log.clear();
+        stepFrames(1);
+        return log;
+    };
+    EXPECT_EQ(frameLog(), "abcde");
+    nodes[1]->stopAction(actions[1]);  // by the action: only b stops
+    nodes[3]->stopAllActions();        // by the node
+    EXPECT_EQ(frameLog(), "ace");
+    nodes[1]->runAction(Recorder::create(&log, 'b'));
+    EXPECT_EQ(frameLog(), "aceb");
+    // Enough nodes falling idle to tidy the list up must not change whose turn comes when.
+    nodes[0]->stopAllActions();
+    nodes[2]->stopAction(actions[2]);
+    nodes[4]->stopAllActions();
+    EXPECT_EQ(frameLog(), "b");
+    nodes[3]->runAction(Recorder::create(&log, 'd'));
+    nodes[0]->runAction(Recorder::create(&log, 'a'));
+    EXPECT_EQ(frameLog(), "bda");
+    EXPECT_EQ(Director::getInstance()->getActionManager().getNumberOfRunningActions(), 3u);
+}
 
 TEST_F(ActionsControlTest, TaggedActionsAreFoundAndStoppedByTagAlone)
 {

@@ -223,6 +223,36 @@ TEST_F(AnimateTest, CloneIsAFreshActionOverTheSameAnimation)
     EXPECT_EQ(copy->getCurrentFrameIndex(), 0);
 }
 
+TEST_F(AnimateTest, APaceOfItsOwnLeavesTheSharedAnimationAndItsOtherPlaysAlone)
+{
+    Animation* shared = animation(3, 0.1f);
+    RefPtr<Animate> fast = Animate::create(shared);  // kept past the frames below, as a turret keeps its own
+    fast->setDelayPerUnit(0.05f);
+    fast->setRestoreOriginalFrame(true);
+    EXPECT_FLOAT_EQ(fast->getDuration(), 0.15f);  // a sequence built now measures the own pace
+    Animate* fastCopy = fast->clone();            // a repeat restarts its part through clone()
+    EXPECT_FLOAT_EQ(fastCopy->getDuration(), 0.15f);
+    EXPECT_FLOAT_EQ(shared->getDelayPerUnit(), 0.1f);
+    EXPECT_FALSE(shared->getRestoreOriginalFrame());
+
+    Sprite* quick = addSprite();
+    Sprite* usual = addSprite();
+    quick->runAction(fastCopy);
+    usual->runAction(Animate::create(shared));
+    std::string seenQuick, seenUsual;
+    for (int i = 0; i < 10; ++i) {
+        Director::getInstance()->step();
+        seenQuick += static_cast<char>('0' + shown(quick));
+        seenUsual += static_cast<char>('0' + shown(usual));
+    }
+    EXPECT_EQ(seenQuick, "0011122299");  // 3 frames each, then back to the frame it had
+    EXPECT_EQ(seenUsual, "0000011111");
+    // The shared animation's own change still reaches the play that kept the animation's pace only.
+    shared->setDelayPerUnit(1.0f / 60);
+    EXPECT_EQ(play(usual, 1), "2");
+    EXPECT_FLOAT_EQ(fast->getDelayPerUnit(), 0.05f);
+}
+
 TEST_F(AnimateTest, AnimationCloneHasItsOwnDelay)
 {
     Animation* source = animation(2, 0.1f);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -239,3 +240,56 @@ TEST_F(SchedulerTest, AnUpdateThatRemovesItsNodeIsSafe)
 }
 
 }  // namespace
+
+// A node with its update, a timer "tick" for ever and a timer "once" that ends after its first call;
+// whatever was taken off it, the rest keeps running, and the node's clean-up takes all that is left.
+TEST_F(SchedulerTest, WhatANodeStillHasScheduledRunsUntilTheNodeIsLetGo)
+{
+    struct Case {
+        const char* what;
+        std::function<void(UpdateLogger*)> change;  // after the first frame, once "once" has ended
+        bool updates;
+        bool ticks;
+    };
+    const Case cases[] = {
+        {"nothing taken", [](UpdateLogger*) {}, true, true},
+        {"its update taken", [](UpdateLogger* n) { n->unscheduleUpdate(); }, false, true},
+        {"its timers taken", [](UpdateLogger* n) { n->unscheduleAllCallbacks(); }, true, false},
+        {"the ended timer taken again", [](UpdateLogger* n) { n->unschedule("once"); }, true, true},
+        {"its update taken and given back",
+         [](UpdateLogger* n) {
+             n->unscheduleUpdate();
+             n->scheduleUpdate();
+         },
+         true, true},
+        {"its ticking replaced", [](UpdateLogger* n) { n->schedule([](float) {}, "tick"); }, true, false},
+    };
+    Scheduler& scheduler = Director::getInstance()->getScheduler();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        auto* node = UpdateLogger::create(&log, "update");
+        scene->addChild(node);
+        node->scheduleUpdate();
+        node->schedule([&](float) { log.push_back("tick"); }, "tick");
+        node->scheduleOnce(
+            [&log, node](float) {
+                log.push_back("once");
+                node->unschedule("once");  // tidying up after itself is no second removal
+            },
+            0, "once");
+        steps(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"update", "tick", "once"}));
+        c.change(node);
+        log.clear();
+        steps(1);
+        std::vector<std::string> expected;
+        if (c.updates) expected.push_back("update");
+        if (c.ticks) expected.push_back("tick");
+        EXPECT_EQ(log, expected);
+        RefPtr<UpdateLogger> kept(node);  // let go by the scene only: the node's own clean-up must do it
+        node->removeFromParent();
+        EXPECT_EQ(scheduler.updateCount(), 0u);
+        EXPECT_EQ(scheduler.timerCount(), 0u);
+    }
+}

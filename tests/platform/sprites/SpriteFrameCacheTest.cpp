@@ -7,8 +7,11 @@
 #include "platform/sprites/SpriteFrameCache.h"
 #include "platform/sprites/Texture.h"
 #include "platform/sprites/TextureCache.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace platform;
 
@@ -164,6 +167,52 @@ TEST_F(SpriteFrameCacheTest, RemovingOneFrameByNameLeavesTheRest)
     cache->removeSpriteFrameByName("hero.png");
     EXPECT_EQ(cache->getSpriteFrameByName("hero.png"), nullptr);
     EXPECT_NE(cache->getSpriteFrameByName("arrow.png"), nullptr);
+}
+
+// Two asset roots, each with an atlas "sheet.plist" on the fixture texture: the first with the
+// frames "hero.png" and "villain.png", the second with "hero.png" and "arrow.png".
+class AtlasRoots : public SpriteFrameCacheTest {
+protected:
+    void SetUp() override
+    {
+        SpriteFrameCacheTest::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path fixtures = fs::path(VANTROBEL_FIXTURES) / "plist";
+        for (const auto& [root, source] : {std::pair{&first, "other.plist"}, std::pair{&second, "format2.plist"}}) {
+            fs::copy_file(fixtures / source, fs::path(root->path()) / "sheet.plist");
+            fs::copy_file(fixtures / "atlas.png", fs::path(root->path()) / "atlas.png");
+        }
+        FileUtils::getInstance().setAssetRoot(first.path());
+    }
+    testsupport::TempFolder first{"atlas-root-one"};
+    testsupport::TempFolder second{"atlas-root-two"};
+};
+
+TEST_F(AtlasRoots, ALoadedAtlasIsKnownByNameWithoutLookingForItsFileAgain)
+{
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    ASSERT_NE(cache->getSpriteFrameByName("villain.png"), nullptr);
+    // Gone from the disk, it is still the atlas already loaded: a battle asks for its atlases many
+    // times a frame, and each ask must not go to the file system.
+    std::filesystem::remove(std::filesystem::path(first.path()) / "sheet.plist");
+    EXPECT_TRUE(cache->isAtlasLoaded("sheet.plist"));
+    LogCapture log;
+    EXPECT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_EQ(log.lineCount(), 0) << log.text();
+}
+
+TEST_F(AtlasRoots, AnotherAssetRootMakesTheSameNameAnotherAtlas)
+{
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    ASSERT_EQ(cache->getSpriteFrameByName("arrow.png"), nullptr);
+    FileUtils::getInstance().setAssetRoot(second.path());
+    EXPECT_FALSE(cache->isAtlasLoaded("sheet.plist"));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_NE(cache->getSpriteFrameByName("arrow.png"), nullptr);
+    // Removing by name takes the second root's frames, and leaves the first's.
+    cache->removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_EQ(cache->getSpriteFrameByName("arrow.png"), nullptr);
+    EXPECT_NE(cache->getSpriteFrameByName("villain.png"), nullptr);
 }
 
 TEST_F(SpriteFrameCacheTest, UnloadableAtlasesAddNothingAndWarnOnce)
