@@ -1,9 +1,14 @@
-// A whole 10-wave battle (map 1-11) played by the greedy autoplayer through the battle screen, on
-// one core, unpaced and undrawn: the battle's play time over the wall time it took is the
-// "realtime" counter (the aim is at least 300: a 3-minute battle in under 0.6 s).
+// A whole 10-wave battle (map 1-11) played by the greedy and by the human-paced autoplayer through
+// the battle screen, on one core, unpaced and undrawn: the battle's play time over the wall time
+// it took is the "realtime" counter (the aim is at least 300: a 3-minute battle in under 0.6 s).
+// The human player holds no props, as in the per-map test.
 //
 //   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j4
 //   taskset -c 2 ./build-rel/bench/bench_AutoplayBench
+//
+// The whole --all report's wall time on the machine's cores is measured on the program itself:
+//   time ./build-rel/tools/autoplay/vantrobel-autoplay --all --strategy greedy,human --seeds 20 \
+//       --no-props --jobs $(nproc) --out /tmp/report
 #include "BattleRun.h"
 #include "BattleSession.h"
 #include "ScratchFolder.h"
@@ -11,16 +16,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 
-void BM_GreedyPlaysAWholeTenWaveBattle(benchmark::State& state)
+void playsAWholeTenWaveBattle(benchmark::State& state, const char* strategy)
 {
     autoplay::BattleSession::useAssets(VANTROBEL_BUILD_DIR "/assets");
     autoplay::RunSettings settings;
     settings.theme = 1;
     settings.level = 11;
-    settings.strategy = "greedy";
+    settings.strategy = strategy;
+    settings.withoutProps = std::string(strategy) == "human";
     std::uint64_t frames = 0;
     double seconds = 0;
     autoplay::RunResult last;
@@ -37,7 +44,7 @@ void BM_GreedyPlaysAWholeTenWaveBattle(benchmark::State& state)
         frames += last.frames;
     }
     if (!last.finished() || last.tally.outcome != autoplay::BattleTally::Outcome::WON) {
-        state.SkipWithError("greedy did not win map 1-11");
+        state.SkipWithError((std::string(strategy) + " did not win map 1-11").c_str());
         return;
     }
     state.counters["waves"] = last.tally.totalWaves;
@@ -45,6 +52,9 @@ void BM_GreedyPlaysAWholeTenWaveBattle(benchmark::State& state)
     state.counters["battle_seconds"] = static_cast<double>(last.frames) / 60.0;
     state.counters["realtime"] = seconds > 0 ? static_cast<double>(frames) / 60.0 / seconds : 0;
 }
+void BM_GreedyPlaysAWholeTenWaveBattle(benchmark::State& state) { playsAWholeTenWaveBattle(state, "greedy"); }
+void BM_HumanPlaysAWholeTenWaveBattle(benchmark::State& state) { playsAWholeTenWaveBattle(state, "human"); }
 BENCHMARK(BM_GreedyPlaysAWholeTenWaveBattle)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_HumanPlaysAWholeTenWaveBattle)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
 }  // namespace

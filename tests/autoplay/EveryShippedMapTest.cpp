@@ -1,6 +1,6 @@
-// Every shipped map is winnable and none is trivial: the greedy player wins it on three seeds, and
-// from map 3 of theme 1 on a player who builds nothing loses it. Each map is a test case of its
-// own, so that ctest plays them in parallel.
+// Every shipped map is fair and none is trivial: a player at a person's pace who holds no props
+// wins it on ten seeds with at most one loss, and from map 3 of theme 1 on a player who builds
+// nothing loses it. Each map is a test case of its own, so that ctest plays them in parallel.
 #include "BattleRun.h"
 #include "BattleSession.h"
 #include "PlayAll.h"
@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace {
+
+constexpr long kSeeds = 10;
+constexpr int kLossesAllowed = 1;
 
 struct ShippedMap {
     int theme, map;
@@ -43,22 +46,27 @@ autoplay::RunResult play(const ShippedMap& m, const std::string& strategy, long 
     settings.level = m.map;
     settings.strategy = strategy;
     settings.seed = seed;
+    settings.withoutProps = true;
     return autoplay::playBattle(settings, dataDir);
 }
 
 class EveryShippedMap : public ::testing::TestWithParam<ShippedMap> {};
 
-TEST_P(EveryShippedMap, GreedyWinsOnThreeSeedsAndIdleLosesFromMapThreeOfThemeOne)
+TEST_P(EveryShippedMap, HumanWithoutPropsWinsNineOfTenSeedsAndIdleLosesFromMapThreeOfThemeOne)
 {
     const ShippedMap m = GetParam();
-    for (long seed : autoplay::kGreedySeeds) {
-        const autoplay::RunResult greedy = play(m, "greedy", seed);
-        ASSERT_TRUE(greedy.finished()) << "greedy, seed " << seed << ": "
-                                       << (greedy.error.empty() ? "ran past the frame limit" : greedy.error);
-        EXPECT_EQ(greedy.tally.outcome, autoplay::BattleTally::Outcome::WON)
-            << "greedy lost on seed " << seed << " at wave " << greedy.tally.waveReached << " of "
-            << greedy.tally.totalWaves;
+    std::string losses;
+    int lost = 0;
+    for (long seed = 1; seed <= kSeeds; ++seed) {
+        const autoplay::RunResult human = play(m, "human", seed);
+        ASSERT_TRUE(human.finished()) << "human, seed " << seed << ": "
+                                      << (human.error.empty() ? "ran past the frame limit" : human.error);
+        if (human.tally.outcome == autoplay::BattleTally::Outcome::WON) continue;
+        ++lost;
+        losses += " seed " + std::to_string(seed) + " at wave " + std::to_string(human.tally.waveReached) + " of " +
+                  std::to_string(human.tally.totalWaves) + ";";
     }
+    EXPECT_LE(lost, kLossesAllowed) << "human lost" << losses;
     const autoplay::RunResult idle = play(m, "idle", 1);
     ASSERT_TRUE(idle.finished()) << (idle.error.empty() ? "idle ran past the frame limit" : idle.error);
     const bool mayBeWonIdle = m.theme == 1 && m.map < 3;

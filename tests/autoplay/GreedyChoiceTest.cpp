@@ -1,5 +1,6 @@
 // The greedy player's choices on small made-up battles: how much road a reach covers, where it
-// builds, what it can afford, when it upgrades, heals and focuses an obstacle.
+// builds, what it can afford, when it upgrades, heals and focuses an obstacle; and what the
+// human player, who sees only the screen and the help's tables, does differently.
 #include "BattlePicture.h"
 #include "RoadCoverage.h"
 #include "Strategy.h"
@@ -229,6 +230,51 @@ TEST(GreedyChoice, FocusesAnObstacleOnlyOnceTheRoadIsCoveredAndATurretReachesIt)
 
     picture.obstacleFocused = true;
     EXPECT_FALSE(autoplay::greedyChoice(picture, road));
+}
+
+TEST(HumanChoice, ReadsOnlyTheScreenAndTheHelpsTables)
+{
+    // An obstacle that hides a turret looks like any other: the richer one is shot first.
+    BattlePicture field = straightRoad();
+    field.coins = 0;
+    field.offers[0].tried = true;
+    field.obstacles.push_back({BattlePicture::tileCentre(3, 5), 50, true});
+    field.obstacles.push_back({BattlePicture::tileCentre(8, 5), 80, false});
+    for (int c : {1, 3, 6, 8}) field.turrets.push_back({c, 4, 0, 2});
+    const RoadCoverage fieldRoad(field.road);
+    ASSERT_EQ(autoplay::greedyChoice(field, fieldRoad)->at.x, BattlePicture::tileCentre(3, 5).x);
+    EXPECT_EQ(autoplay::humanChoice(field, fieldRoad)->at.x, BattlePicture::tileCentre(8, 5).x);
+
+    // What a kind really deals is not on screen: the table's promise is what counts.
+    BattlePicture picture = straightRoad();
+    freeOnly(picture, {{5, 2}});
+    autoplay::TurretOffer slow = picture.offers[0];
+    slow.kind = 6;
+    slow.damage = {60, 120, 240};
+    slow.damageScale = 0.1f;
+    picture.offers.push_back(slow);
+    const RoadCoverage road(picture.road);
+    ASSERT_EQ(autoplay::greedyChoice(picture, road)->turret, 0);
+    EXPECT_EQ(autoplay::humanChoice(picture, road)->turret, 6);
+
+    // Nor does it save up to try a kind: it buys what the tables say pays best now.
+    BattlePicture saving = straightRoad();
+    for (int c : {2, 4, 6, 8}) {
+        saving.turrets.push_back({c, 2, 0, 2});
+        saving.tiles[c][2] = TILE_TURRET;
+    }
+    saving.offers[0].tried = true;
+    autoplay::TurretOffer dear = saving.offers[0];
+    dear.kind = 8;
+    dear.price = {200, 280, 360};
+    dear.tried = false;
+    saving.offers.push_back(dear);
+    saving.coins = 150;
+    const RoadCoverage savingRoad(saving.road);
+    ASSERT_FALSE(autoplay::greedyChoice(saving, savingRoad));
+    const std::optional<Move> move = autoplay::humanChoice(saving, savingRoad);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->turret, 0);
 }
 
 }  // namespace

@@ -29,22 +29,23 @@ RunResult playBattle(const RunSettings& settings, const std::string& dataDir)
         return result;
     }
     session.copyTraceTo(trace);
-    if (!session.open(settings.theme, settings.level, settings.seed, dataDir, result.error)) {
+    if (!session.open(settings.theme, settings.level, settings.seed, dataDir, result.error, settings.withoutProps)) {
         if (trace) std::fclose(trace);
         return result;
     }
     for (TurretType kind : GameGlobal::sharedGlobal().getCurrentTurretList())
         result.offered.push_back(GameGlobal::sharedGlobal().getTurretName(kind));
-    PlayerHands hands;
+    PlayerHands hands(strategy->framesBetweenTaps());
     while (!session.isOver() && session.frames() < settings.frameLimit) {
         if (!hands.isBusy() && session.isPlaying())
             if (std::optional<Move> move = strategy->decide(session)) hands.start(*move);
         hands.beforeFrame(session);
         session.step();
     }
-    result.tally = session.tally();
     result.frames = session.frames();
     result.timedOut = !session.isOver();
+    if (settings.settle) session.settle();
+    result.tally = session.tally();
     result.movesDone = hands.finished();
     result.movesGivenUp = hands.givenUp();
     session.close();
@@ -73,7 +74,8 @@ std::string resultLine(const RunSettings& settings, const RunResult& result)
             ",\"coins_refunded\":" + std::to_string(t.coinsRefunded) +
             ",\"coins_spent\":" + std::to_string(t.coinsSpent) + ",\"upgrades\":" + std::to_string(t.upgrades) +
             ",\"sold\":" + std::to_string(t.sold) + ",\"props_used\":" + std::to_string(t.propsUsed) +
-            ",\"free_turrets\":" + std::to_string(t.freeTurrets) + ",\"moves\":" + std::to_string(result.movesDone) +
+            ",\"free_turrets\":" + std::to_string(t.freeTurrets) + ",\"gold_won\":" + std::to_string(t.goldWon) +
+            ",\"props\":" + (settings.withoutProps ? "false" : "true") + ",\"moves\":" + std::to_string(result.movesDone) +
             ",\"moves_given_up\":" + std::to_string(result.movesGivenUp) + ",\"turrets\":{";
     bool first = true;
     for (const auto& [kind, count] : t.builtByKind) {

@@ -17,6 +17,9 @@ struct RunSettings {
     // 30 minutes of play at 60 frames a second: far past the longest battle.
     std::uint64_t frameLimit = 108000;
     std::string traceFile;  // where the battle's trace is copied, if anywhere
+    bool withoutProps = false;  // the save holds no props
+    // Play on past the end until the win or fail dialog has paid what it pays (a campaign).
+    bool settle = false;
 };
 
 struct RunResult {

@@ -32,14 +32,25 @@ void BattleSession::useAssets(const std::string& assetRoot, const std::string& f
     if (!fallbackRoot.empty() && fallbackRoot != assetRoot) files.addSearchPath(fallbackRoot);
 }
 
+void BattleSession::useAssets(const std::vector<std::string>& layers)
+{
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    files.clearSearchPaths();
+    if (layers.empty()) return;
+    files.setAssetRoot(layers.front());
+    for (std::size_t i = 1; i < layers.size(); ++i)
+        if (layers[i] != layers.front()) files.addSearchPath(layers[i]);
+}
+
 BattleSession::~BattleSession() { close(); }
 
-bool BattleSession::open(int theme, int level, long seed, const std::string& dataDir, std::string& error)
+void BattleSession::openSave(long seed, const std::string& dataDir, bool withoutProps)
 {
     close();
     tally_ = BattleTally();
     frames_ = 0;
     framesWithoutPlay_ = 0;
+    lastTapFrame_ = 0;
     platform::FileUtils::getInstance().setWritablePath(dataDir);
 
     // The launch's order: display, generator, texture key, store, prop stock, sound.
@@ -54,16 +65,24 @@ bool BattleSession::open(int theme, int level, long seed, const std::string& dat
     korvanel::TivUserDefaultManager::purgeSharedManager();
     korvanel::TivUserDefaultManager::init();
     PropInventory::init();
+    if (withoutProps)
+        for (int kind = 0; kind < kPropKindCount; ++kind)
+            PropInventory::sharedPropInventory()->saveNumber(static_cast<PropKind>(kind), 0);
     korvanel::TivAudioManager::sharedTivAudioManager();
     // The tutorial of map 1-1 has been seen, as by any player who comes back to it.
     LayerGamePlay::saveFirstShowHelp(1);
 
-    // The progress is read again from this directory: a new player's.
-    GameGlobal& global = GameGlobal::sharedGlobal();
-    global.reloadProgress();
-
-    platform::Scene* battle = menus::createBattleScene(theme, level);
+    // The progress is read again from this directory.
+    GameGlobal::sharedGlobal().reloadProgress();
     open_ = true;
+}
+
+bool BattleSession::open(int theme, int level, long seed, const std::string& dataDir, std::string& error,
+                         bool withoutProps)
+{
+    openSave(seed, dataDir, withoutProps);
+    platform::Director* director = platform::Director::getInstance();
+    platform::Scene* battle = menus::createBattleScene(theme, level);
     if (director->getRunningScene())
         director->replaceScene(battle);
     else
@@ -89,10 +108,15 @@ void BattleSession::close()
     platform::Trace::close();
 }
 
-void BattleSession::tap(platform::Vec2 at) { platform::Director::getInstance()->getInputQueue().tap(at); }
+void BattleSession::tap(platform::Vec2 at)
+{
+    lastTapFrame_ = frames_;
+    platform::Director::getInstance()->getInputQueue().tap(at);
+}
 
 void BattleSession::drag(platform::Vec2 from, platform::Vec2 to)
 {
+    lastTapFrame_ = frames_;
     platform::InputQueue& input = platform::Director::getInstance()->getInputQueue();
     input.touchDown(from);
     input.touchMove(to);
@@ -106,6 +130,11 @@ void BattleSession::step()
     platform::Director::getInstance()->step();
     ++frames_;
     hearTrace();
+}
+
+void BattleSession::settle(int frameLimit)
+{
+    for (int i = 0; i < frameLimit && isOver() && !tally_.dialogShown; ++i) step();
 }
 
 void BattleSession::hearTrace()

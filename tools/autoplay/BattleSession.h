@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class LayerGamePlay;
 class TivTMXTiledMap;
@@ -28,6 +29,8 @@ public:
     // Where the game's files are read from; once a process. A file missing under `assetRoot` is
     // read from `fallbackRoot` when one is given (a folder holding only the files being tried).
     static void useAssets(const std::string& assetRoot, const std::string& fallbackRoot = {});
+    // The first folder of `layers` that holds a file gives it.
+    static void useAssets(const std::vector<std::string>& layers);
 
     BattleSession() = default;
     ~BattleSession();
@@ -36,7 +39,15 @@ public:
 
     // The battle on map `theme`-`level`, its random draws from `seed`, saving into `dataDir` (which
     // must exist and belong to this battle alone). False, with the reason, when it cannot start.
-    bool open(int theme, int level, long seed, const std::string& dataDir, std::string& error);
+    // `withoutProps` empties the save's prop stock first: a player who holds none.
+    bool open(int theme, int level, long seed, const std::string& dataDir, std::string& error,
+              bool withoutProps = false);
+    // After the battle's end, the frames until its win or fail dialog has come (and credited the
+    // gold it gives), at most `frameLimit`.
+    void settle(int frameLimit = 900);
+    // Only the save of `dataDir` (store, props, progress), as the menus between battles see it;
+    // `close` ends it.
+    void openSave(long seed, const std::string& dataDir, bool withoutProps = false);
     // Everything of the battle goes; the session can open another.
     void close();
 
@@ -55,6 +66,8 @@ public:
     bool isPlaying() const;
     bool isOver() const { return tally_.outcome != BattleTally::Outcome::PLAYING; }
     std::uint64_t frames() const { return frames_; }
+    // The frame of the last tap or drag given (0 before the first).
+    std::uint64_t lastTapFrame() const { return lastTapFrame_; }
     const BattleTally& tally() const { return tally_; }
     // Map points to the design points a touch carries.
     platform::Vec2 mapToDesign(platform::Vec2 p) const;
@@ -66,6 +79,7 @@ private:
     bool open_ = false;
     std::uint64_t frames_ = 0;
     std::uint64_t framesWithoutPlay_ = 0;
+    std::uint64_t lastTapFrame_ = 0;
     BattleTally tally_;
     std::FILE* traceCopy_ = nullptr;
 };

@@ -101,6 +101,9 @@ void BattleTally::hear(std::string_view line)
         cropHealth = static_cast<int>(traceNumber(line, "crop_health", cropHealth));
         totalWaves = static_cast<int>(traceNumber(line, "waves", totalWaves));
         waveReached = totalWaves;
+    } else if (event == "win-dialog" || event == "fail-dialog") {
+        dialogShown = true;
+        goldWon = static_cast<int>(traceNumber(line, "gold"));
     } else if (event == "battle_lost") {
         outcome = Outcome::LOST;
         cropHealth = 0;

@@ -36,6 +36,8 @@ public:
     int sold = 0;
     int propsUsed = 0;
     int freeTurrets = 0;
+    bool dialogShown = false;  // the win or fail dialog after the end
+    int goldWon = 0;           // what the win dialog credited
     std::map<std::string, int> builtByKind;      // paid turrets by kind name
     std::map<std::string, double> damageByKind;  // dealt to enemies, by turret kind name
 };

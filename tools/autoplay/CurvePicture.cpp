@@ -4,6 +4,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace autoplay {
@@ -45,6 +47,38 @@ void grid(cairo_t* cr, const Panel& panel, double width, int steps, double top, 
     }
 }
 
+// Headroom on a scale of powers of two, kLeastFactor at the foot and kMostFactor at the top.
+double headroomHeight(const Panel& panel, double headroom)
+{
+    const double low = std::log2(kLeastFactor), high = std::log2(kMostFactor);
+    const double value = std::clamp(std::log2(std::max(headroom, kLeastFactor)), low, high);
+    return panel.height * (value - low) / (high - low);
+}
+
+void headroomGrid(cairo_t* cr, const Panel& panel, double width)
+{
+    cairo_set_line_width(cr, 1);
+    for (double factor = kLeastFactor; factor <= kMostFactor * 1.001; factor *= 2) {
+        const double y = panel.top + panel.height - headroomHeight(panel, factor);
+        const bool one = std::fabs(factor - 1) < 1e-9, two = std::fabs(factor - 2) < 1e-9;
+        cairo_set_source_rgb(cr, one || two ? 0.55 : 0.85, one || two ? 0.55 : 0.85, one || two ? 0.55 : 0.85);
+        cairo_move_to(cr, kLeft, y);
+        cairo_line_to(cr, kLeft + width, y);
+        cairo_stroke(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        char label[32];
+        std::snprintf(label, sizeof label, "x%g", factor);
+        text(cr, kLeft - 55, y + 5, label, 14);
+    }
+}
+
+// Each strategy's colour in the headroom panel.
+struct Series {
+    const char* strategy;
+    double r, g, b;
+};
+constexpr Series kSeries[] = {{"greedy", 0.15, 0.35, 0.70}, {"human", 0.30, 0.70, 0.35}};
+
 }  // namespace
 
 bool drawDifficultyCurve(const std::vector<MapSummary>& maps, const std::string& pngPath, std::string& error)
@@ -55,24 +89,20 @@ bool drawDifficultyCurve(const std::vector<MapSummary>& maps, const std::string&
     cairo_paint(cr);
 
     const double width = kWidth - kLeft - kRight;
-    const double panelHeight = (kHeight - kTop - kBottom - kPanelGap) / 2;
-    const Panel greedy{kTop, panelHeight}, idle{kTop + panelHeight + kPanelGap, panelHeight};
+    const double headroomPanelHeight = (kHeight - kTop - kBottom - kPanelGap) * 0.62;
+    const Panel headroom{kTop, headroomPanelHeight},
+        idle{kTop + headroomPanelHeight + kPanelGap, kHeight - kTop - kBottom - kPanelGap - headroomPanelHeight};
     const int count = std::max<int>(1, static_cast<int>(maps.size()));
     const double slot = width / count;
 
-    // Collection maps shaded, themes separated and named, in both panels.
-    for (int i = 0; i < static_cast<int>(maps.size()); ++i) {
-        const MapSummary& m = maps[i];
-        const double x = kLeft + slot * i;
-        for (const Panel& panel : {greedy, idle}) {
-            if (m.map >= kFirstCollectionMap) {
+    for (int i = 0; i < static_cast<int>(maps.size()); ++i)
+        if (maps[i].map >= kFirstCollectionMap)
+            for (const Panel& panel : {headroom, idle}) {
                 cairo_set_source_rgb(cr, 1.0, 0.95, 0.80);
-                cairo_rectangle(cr, x, panel.top, slot, panel.height);
+                cairo_rectangle(cr, kLeft + slot * i, panel.top, slot, panel.height);
                 cairo_fill(cr);
             }
-        }
-    }
-    grid(cr, greedy, width, 10, 10, "");
+    headroomGrid(cr, headroom, width);
     grid(cr, idle, width, 4, 100, "%");
     for (int i = 0; i < static_cast<int>(maps.size()); ++i) {
         const MapSummary& m = maps[i];
@@ -80,44 +110,43 @@ bool drawDifficultyCurve(const std::vector<MapSummary>& maps, const std::string&
         if (m.map == 1) {
             cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
             cairo_set_line_width(cr, 2);
-            for (const Panel& panel : {greedy, idle}) {
+            for (const Panel& panel : {headroom, idle}) {
                 cairo_move_to(cr, x, panel.top - 8);
                 cairo_line_to(cr, x, panel.top + panel.height);
                 cairo_stroke(cr);
+                text(cr, x + slot * 10, panel.top - 14, "theme " + std::to_string(m.theme), 17, true, true);
             }
-            text(cr, x + slot * 10, greedy.top - 14, "theme " + std::to_string(m.theme), 17, true, true);
-            text(cr, x + slot * 10, idle.top - 14, "theme " + std::to_string(m.theme), 17, true, true);
         }
-        // Greedy: the mean crop as a bar, green when every seed won, red otherwise; the least as a mark.
-        const double bar = slot * 0.7, left = x + (slot - bar) / 2;
-        const double meanHeight = greedy.height * m.greedyMeanCrop / 10;
-        if (m.greedyWins == m.greedyPlayed && m.greedyPlayed > 0)
-            cairo_set_source_rgb(cr, 0.20, 0.60, 0.25);
-        else
-            cairo_set_source_rgb(cr, 0.85, 0.15, 0.10);
-        cairo_rectangle(cr, left, greedy.top + greedy.height - meanHeight, bar, meanHeight);
-        cairo_fill(cr);
-        if (m.greedyWins < m.greedyPlayed) {  // a loss shows even at no health left
-            cairo_rectangle(cr, left, greedy.top + greedy.height - 6, bar, 6);
+        // Headroom: a bar for each strategy side by side, red where it lost more than a tenth of
+        // its seeds at the shipped health; a map it was not searched on has none.
+        const double bar = slot * 0.38;
+        for (int s = 0; s < 2; ++s) {
+            const StrategyRow* row = m.row(kSeries[s].strategy);
+            if (!row || row->headroom < 0) continue;
+            const double left = x + slot * 0.1 + bar * s, h = std::max(3.0, headroomHeight(headroom, row->headroom));
+            if (row->wins < winsToHold(row->played))
+                cairo_set_source_rgb(cr, 0.85, 0.15, 0.10);
+            else
+                cairo_set_source_rgb(cr, kSeries[s].r, kSeries[s].g, kSeries[s].b);
+            cairo_rectangle(cr, left, headroom.top + headroom.height - h, bar, h);
             cairo_fill(cr);
         }
-        const double leastY = greedy.top + greedy.height - greedy.height * m.greedyLeastCrop / 10;
-        cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
-        cairo_set_line_width(cr, 3);
-        cairo_move_to(cr, left - 1, leastY);
-        cairo_line_to(cr, left + bar + 1, leastY);
-        cairo_stroke(cr);
-        // Idle: the share of the waves it reached, blue when it lost, orange when it won.
+        // Idle: the wave it reached as a share of the map's waves (blue: lost, orange: won), and
+        // the wave's number above.
+        const double idleBar = slot * 0.7, left = x + (slot - idleBar) / 2;
         const double share = m.waves > 0 ? static_cast<double>(m.idleWave) / m.waves : 0;
         if (m.idleLost)
             cairo_set_source_rgb(cr, 0.20, 0.40, 0.80);
         else
             cairo_set_source_rgb(cr, 0.95, 0.55, 0.10);
-        cairo_rectangle(cr, left, idle.top + idle.height * (1 - share), bar, idle.height * share);
+        cairo_rectangle(cr, left, idle.top + idle.height * (1 - share), idleBar, idle.height * share);
         cairo_fill(cr);
-        // Map numbers under both panels, every one; the collection maps' on an orange strip.
+        if (m.idlePlayed) {
+            cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+            text(cr, x + slot / 2, idle.top + idle.height * (1 - share) - 3, std::to_string(m.idleWave), 10, true);
+        }
         const bool collection = m.map >= kFirstCollectionMap;
-        for (const Panel& panel : {greedy, idle}) {
+        for (const Panel& panel : {headroom, idle}) {
             if (collection) {
                 cairo_set_source_rgb(cr, 0.95, 0.60, 0.15);
                 cairo_rectangle(cr, x, panel.top + panel.height + 2, slot, 18);
@@ -129,13 +158,14 @@ bool drawDifficultyCurve(const std::vector<MapSummary>& maps, const std::string&
     }
 
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    text(cr, kLeft, 30, "Difficulty curve: crop health greedy kept (bar: mean of 3 seeds, black mark: least)", 20,
+    text(cr, kLeft, 30,
+         "Headroom: the largest factor on enemy health still won on 90% of the seeds (blue: greedy, green: human)", 20,
          false, true);
-    text(cr, kLeft, idle.top - 40, "Waves idle reached, as a share of the map's waves (blue: lost, orange: won)", 20,
-         false, true);
+    text(cr, kLeft, idle.top - 40, "The wave idle reached, as a share of the map's waves (blue: lost, orange: won)",
+         20, false, true);
     text(cr, kLeft, kHeight - 22,
-         "Orange strip and shading: the collection maps 16-20 of each theme. Green bar: greedy won every seed; "
-         "red: greedy lost a seed.",
+         "Red bar: the strategy lost more than a tenth of its seeds at the shipped health. Orange strip and shading: "
+         "the collection maps 16-20 of each theme.",
          15);
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, pngPath.c_str());

@@ -1,6 +1,6 @@
-// The difficulty curve as a picture: for every map, the crop health greedy kept (its mean over the
-// seeds as a bar, its least as a mark) above, and how far idle got (the wave it reached of the
-// map's waves) below; themes separated and named, collection maps shaded.
+// The difficulty curve as a picture: for every map, the headroom of greedy and of human side by
+// side (red where the strategy lost at the shipped health) above, and how far idle got (the wave
+// it reached of the map's waves) below; themes separated and named, collection maps shaded.
 #pragma once
 
 #include "PlayAll.h"

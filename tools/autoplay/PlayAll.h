@@ -1,8 +1,10 @@
-// Every shipped map played by greedy on three seeds and by idle, several battles at once (each in
-// a process of its own), and the report: the battles' JSON lines, a table per map and the
+// Every shipped map played by each strategy asked for over the seeds, and by idle, several battles
+// at once (each in a process of its own); per map and strategy the headroom is searched on enemy
+// health scaled in an asset overlay. The report: the battles' JSON lines, a table per map and the
 // difficulty curve drawn.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,27 +16,54 @@ inline constexpr int kThemes = 4;
 inline constexpr int kMapsPerTheme = 20;
 // Maps 16 to 20 of each theme are its collection maps.
 inline constexpr int kFirstCollectionMap = 16;
-inline constexpr long kGreedySeeds[] = {1, 2, 3};
+// A strategy holds a map at a health factor when it wins this share of the seeds.
+inline constexpr double kHoldingShare = 0.9;
+// The headroom search: between these factors, until the bounds lie within 10 % (±5 %).
+inline constexpr double kLeastFactor = 0.25, kMostFactor = 8.0, kFactorPrecision = 1.1;
+
+// The wins a strategy needs out of `seeds` battles to hold a map.
+int winsToHold(int seeds);
+
+// How one strategy did on one map.
+struct StrategyRow {
+    std::string strategy;
+    int wins = 0, played = 0;  // at the shipped health
+    int leastCrop = 0, medianCrop = 0;  // crop health kept (0 for a loss)
+    double headroom = 0;  // the largest factor found held (0: not even kLeastFactor; -1: not searched)
+    std::vector<std::string> kindsBuilt;
+};
 
 // One map's battles, read back from their JSON lines.
 struct MapSummary {
     int theme = 0, map = 0;
-    int greedyWins = 0, greedyPlayed = 0;
-    int greedyLeastCrop = 10;  // the least crop health a greedy battle kept (0 when it lost)
-    double greedyMeanCrop = 0;
-    bool idleLost = false;
+    std::vector<StrategyRow> rows;  // by strategy name
+    bool idlePlayed = false, idleLost = false;
     int idleWave = 0, waves = 0;
-    std::vector<std::string> kindsBuilt;  // by greedy, any seed
     std::vector<std::string> kindsOffered;
     std::vector<std::string> failures;  // battles that did not end
+
+    const StrategyRow* row(const std::string& strategy) const;
 };
 
-// The summaries of every map that has a line in `lines`, in theme and map order.
+// The summaries of every map that has a line in `lines`, in theme and map order. Lines of battles
+// at another health than the shipped one ("health_factor") count only for the headroom, which the
+// search writes as lines of their own ({"theme":1,"map":2,"strategy":"human","headroom":1.5}).
 std::vector<MapSummary> summarize(const std::vector<std::string>& lines);
-// The report's table, one row per map, with the faults it shows at the end.
+// The report's table, one row per map and strategy, with the faults it shows at the end.
 std::string reportTable(const std::vector<MapSummary>& maps);
+
+// The largest factor held, found by `holds` (asked once for each factor tried, shipped health
+// first): doubled up from 1 or halved down, then bisected in proportion. 0 when even
+// kLeastFactor is lost; kMostFactor when that is held.
+double searchHeadroom(const std::function<bool(double)>& holds);
 
 // Plays them all (`program` is this program, run once per battle); 0 when every battle ended.
 int playAllMaps(const AutoplayOptions& options, const std::string& program);
+
+// The worker's command line for one battle (stderr dropped).
+std::string battleCommand(const AutoplayOptions& options, const std::string& program, int theme, int map,
+                          const std::string& strategy, long seed, const std::string& overlay = {});
+// Runs a worker and gives its JSON line, or a line saying that it crashed.
+std::string runBattleProcess(const std::string& command, int theme, int map, const std::string& strategy, long seed);
 
 }  // namespace autoplay

@@ -145,7 +145,10 @@ void PlayerHands::beforeFrame(BattleSession& session)
         finish(false);
         return;
     }
-    if (++waited > kPatience) {
+    // Each of a move's three steps may wait for the gap after a tap; giving up is a tap too.
+    ++waited;
+    if (session.lastTapFrame() > 0 && session.frames() < session.lastTapFrame() + tapGap) return;
+    if (waited > kPatience + 3 * tapGap) {
         closeOverlays(session);
         finish(false);
         return;

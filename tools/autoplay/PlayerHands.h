@@ -33,8 +33,13 @@ struct Move {
 
 class PlayerHands {
 public:
-    // Frames a move may take before it is given up (a panel that never opens).
+    // Frames a move may take before it is given up (a panel that never opens), beside the
+    // frames its taps wait for one another.
     static constexpr int kPatience = 30;
+
+    // `framesBetweenTaps`: a tap of a move comes at least that many frames after the last tap
+    // (1: in the next frame, as fast as the game hears them; a person needs a quarter second).
+    explicit PlayerHands(int framesBetweenTaps = 1) : tapGap(framesBetweenTaps) {}
 
     bool isBusy() const { return current.has_value(); }
     void start(const Move& move);
@@ -63,6 +68,7 @@ private:
     void stepPanel(BattleSession& session);
 
     std::optional<Move> current;
+    int tapGap = 1;
     int phase = 0;
     int waited = 0;
     int finishedCount = 0;

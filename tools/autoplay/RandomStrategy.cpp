@@ -110,9 +110,10 @@ std::unique_ptr<Strategy> makeStrategy(const std::string& name, long seed)
     if (name == "idle") return std::make_unique<IdleStrategy>();
     if (name == "greedy") return makeGreedyStrategy();
     if (name == "random") return std::make_unique<RandomStrategy>(seed);
+    if (name == "human") return makeHumanStrategy(seed);
     return nullptr;
 }
 
-const char* strategyNames() { return "idle, greedy, random"; }
+const char* strategyNames() { return "idle, greedy, human, random"; }
 
 }  // namespace autoplay

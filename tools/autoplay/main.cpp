@@ -2,10 +2,12 @@
 // goes, and reports each battle as one JSON line.
 //
 //   vantrobel-autoplay --theme T --level L [--strategy S] [--seed N] [--frame-limit F] [--assets DIR]
-//   vantrobel-autoplay --all [--out DIR] [--jobs J] [--assets DIR]
+//   vantrobel-autoplay --all [--strategy S,...] [--seeds LIST|N] [--out DIR] [--jobs J] [--assets DIR]
+//   vantrobel-autoplay --campaign [--strategy S] [--seeds LIST|N] [--out DIR] [--jobs J] [--assets DIR]
 #include "AutoplayOptions.h"
 #include "BattleRun.h"
 #include "BattleSession.h"
+#include "Campaign.h"
 #include "PlayAll.h"
 #include "ScratchFolder.h"
 
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (options->all) return autoplay::playAllMaps(*options, argv[0]);
+    if (options->campaignSeed) return autoplay::playOneCampaign(*options, *options->campaignSeed);
+    if (options->campaign) return autoplay::playCampaigns(*options, argv[0]);
 
     // The saves of the battle go to a folder of its own, gone when the program ends (after the
     // game's last save at exit).
@@ -36,7 +40,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // --assets may hold only the files being tried; every other one comes from the built root.
-    autoplay::BattleSession::useAssets(options->assets, VANTROBEL_DEFAULT_ASSET_ROOT);
+    autoplay::BattleSession::useAssets(autoplay::assetLayers(*options));
     const autoplay::RunResult result = autoplay::playBattle(options->run, scratch);
     std::printf("%s\n", autoplay::resultLine(options->run, result).c_str());
     std::fflush(stdout);
