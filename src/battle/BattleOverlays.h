@@ -41,6 +41,9 @@ public:
     virtual int getSellPrice() const = 0;
     // Greys or ungreys the upgrade button for the coins in hand.
     virtual void check(TurretBase* turret) = 0;
+    // Where the two buttons stand in the map's space, once the panel is placed.
+    virtual platform::Rect getUpgradeButtonArea() const { return {}; }
+    virtual platform::Rect getSellButtonArea() const { return {}; }
     // `p` in the map's space.
     virtual bool isUnderBtnU(platform::Vec2 p) const = 0;
     virtual bool isUnderBtnR(platform::Vec2 p) const = 0;

@@ -5,6 +5,8 @@
 
 #include "platform/base/Geometry.h"
 
+#include <vector>
+
 class TurretSelectorView;
 class TurretUpgradeView;
 
@@ -27,6 +29,9 @@ public:
     // answer no tap.
     virtual TurretSelectorView* createTurretSelector() { return nullptr; }
     virtual TurretUpgradeView* createTurretUpgrade() { return nullptr; }
+    // What the screen draws over the map and the overlays must stand clear of (its bars and their
+    // toggle tab), in the map's space; a tap there reaches the screen, not the overlay.
+    virtual std::vector<platform::Rect> overlayKeepOutAreas() const { return {}; }
 
     // A destroyed obstacle dropped a prop box of `kind` at `p`.
     virtual void createPropBox(int kind, platform::Vec2 p)

@@ -99,6 +99,8 @@ public:
     platform::Label* getHpLabel() const { return hpLabel; }
     platform::Sprite* getStartSign() const { return startSign; }
     platform::Layer* getUpgradeIconLayer() const { return upgradeIconLayer; }
+    // The smoke of a build or sale and the upgrade's arrow and stars, shown only while they play.
+    platform::Sprite* getBuildEffect() const { return buildEffect; }
 
     // Waves (TivTMXTiledMap_Waves.cpp).
     Enemy* enemyFactory(EnemyType type);
@@ -134,6 +136,8 @@ public:
     void pauseMap();
     void resumeMap();
     bool isPause() const { return isPaused; }
+    // No obstacle is left standing: each is gone or falling.
+    bool areObstaclesCleared() const;
     // Holds spawning and the calm between waves, as the freeze prop does (tests hold waves with it).
     void setFreezing(bool on) { freezing = on; }
     bool isFrozen() const { return freezing; }
@@ -156,6 +160,8 @@ public:
     void reduceCoinNums(int coins, const char* reason = "spent");
     void addCoinNumByEnemyType(Enemy* enemy);
     void updateCheckGamePassed();
+    // Whether `area` shares no inside with any of `keepOut` (the overlays and the screen's bars).
+    static bool isClearOf(const std::vector<platform::Rect>& keepOut, const platform::Rect& area);
     // Medal for the crop's health at the end: 3 gold, 2 silver, 1 copper, 0 none.
     static int medalForCropHealth(int hp);
     bool isBattleOver() const { return battleOver; }
@@ -167,8 +173,10 @@ public:
     // (TivTMXTiledMap_Turrets.cpp, TivTMXTiledMap_Focus.cpp).
     const platform::Vector<TurretBase>& getTurretArray() const { return turretArray; }
     bool isDoubleSpeed() const { return doubleSpeed; }
-    // The beam turrets' loop sounds play while one of their kind burns something.
+    // The beam turrets' loop sounds play while one of their kind burns something and the map is
+    // not held.
     void updateTurretLoopSounds();
+    void silenceBeamLoops();
     // A destroyed obstacle's prop box: the battle screen puts it on the map.
     void createProps(int kind, platform::Vec2 at);
     int getDroppedPropCount() const { return droppedProps; }

@@ -16,8 +16,10 @@
 #include "platform/sprites/Sprite.h"
 #include "presentation/AnimationManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using platform::Vec2;
 
@@ -92,12 +94,51 @@ void TivTMXTiledMap::placeSelector(Vec2 p)
     platform::Director* director = platform::Director::getInstance();
     const float left = director->getVisibleOrigin().x;
     const float right = left + director->getVisibleSize().width;
-    if (x + size.width > right) x = right - size.width - 20;
-    if (x < left + 30) x = left + 30;
-    // The lower half opens it above the tile, the upper half below.
+    auto onScreen = [&](float at) {
+        if (at + size.width > right) at = right - size.width - 20;
+        return std::max(at, left + 30);
+    };
+    // The lower half opens it above the tile, the upper half below; either way it stays clear of
+    // what the screen draws over the map and on the screen, moving aside, to the tile's other
+    // side or beside it if it must.
     const float bottom = gl.y * tile.height;
-    const float y = row <= 3 ? bottom + tile.height + 10 : bottom + 10 - size.height;
-    turretSelector->setPosition(x, y);
+    const float above = bottom + tile.height + 10, below = bottom + 10 - size.height;
+    const std::vector<platform::Rect> keepOut = gameLayer ? gameLayer->overlayKeepOutAreas() : std::vector<platform::Rect>{};
+    const platform::Rect screen(director->getVisibleOrigin(), director->getVisibleSize());
+    auto fits = [&](float at, float y) {
+        const platform::Rect area(at, y, size.width, size.height);
+        return area.getMinY() >= screen.getMinY() && area.getMaxY() <= screen.getMaxY() && isClearOf(keepOut, area);
+    };
+    std::vector<float> xs{onScreen(x)};
+    for (const platform::Rect& area : keepOut) {
+        xs.push_back(onScreen(area.getMinX() - size.width - 4));
+        xs.push_back(onScreen(area.getMaxX() + 4));
+    }
+    for (float y : row <= 3 ? std::vector<float>{above, below} : std::vector<float>{below, above})
+        for (float at : xs)
+            if (fits(at, y)) {
+                turretSelector->setPosition(at, y);
+                return;
+            }
+    // Beside the tile, level with it or a little above or below.
+    const float level = centre.y - size.height / 2;
+    for (float y : {level, level + 32, level - 32, level + 64, level - 64})
+        for (float at : {centre.x + tile.width / 2 + 10, centre.x - tile.width / 2 - 10 - size.width})
+            if (at >= screen.getMinX() && at + size.width <= screen.getMaxX() && fits(at, y)) {
+                turretSelector->setPosition(at, y);
+                return;
+            }
+    turretSelector->setPosition(xs.front(), row <= 3 ? above : below);
+}
+
+bool TivTMXTiledMap::isClearOf(const std::vector<platform::Rect>& keepOut, const platform::Rect& area)
+{
+    // Meeting along an edge leaves them clear: only a shared inside takes a tap from the other.
+    for (const platform::Rect& other : keepOut)
+        if (area.getMaxX() > other.getMinX() && other.getMaxX() > area.getMinX() && area.getMaxY() > other.getMinY() &&
+            other.getMaxY() > area.getMinY())
+            return false;
+    return true;
 }
 
 void TivTMXTiledMap::hideTurretList()
@@ -184,9 +225,14 @@ void TivTMXTiledMap::playBuildEffect(Vec2 at, int animation)
     buildEffect->stopAllActions();
     if (buildEffectFrame) buildEffect->setSpriteFrame(buildEffectFrame.get());
     buildEffect->setPosition(at);
+    // Its last picture must not stay on the map: over a turret it would look like a mark of its own.
     if (platform::Animate* play =
-            AnimationManager::getInstance()->createAnimate(static_cast<TivAnimationType>(animation)))
-        buildEffect->runAction(play);
+            AnimationManager::getInstance()->createAnimate(static_cast<TivAnimationType>(animation))) {
+        buildEffect->setVisible(true);
+        buildEffect->runAction(platform::Sequence::create(play, platform::Hide::create()));
+    } else {
+        buildEffect->setVisible(false);
+    }
 }
 
 int TivTMXTiledMap::getTurretLevel() const

@@ -13,7 +13,7 @@ using platform::Vec2;
 Enemy* TivTMXTiledMap::getConvergeEnemy(Vec2 p) const
 {
     for (Enemy* enemy : enemyArray) {
-        if (enemy->getStatus() != STATUS_LIVE) continue;
+        if (enemy->getStatus() != STATUS_LIVE || !enemy->isAlive()) continue;  // a falling one is no focus
         const Vec2& e = enemy->getPosition();
         if (std::fabs(e.x - p.x) <= 30 && std::fabs(e.y - p.y) < 30) return enemy;
     }

@@ -3,6 +3,7 @@
 #include "battle/TivTMXTiledMap.h"
 
 #include "battle/BattleScreenHooks.h"
+#include "battle/LevelRules.h"
 #include "battle/units/Gorvo.h"
 #include "battle/units/Obstacle.h"
 #include "data/GameGlobal.h"
@@ -52,7 +53,7 @@ bool TivTMXTiledMap::initObject()
         platform::logWarning(getTMXFileName() + ": the map has no object group \"object\"; this level will not start");
         return false;
     }
-    bool hasStart = false;
+    int starts = 0, ends = 0;
     for (const platform::TMXDictionary& object : objectGroup->getObjects()) {
         const Vec2 point(static_cast<float>(platform::tmxInt(object, "x")),
                          static_cast<float>(platform::tmxInt(object, "y")));
@@ -62,19 +63,24 @@ bool TivTMXTiledMap::initObject()
             if (type == "start") {
                 startPoint = point;
                 startDirection = platform::tmxInt(object, "direction");
-                hasStart = true;
+                ++starts;
                 if (!setStartSign()) return false;
             } else if (type == "end") {
                 endPoint = point;
+                ++ends;
             } else if (type == "waypoint") {
                 wayPoints.emplace_back(point, platform::tmxInt(object, "direction"), platform::tmxInt(object, "order"));
             }
         } else if (name == "obstacle") {
+            const std::string fault = levelrules::obstacleTypeFault(type, platform::tmxString(object, "id"));
+            if (!fault.empty()) {
+                platform::logWarning(levelrules::refusal(getTMXFileName(), fault));
+                return false;
+            }
             Obstacle* obstacle = Obstacle::create();
             obstacle->initPos(point);
             if (platform::tmxInt(object, "turretObj") == 1) obstacle->givesTurret = true;
-            const ObstacleType obstacleType = obstacleTypeByName(type);
-            if (obstacleType >= 0) obstacle->initType(obstacleType);
+            obstacle->initType(obstacleTypeByName(type));
             obstacle->setPosition(point);
             obstacleArray.pushBack(obstacle);
             addChild(obstacle, kObstacleZOrder);
@@ -89,8 +95,9 @@ bool TivTMXTiledMap::initObject()
             presentTurretPoints.push_back(point);
         }
     }
-    if (!hasStart) {
-        platform::logWarning(getTMXFileName() + ": the map has no start point; this level will not start");
+    const std::string roadFault = levelrules::roadEndsFault(starts, ends);
+    if (!roadFault.empty()) {
+        platform::logWarning(levelrules::refusal(getTMXFileName(), roadFault));
         return false;
     }
     if (!obstacleArray.empty()) chooseBonusCarriers();

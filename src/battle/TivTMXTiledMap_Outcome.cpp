@@ -11,15 +11,6 @@
 #include "platform/sprites/Sprite.h"
 #include "presentation/MusicManager.h"
 
-namespace {
-// The beam loops end with the battle: no frame step is left to pause them later.
-void stopBeamLoops()
-{
-    MusicManager::sharedMusic()->pauseEffect(TURRET_ELECTRONIC_BALL);
-    MusicManager::sharedMusic()->pauseEffect(TURRET_FIRE_GOURD);
-}
-}  // namespace
-
 void TivTMXTiledMap::addCoinNums(int coins, const char* reason)
 {
     _currentCoinNum += coins;
@@ -65,7 +56,8 @@ void TivTMXTiledMap::updateCheckGamePassed()
     pauseMap();
     unscheduleUpdate();
     battleOver = true;
-    stopBeamLoops();
+    // Obstacles falling in the last frames were cleared by the player: they count for the harvest.
+    if (areObstaclesCleared()) showHarvest();
     const int medal = medalForCropHealth(sugarHP);
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/bonus.mp3");
     GameGlobal& global = GameGlobal::sharedGlobal();
@@ -80,7 +72,6 @@ void TivTMXTiledMap::loseBattle()
     pauseMap();
     unscheduleUpdate();
     battleOver = true;
-    stopBeamLoops();
     if (currentWave >= totalWaves) currentWave = totalWaves;
     battletrace::battleLost(currentWave, totalWaves);
     if (gameLayer) gameLayer->showForFail(currentWave);

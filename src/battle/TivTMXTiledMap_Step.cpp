@@ -161,6 +161,16 @@ void TivTMXTiledMap::setSugarHP(int hp)
     battletrace::cropHealth(sugarHP, "heal");
 }
 
+namespace {
+// An obstacle's poison runs in its own step and its fall in its smoke's animation: holding both
+// keeps a held (or ended) battle from paying for it.
+void holdObstacle(Obstacle* obstacle, bool hold)
+{
+    hold ? obstacle->pause() : obstacle->resume();
+    for (platform::Node* part : obstacle->getChildren()) hold ? part->pause() : part->resume();
+}
+}  // namespace
+
 void TivTMXTiledMap::pauseMap()
 {
     isPaused = true;
@@ -168,6 +178,9 @@ void TivTMXTiledMap::pauseMap()
         if (enemy->getStatus() == STATUS_LIVE) enemy->pause();
     for (BulletBase* bullet : bulletArray) bullet->pauseBullet();
     for (TurretBase* turret : turretArray) turret->pauseTurret();
+    for (Obstacle* obstacle : obstacleArray) holdObstacle(obstacle, true);
+    // Nothing sounds from a held map; the next step after the resume starts a beam's loop again.
+    silenceBeamLoops();
 }
 
 void TivTMXTiledMap::resumeMap()
@@ -177,6 +190,14 @@ void TivTMXTiledMap::resumeMap()
         if (enemy->getStatus() == STATUS_LIVE) enemy->resume();
     for (BulletBase* bullet : bulletArray) bullet->resumeBullet();
     for (TurretBase* turret : turretArray) turret->resumeTurret();
+    for (Obstacle* obstacle : obstacleArray) holdObstacle(obstacle, false);
+}
+
+bool TivTMXTiledMap::areObstaclesCleared() const
+{
+    for (const Obstacle* obstacle : obstacleArray)
+        if (obstacle->isAlive()) return false;
+    return true;
 }
 
 void TivTMXTiledMap::searchTargetAndAttack(Vec2 center, int radius, float power, TurretType turretType,

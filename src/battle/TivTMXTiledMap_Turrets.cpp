@@ -12,13 +12,14 @@ using platform::Vec2;
 void TivTMXTiledMap::updateTurretLoopSounds()
 {
     bool ballBurning = false, gourdBurning = false, ballPresent = false, gourdPresent = false;
+    // A held map still sees its beams as attacking; the loop waits for play to resume.
     for (TurretBase* turret : turretArray) {
         if (turret->getTurretType() == TURRET_ELECTRONIC_BALL) {
             ballPresent = true;
-            ballBurning = ballBurning || turret->isAttackingMode();
+            ballBurning = ballBurning || (turret->isAttackingMode() && !isPaused);
         } else if (turret->getTurretType() == TURRET_FIRE_GOURD) {
             gourdPresent = true;
-            gourdBurning = gourdBurning || turret->isAttackingMode();
+            gourdBurning = gourdBurning || (turret->isAttackingMode() && !isPaused);
         }
     }
     MusicManager* music = MusicManager::sharedMusic();
@@ -33,6 +34,13 @@ void TivTMXTiledMap::updateTurretLoopSounds()
     // The last turret of a kind may be sold while its loop plays: one more pause stops it.
     ballLooping = ballBurning;
     gourdLooping = gourdBurning;
+}
+
+void TivTMXTiledMap::silenceBeamLoops()
+{
+    MusicManager::sharedMusic()->pauseEffect(TURRET_ELECTRONIC_BALL);
+    MusicManager::sharedMusic()->pauseEffect(TURRET_FIRE_GOURD);
+    ballLooping = gourdLooping = false;
 }
 
 void TivTMXTiledMap::createProps(int kind, Vec2 at)

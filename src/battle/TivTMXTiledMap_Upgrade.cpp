@@ -13,6 +13,7 @@
 #include "presentation/AnimationManager.h"
 
 #include <cmath>
+#include <vector>
 
 using platform::Vec2;
 
@@ -65,9 +66,9 @@ void TivTMXTiledMap::showTurretUpgrade(Vec2 p, TurretBase* turret)
     turretUpgrade->stopAllActions();
     turretUpgrade->setScale(0.1f);
     const Vec2 centre = postionToTileCenterGL(p);
+    turretUpgrade->setPosition(centre);
     placeUpgradeButtons(centre);
     if (selectionMarker) selectionMarker->setPosition(centre);
-    turretUpgrade->setPosition(centre);
     const TurretType type = turret->getTurretType();
     const TurretLevel level = turret->getTurretLevel();
     turretUpgrade->initRange(type, level);
@@ -94,6 +95,27 @@ void TivTMXTiledMap::placeUpgradeButtons(Vec2 centre)
         if (upgradeSlot == kSlotRight) upgradeSlot = kSlotLeft;
         if (sellSlot == kSlotRight) sellSlot = kSlotLeft;
     }
+    turretUpgrade->setUpgradeIconPosition(upgradeSlot);
+    turretUpgrade->setSellIconPosition(sellSlot);
+    // A button under the screen's bars or their tab would give its tap to them: the two take the
+    // first other pair of slots that stands clear.
+    const std::vector<platform::Rect> keepOut = gameLayer ? gameLayer->overlayKeepOutAreas() : std::vector<platform::Rect>{};
+    const platform::Rect screen(director->getVisibleOrigin(), director->getVisibleSize());
+    auto standsClear = [&](const platform::Rect& button) {
+        return button.getMinX() >= screen.getMinX() && button.getMaxX() <= screen.getMaxX() &&
+               isClearOf(keepOut, button);
+    };
+    auto clear = [&] {
+        return standsClear(turretUpgrade->getUpgradeButtonArea()) && standsClear(turretUpgrade->getSellButtonArea());
+    };
+    if (clear()) return;
+    for (int upgrade : {kSlotAbove, kSlotLeft, kSlotRight, kSlotBelow})
+        for (int sell : {kSlotBelow, kSlotLeft, kSlotRight, kSlotAbove}) {
+            if (upgrade == sell) continue;
+            turretUpgrade->setUpgradeIconPosition(upgrade);
+            turretUpgrade->setSellIconPosition(sell);
+            if (clear()) return;
+        }
     turretUpgrade->setUpgradeIconPosition(upgradeSlot);
     turretUpgrade->setSellIconPosition(sellSlot);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/BattleScreenHooks.h"
 #include "battle/BattleTrace.h"
+#include "battle/LevelRules.h"
 #include "battle/WaveFile.h"
 #include "battle/bullets/BulletBase.h"
 #include "battle/turrets/TurretBase.h"
@@ -40,7 +41,7 @@ bool TivTMXTiledMap::initEnemyWaveFromTextFile()
     WaveList list;
     std::string error;
     if (!parseWaveFile(*text, list, error)) {
-        platform::logWarning(file + ": " + error + "; this level will not start");
+        platform::logWarning(levelrules::refusal(file, error));
         return false;
     }
     enemyWaves = std::move(list.waves);

@@ -56,8 +56,10 @@ bool parseWaveFile(std::string_view text, WaveList& list, std::string& error)
         error = "it lists no waves";
         return false;
     }
-    if (waveCount > 1000) {
-        error = std::to_string(waveCount) + " waves is more than any level has";
+    // Past the last multiplier of the enemy-health file an enemy would come with no health.
+    if (waveCount > kMaxWaves) {
+        error = std::to_string(waveCount) + " waves; the enemy-health file holds multipliers for " +
+                std::to_string(kMaxWaves);
         return false;
     }
     WaveList parsed;

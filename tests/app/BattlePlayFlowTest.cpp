@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <map>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -124,6 +127,64 @@ const PlayCase kPlayCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Battle11, BattlePlayScriptTest, ::testing::ValuesIn(kPlayCases),
                          [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+
+// The turret standing on map 1-5 from the start, after double speed and a restart from the pause
+// dialog: it fires with its table reload at normal speed, and the speed button shows normal speed
+// (its first tap then doubles the speed).
+TEST_F(BattlePlayFlowTest, ARestartFromDoubleSpeedGivesTheStandingTurretItsNormalReload)
+{
+    testsupport::storeOpenMaps(data(), 5);
+    fs::remove(trace());
+    const std::string line = arguments("battle:1-5", "restart-double-1-5.script", 2400);
+    const testsupport::HostRun result = testsupport::runHost(line);
+    ASSERT_EQ(result.status, 0) << line << "\n" << result.output;
+    const auto lines = testsupport::readLines(trace());
+
+    EXPECT_EQ(testsupport::traceStory(lines, {"battle-speed", "battle-restart"}, {"double", "speed_button"}),
+              (std::vector<std::string>{"battle-speed@329:true", "battle-speed@400:false", "battle-restart@400:1",
+                                        "battle-speed@2300:true"}));
+
+    // The standing turret is the one the new attempt's map places for nothing as it is built.
+    int restartFrame = -1;
+    for (const std::string& entry : lines)
+        if (testsupport::traceField(entry, "event") == "\"battle-restart\"")
+            restartFrame = std::stoi(testsupport::traceField(entry, "frame"));
+    ASSERT_GT(restartFrame, 0);
+    int standingType = -1;
+    std::string standingName;
+    std::vector<int> shots;
+    for (const std::string& entry : lines) {
+        const std::string event = testsupport::traceField(entry, "event");
+        const int frame = std::stoi(testsupport::traceField(entry, "frame"));
+        if (frame < restartFrame) continue;
+        if (event == "\"turret_built\"" && frame == restartFrame && testsupport::traceField(entry, "price") == "0") {
+            standingType = std::stoi(testsupport::traceField(entry, "type"));
+            standingName = testsupport::traceField(entry, "turret");
+        }
+        if (event == "\"shot_fired\"" && testsupport::traceField(entry, "turret") == standingName && frame < 2300)
+            shots.push_back(frame);
+    }
+    ASSERT_GE(standingType, 0) << "the new attempt's map places its standing turret";
+    ASSERT_GE(shots.size(), 3u) << "the standing turret fires after the restart";
+
+    // The reload table: one row per turret kind (after the count), its three levels' seconds.
+    std::ifstream table(std::string(VANTROBEL_SOURCE_DIR) + "/assets/data/turretattackdelay.txt");
+    int kinds = 0;
+    table >> kinds;
+    std::vector<float> levelOne(static_cast<std::size_t>(kinds));
+    for (float& seconds : levelOne) {
+        float level2 = 0, level3 = 0;
+        table >> seconds >> level2 >> level3;
+    }
+    ASSERT_LT(standingType, kinds);
+    const int reload = static_cast<int>(levelOne[static_cast<std::size_t>(standingType)] * 60);
+    // A turn towards a new target moves a shot; between turns the gap is the reload.
+    std::map<int, int> gaps;
+    for (std::size_t i = 1; i < shots.size(); ++i) ++gaps[shots[i] - shots[i - 1]];
+    const auto usual = std::max_element(gaps.begin(), gaps.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_EQ(usual->first, reload) << "shots at " << ::testing::PrintToString(shots);
+}
 
 // The process is killed 100 frames before the win, or on the frame right after it (the dialog's
 // first): only the second finds map 1's medal on disk and map 2 open on the next launch.

@@ -204,7 +204,7 @@ class BattleBackKeyTest : public FeedbackFlowTest, public ::testing::WithParamIn
 
 // The tutorial's build step begins at once on a new player's battle 1-1; after the build and the
 // upgrade (frames 80..140) its countdown runs to 343; the focus step holds the first enemy from
-// 841 (it is tapped on 870), the obstacle step holds wave 2 from about 1224 (the rock is tapped on
+// 841 (it is tapped on 870), the obstacle step holds wave 2 from about 1222 (the rock is tapped on
 // 1250) and the prop step follows. The pause dialog's restart button stands at (448, 188).
 #define TUTORIAL_BUILD "80 tap 350 160\n100 tap 357 240\n120 tap 350 160\n140 tap 350 240\n"
 #define FOCUS_TAP "870 tap 250 288\n"
@@ -239,11 +239,11 @@ const BackCase kBackCases[] = {
       "battle-screen@870:\"pause-dialog\"", "battle-restart@910", "battle-screen@1113:\"start\""}},
     {"ObstacleStepThenRestart", false, TUTORIAL_BUILD FOCUS_TAP "1260 key back\n1300 tap 448 188\n", 1560,
      {"tutorial@0:\"build\"", "tutorial@80:\"icon\"", "tutorial@100:\"build\"", "tutorial@120:\"upgrade-button\"", "tutorial@140:\"turret\"", "tutorial@140:\"countdown\"", "battle-screen@343:\"start\"", "tutorial@841:\"focus\"", "tutorial@870:\"focus-done\"",
-      "tutorial@1224:\"obstacle\"", "battle-screen@1260:\"pause-dialog\"", "battle-restart@1300",
+      "tutorial@1222:\"obstacle\"", "battle-screen@1260:\"pause-dialog\"", "battle-restart@1300",
       "battle-screen@1503:\"start\""}},
     {"PropStepThenRestart", false, TUTORIAL_BUILD FOCUS_TAP OBSTACLE_TAP "1530 key back\n1570 tap 448 188\n", 1830,
      {"tutorial@0:\"build\"", "tutorial@80:\"icon\"", "tutorial@100:\"build\"", "tutorial@120:\"upgrade-button\"", "tutorial@140:\"turret\"", "tutorial@140:\"countdown\"", "battle-screen@343:\"start\"", "tutorial@841:\"focus\"", "tutorial@870:\"focus-done\"",
-      "tutorial@1224:\"obstacle\"", "tutorial@1250:\"obstacle-done\"", "tutorial@1509:\"props\"",
+      "tutorial@1222:\"obstacle\"", "tutorial@1250:\"obstacle-done\"", "tutorial@1509:\"props\"",
       "battle-screen@1530:\"pause-dialog\"", "battle-restart@1570", "battle-screen@1773:\"start\""}},
 };
 

@@ -116,10 +116,10 @@ TEST_F(WholeLoopTest, TheFirstMapWonThroughItsTutorialIsStillThereAtTheNextLaunc
               (std::vector<std::string>{
                   "tutorial@350:\"build\"", "tutorial@430:\"icon\"", "tutorial@450:\"build\"",
                   "tutorial@470:\"upgrade-button\"", "tutorial@490:\"turret\"", "tutorial@490:\"countdown\"",
-                  "tutorial@1191:\"focus\"", "tutorial@1220:\"focus-done\"", "tutorial@1574:\"obstacle\"",
+                  "tutorial@1191:\"focus\"", "tutorial@1220:\"focus-done\"", "tutorial@1572:\"obstacle\"",
                   "tutorial@1600:\"obstacle-done\"", "tutorial@1859:\"props\"", "tutorial@2098:\"done\""}));
     EXPECT_EQ(testsupport::traceStory(first, {"battle_won", "win-dialog", "prop_used"}, {"medal", "level", "gold"}),
-              (std::vector<std::string>{"prop_used@2300", "battle_won@4636:3", "win-dialog@4636:2:5"}));
+              (std::vector<std::string>{"prop_used@2300", "battle_won@4624:3", "win-dialog@4624:2:5"}));
 
     Progress expected;
     expected.mapTwoOpen = true;

@@ -136,6 +136,22 @@ TEST_F(BuildTest, UpgradesTwiceToLevelThreeAndNoFurther)
     EXPECT_EQ(countTraceEvents(lines, "coins_changed", {{"reason", "upgrade"}}), 2);
 }
 
+TEST_F(BuildTest, TheUpgradeEffectIsGoneWhenItEnds)
+{
+    startBuilding({TURRET_GOURD});
+    TurretBase* gourd = turretAt(freeTile(), TURRET_GOURD);
+    TivTMXTiledMap::_currentCoinNum = priceOf(TURRET_GOURD, 1);
+    map->handleTouch(gourd->getPosition());
+    map->handleTouch(screen.upgrade->upgradeButton());
+    ASSERT_EQ(gourd->getTurretLevel(), TURRET_LV2);
+    platform::Sprite* effect = map->getBuildEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->isVisible()) << "the arrow and stars play over the turret";
+    EXPECT_EQ(effect->getPosition(), gourd->getPosition());
+    step(180);
+    EXPECT_FALSE(effect->isVisible()) << "no last picture stays over the turret";
+}
+
 TEST_F(BuildTest, AnUpgradeShortOfCoinsKeepsThePanelOpenUntilAKillPaysForIt)
 {
     startBuilding({TURRET_GOURD});

@@ -71,14 +71,14 @@ TEST_F(MapGridTest, TableAfterRoadObstacleAndCropPasses)
     writeWaves("1 1 1");
     ASSERT_TRUE(loadMap("road.tmx"));
     // Road from (1,5) right to (5,5), down to (5,2), right to (10,2), up to the crop at (10,5);
-    // the crop's health display blocks (11,5). The obstacle of unknown type covers nothing. The
+    // the crop's health display blocks (11,5). The flower covers (12,4). The
     // two turrets present from the start stand on (3,6) and (8,6) once the map is on stage.
     const std::vector<std::string> expected = {
         "##############",  //
         "#..T....T....#",  //
         "#RRRRR....R#.#",  //
         "#....R.O..R..#",  //
-        "#....R....R..#",  //
+        "#....R....R.O#",  //
         "#.OO.RRRRRR..#",  //
         "#.OO.........#",  //
         "##############",

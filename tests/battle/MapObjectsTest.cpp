@@ -85,7 +85,7 @@ TEST_F(MapObjectsTest, ObstaclesArePlacedByTheirBottomLeftWithTheirTableSize)
     EXPECT_EQ(obstacles[0]->getTileWidth(), 2);
     EXPECT_EQ(obstacles[0]->getHP(), 1200);
     EXPECT_TRUE(obstacles[1]->givesTurret);
-    EXPECT_FALSE(obstacles[2]->hasType()) << "an unknown type string is placed without a type";
+    EXPECT_EQ(obstacles[2]->getObstacleType(), obstacleTypeByName("flower"));
     EXPECT_EQ(obstacles[2]->getLocalZOrder(), 12);
     // Exactly one of the two without a turret carries the prop, the other the collection item.
     EXPECT_NE(obstacles[0]->givesProp, obstacles[2]->givesProp);
@@ -166,7 +166,13 @@ TEST_F(MapObjectsTest, UnplayableLevelsRefuseToStartWithOneLineNamingFileAndFaul
         {"short.tmx", "", "data/subject1/map2.txt", "ends before the number of waves"},
         {"short.tmx", "2 1 1 0", "data/subject1/map2.txt", "wave 2 has no enemies"},
         {"short.tmx", "1 2 1 60", "data/subject1/map2.txt", "type 60, outside 1..52"},
+        {"short.tmx", nullptr, "data/subject1/map2.txt", "31 waves; the enemy-health file holds multipliers for 30"},
+        // An obstacle no damage reaches would keep the harvest, and any bonus it carries, for good.
+        {"unknown_obstacle.tmx", "1 1 1", "unknown_obstacle.tmx", "obstacle 'teapot' (object 8) is of no known type"},
+        {"twostarts.tmx", "1 1 1", "twostarts.tmx", "the map has 2 start points, not one"},
     };
+    std::string thirtyOneWaves = "31";
+    for (int wave = 1; wave <= 31; ++wave) thirtyOneWaves += " 1 1";
     useLevel(1, 2);
     hideBuiltFile("data/subject1/map2.txt");  // the level's wave file is only what this test writes
     // A battle that runs meanwhile loses nothing to the refusals.
@@ -180,6 +186,7 @@ TEST_F(MapObjectsTest, UnplayableLevelsRefuseToStartWithOneLineNamingFileAndFaul
     for (const Case& c : cases) {
         std::filesystem::remove(overrides / "data/subject1/map2.txt");
         if (c.waves) writeWaves(c.waves);
+        if (std::string(c.fault).rfind("31 waves", 0) == 0) writeWaves(thirtyOneWaves);
         platform::LogCapture log;
         EXPECT_EQ(loadMap(c.map), nullptr) << c.map;
         EXPECT_EQ(log.lineCount(), 1) << c.map << ": " << log.text();

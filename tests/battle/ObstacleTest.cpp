@@ -37,12 +37,6 @@ protected:
                 return obstacle;
         return nullptr;
     }
-    Obstacle* unknownObstacle() const
-    {
-        for (Obstacle* obstacle : map->getObstacleArray())
-            if (!obstacle->hasType()) return obstacle;
-        return nullptr;
-    }
     // The caller keeps the obstacle alive if it looks at it afterwards.
     void stepUntilRemoved(Obstacle* obstacle)
     {
@@ -172,17 +166,20 @@ TEST_F(ObstacleTest, PropBonusFollowsTheTwentySixDraws)
     EXPECT_EQ(seen.size(), 26u);
 }
 
-TEST_F(ObstacleTest, ObstacleOfUnknownTypeIgnoresSplashAndEveryOtherDamage)
+// No map stands one (the level is refused), but an obstacle never given a type stays inert.
+TEST_F(ObstacleTest, ObstacleOfUnknownTypeIgnoresEveryDamage)
 {
-    Obstacle* unknown = unknownObstacle();
-    ASSERT_NE(unknown, nullptr);
+    Obstacle* unknown = Obstacle::create();
+    unknown->setPosition({320, 256});
+    map->addChild(unknown);
+    unknown->launchObstacle();
+    ASSERT_FALSE(unknown->hasType());
     const int coins = TivTMXTiledMap::_currentCoinNum;
-    map->searchTargetAndAttack(unknown->getPosition() + Vec2(10, 10), 100, 50, TURRET_ROCKET, true, nullptr);
     unknown->showAttacked(1000.0f, TURRET_SUNSHINE);
     unknown->destroy();
     step(60);
     EXPECT_EQ(unknown->getStatus(), STATUS_LIVE);
-    EXPECT_TRUE(map->getObstacleArray().contains(unknown));
+    EXPECT_TRUE(unknown->isAlive());
     EXPECT_EQ(TivTMXTiledMap::_currentCoinNum, coins);
 }
 

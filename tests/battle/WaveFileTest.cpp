@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(WaveFileTest, ReadsWavesInOrderWhateverTheWhitespace)
@@ -13,6 +17,11 @@ TEST(WaveFileTest, ReadsWavesInOrderWhateverTheWhitespace)
     ASSERT_EQ(list.waves.size(), 2u);
     EXPECT_EQ(list.waves[1], (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(list.waves[2], (std::vector<int>{2, 2, 8}));
+    // One wave for each multiplier of the health file, and no more.
+    std::string thirty = "30";
+    for (int wave = 1; wave <= 30; ++wave) thirty += " 1 1";
+    ASSERT_TRUE(parseWaveFile(thirty, list, error)) << error;
+    EXPECT_EQ(list.waves.size(), 30u);
 }
 
 TEST(WaveFileTest, RefusesUnplayableListsWithTheirFault)
@@ -32,7 +41,12 @@ TEST(WaveFileTest, RefusesUnplayableListsWithTheirFault)
         {"1 2 1 x7", "'x7' is not a number"},
         {"1.5 1 1", "'1.5' is not a number"},
     };
-    for (const Case& c : cases) {
+    std::string thirtyOne = "31";
+    for (int wave = 1; wave <= 31; ++wave) thirtyOne += " 1 1";
+    const std::string thirtyOneFault = "31 waves; the enemy-health file holds multipliers for 30";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({thirtyOne.c_str(), thirtyOneFault.c_str()});
+    for (const Case& c : all) {
         WaveList list;
         list.waves[9] = {1};
         std::string error;

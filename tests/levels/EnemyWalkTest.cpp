@@ -73,6 +73,14 @@ protected:
                   " </objectgroup>\n</map>\n");
         const int first = 13 * (theme - 1) + 1;
         write(root / ("data/subject" + std::to_string(theme)) / "map1.txt", "1\n1 " + std::to_string(first) + "\n");
+        // The battle reads the enemies' health before the map: fourteen kinds of one health.
+        std::string health = "14\n";
+        for (int kind = 0; kind < 14; ++kind) {
+            health += "100";
+            for (int wave = 1; wave <= 30; ++wave) health += " 1";
+            health += "\n";
+        }
+        write(root / ("subject/subject" + std::to_string(theme)) / "txt" / "enemyHP1.txt", health);
         return levels::loadInBattle({root.string() + "/", theme, 1});
     }
 

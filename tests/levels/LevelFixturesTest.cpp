@@ -65,10 +65,9 @@ TEST(LevelFixturesTest, EachBrokenLevelFailsNamingItsFileAndFault)
          "the road from waypoint 2 (object 3) to end (object 4) is not axis-aligned"},
         {3, "subject/subject1/tmx/map3.tmx", "the end (object 4) is never reached"},
         {4, "subject/subject1/tmx/map4.tmx", "obstacle 'stump' (object 7) stands on road tile 7,5"},
-        {5, "data/subject1/map5.txt", "wave 2 has no enemies"},
         {5, "subject/subject1/tmx/map5.tmx",
          "the battle does not start the level, so its road is not walked and what stands on its tiles is not "
-         "checked: data/subject1/map5.txt: wave 2 has no enemies"},
+         "checked: data/subject1/map5.txt: wave 2 has no enemies; this level will not start"},
         // Waypoint 2 four points right of its tile's centre: the enemies coming down from waypoint
         // 1 pass it too far off to turn.
         {6, "subject/subject1/tmx/map6.tmx",

@@ -142,20 +142,8 @@ TEST_F(LevelRulesTest, EachRuleNamesTheFileAndTheFault)
     offCentre.editTmx = [](std::string& tmx) { tmx = replaced(tmx, "x=\"352\" y=\"160\"", "x=\"340\" y=\"160\""); };
     Level foreignEnemy;
     foreignEnemy.waves = "1\n2 1 14\n";
-    Level tooManyWaves;
-    tooManyWaves.waves = "31\n";
-    for (int i = 0; i < 31; ++i) tooManyWaves.waves += "1 1\n";
-    Level notANumber;
-    notANumber.waves = "2\n2 1 x\n1 1\n";
-    Level shortWave;
-    shortWave.waves = "2\n3 1 1\n";
     Level noHealth;
     noHealth.health = health(14, "0");
-    Level shortHealth;
-    shortHealth.health = health(14, "80", 20);
-    Level fewKinds;
-    fewKinds.health = health(2);
-    fewKinds.waves = "1\n2 1 3\n";
     Level noTurrets;
     noTurrets.turrets = "1\n1\n0\n";
     Level noList;
@@ -178,12 +166,7 @@ TEST_F(LevelRulesTest, EachRuleNamesTheFileAndTheFault)
          "waypoint 1 (object 2) at (340, 352) is not at the centre"},
         {"enemy of another theme", foreignEnemy, "data/subject1/map1.txt",
          "wave 1 names enemy type 14, not of theme 1"},
-        {"more waves than multipliers", tooManyWaves, "data/subject1/map1.txt", "31 waves"},
-        {"a word in the waves", notANumber, "data/subject1/map1.txt", "'x' is not a number"},
-        {"a wave cut short", shortWave, "data/subject1/map1.txt", "the file ends before"},
         {"no health", noHealth, "subject/subject1/txt/enemyHP1.txt", "its base health is 0"},
-        {"health cut short", shortHealth, "subject/subject1/txt/enemyHP1.txt", "the file ends inside the record"},
-        {"too few kinds", fewKinds, "subject/subject1/txt/enemyHP1.txt", "enemy kind 3 comes in the waves"},
         {"no turret to build", noTurrets, "data/mapandturret.txt", "offers no turret to build"},
         {"no turret list", noList, "data/mapandturret.txt", "there is no turret list for theme 1 map 1"},
     };
@@ -194,6 +177,63 @@ TEST_F(LevelRulesTest, EachRuleNamesTheFileAndTheFault)
         for (const std::string& line : faults)
             found = found || (line.rfind(wanted, 0) == 0 && line.find(c.fault) != std::string::npos);
         EXPECT_TRUE(found) << c.rule << ": wanted " << wanted << "..." << c.fault << "\ngot:\n" << joined(faults);
+    }
+}
+
+// What keeps the battle from starting a level is said once, in the battle's own words, on the line
+// that says the level is not played.
+TEST_F(LevelRulesTest, EachRefusalIsTheBattlesOwnLineAndComesOnce)
+{
+    struct Case {
+        const char* rule;
+        Level level;
+        const char* refusal;  // the battle's line, below the level root's files
+    };
+    Level tooManyWaves;
+    tooManyWaves.waves = "31\n";
+    for (int i = 0; i < 31; ++i) tooManyWaves.waves += "1 1\n";
+    Level notANumber;
+    notANumber.waves = "2\n2 1 x\n1 1\n";
+    Level shortWave;
+    shortWave.waves = "2\n3 1 1\n";
+    Level shortHealth;
+    shortHealth.health = health(14, "80", 20);
+    Level fewKinds;
+    fewKinds.health = health(2);
+    Level hugeHealth;
+    hugeHealth.health = health(14, "1e300");
+    Level unknownObstacle;
+    unknownObstacle.editTmx = [](std::string& tmx) { tmx = replaced(tmx, "type=\"bigTree\"", "type=\"teapot\""); };
+    Level twoStarts;
+    twoStarts.editTmx = [](std::string& tmx) {
+        tmx = replaced(tmx, "name=\"points\" type=\"waypoint\"", "name=\"points\" type=\"start\"");
+    };
+
+    const std::string map = root.string() + "/subject/subject1/tmx/map1.tmx";
+    const Case cases[] = {
+        {"more waves than multipliers", tooManyWaves,
+         "data/subject1/map1.txt: 31 waves; the enemy-health file holds multipliers for 30"},
+        {"a word in the waves", notANumber, "data/subject1/map1.txt: 'x' is not a number"},
+        {"a wave cut short", shortWave, "data/subject1/map1.txt: the file ends before enemy 3 of wave 1"},
+        {"health cut short", shortHealth, "subject/subject1/txt/enemyHP1.txt: expected health multiplier 15 of enemy kind 9"},
+        {"too few kinds", fewKinds, "subject/subject1/txt/enemyHP1.txt: expected the number of enemy kinds"},
+        {"health past what the game holds", hugeHealth,
+         "subject/subject1/txt/enemyHP1.txt: expected the base health of enemy kind 0"},
+        {"an obstacle of no known type", unknownObstacle,
+         "obstacle 'teapot' (object 5) is of no known type; this level will not start"},
+        {"two starts", twoStarts, "the map has 2 start points, not one; this level will not start"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = faultsOf(c.level);
+        int lines = 0;
+        for (const std::string& line : faults) {
+            if (line.find(c.refusal) == std::string::npos) continue;
+            ++lines;
+            EXPECT_EQ(line.rfind(map + ": the battle does not start the level", 0), 0u) << c.rule << ": " << line;
+            const std::string end = "; this level will not start";
+            EXPECT_EQ(line.substr(line.size() - end.size()), end) << c.rule << ": " << line;
+        }
+        EXPECT_EQ(lines, 1) << c.rule << ": wanted one line with " << c.refusal << "\ngot:\n" << joined(faults);
     }
 }
 

@@ -161,7 +161,8 @@ LevelInBattle loadInBattle(const LevelFiles& files)
         // The battle reads the level's waves and its bottom-row rule by the game's current level,
         // which the game keeps to the levels of its list.
         const bool listed = global.getCurrentTheme() == files.theme && global.getCurrentLevel() == files.map;
-        TivTMXTiledMap* map = listed ? TivTMXTiledMap::create(files.tmx()) : nullptr;
+        // As the battle screen does: the enemies' health first, then the map with its waves.
+        TivTMXTiledMap* map = listed && global.initEnemyHPandEnhance() ? TivTMXTiledMap::create(files.tmx()) : nullptr;
         if (map) {
             platform::RefPtr<TivTMXTiledMap> keep(map);
             // The table as the level gives it: the turrets standing from the start take their tiles

@@ -159,8 +159,7 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, const TileStat
         fault("there is no object group \"object\"");
         return faults;
     }
-    if (map.starts.size() != 1) fault("the map has " + std::to_string(map.starts.size()) + " start points, not one");
-    if (map.ends.size() != 1) fault("the map has " + std::to_string(map.ends.size()) + " end points, not one");
+    // Without one start and one end the battle refuses the level, and says so.
     if (map.starts.size() != 1 || map.ends.size() != 1) return faults;
 
     std::map<int, const RoadPoint*> orders;
@@ -262,10 +261,7 @@ std::vector<std::string> checkMap(const LevelMap& map, int theme, const TileStat
     for (const MapObstacle& o : map.obstacles) {
         const std::string name = "obstacle '" + o.type + "' (object " + o.id + ")";
         const ObstacleKind* kind = obstacleKind(obstacleTypeByName(o.type));
-        if (!kind) {
-            fault(name + " is of no known type");
-            continue;
-        }
+        if (!kind) continue;  // the battle refuses the level for it, and names it
         if (kind->theme != theme)
             fault(name + " belongs to the maps of theme " + std::to_string(kind->theme) + ", not " +
                   std::to_string(theme));

@@ -24,8 +24,8 @@ struct LevelFiles {
 bool levelFilesOfPath(const std::string& tmxPath, LevelFiles& files);
 
 // Every fault of the level; empty when it is fine. The level is loaded once as the battle loads
-// it (EnemyWalk.h); when the battle refuses it, one line gives the battle's reason, and the checks
-// that need the battle's tiles or its walk are left out for that level.
+// it (EnemyWalk.h); when the battle refuses it, one line gives the battle's own reason, no other
+// line repeats it, and the checks that need the battle's tiles or its walk are left out.
 std::vector<std::string> checkLevel(const LevelFiles& files);
 
 // The battle's tile-state table of a level as its map starts (battle/TileState.h), read from the
@@ -40,6 +40,8 @@ struct LevelInBattle;
 std::vector<std::string> checkMap(const LevelMap& map, int theme, const TileStates* tiles);
 // The walk of the theme's enemies over the level's road, on the game's own map; `battle` started.
 std::vector<std::string> checkWalks(const LevelMap& map, const LevelInBattle& battle);
-std::vector<std::string> checkLevelData(const LevelFiles& files);
+// The level's numbers. A fault of the wave or health file that is the battle's `refusal` is left
+// to that line.
+std::vector<std::string> checkLevelData(const LevelFiles& files, const std::string& refusal = "");
 
 }  // namespace levels

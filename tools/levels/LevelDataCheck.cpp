@@ -5,6 +5,7 @@
 #include "battle/WaveFile.h"
 #include "battle/units/UnitTypes.h"
 
+#include "data/DataFileParser.h"
 #include "platform/files/FileUtils.h"
 
 #include <cmath>
@@ -46,33 +47,32 @@ std::optional<std::string> readText(const std::string& path)
 
 }  // namespace
 
-std::vector<std::string> checkLevelData(const LevelFiles& files)
+std::vector<std::string> checkLevelData(const LevelFiles& files, const std::string& refusal)
 {
     std::vector<std::string> faults;
     const int first = kEnemyKindsPerGroup * (files.theme - 1) + 1, last = first + kEnemyKindsPerGroup - 1;
+    // The files are read with the battle's own readers: what they refuse, the battle refuses.
+    auto unlessRefused = [&](const std::string& path, const std::string& error) {
+        if (refusal.find(error) == std::string::npos) faults.push_back(path + ": " + error);
+    };
 
-    // Waves, read as the battle reads them; beyond what the battle refuses, a level keeps to its
-    // theme's enemies and to the 30 waves its health file has multipliers for.
+    // Beyond what the battle refuses, a level keeps to its theme's enemies.
     std::set<int> kindsUsed;
     int waveCount = 0;
     const std::string wavePath = files.waves();
     if (auto text = readText(wavePath)) {
-        auto fault = [&](const std::string& what) { faults.push_back(wavePath + ": " + what); };
         WaveList list;
         std::string error;
         if (!parseWaveFile(*text, list, error)) {
-            fault(error);
+            unlessRefused(wavePath, error);
         } else {
             waveCount = static_cast<int>(list.waves.size());
-            if (waveCount > kMaxWaves)
-                fault(std::to_string(waveCount) + " waves; the health file holds multipliers for " +
-                      std::to_string(kMaxWaves));
             for (const auto& [wave, types] : list.waves) {
                 for (int type : types) {
                     if (type < first || type > last)
-                        fault("wave " + std::to_string(wave) + " names enemy type " + std::to_string(type) +
-                              ", not of theme " + std::to_string(files.theme) + "'s group " + std::to_string(first) +
-                              ".." + std::to_string(last));
+                        faults.push_back(wavePath + ": wave " + std::to_string(wave) + " names enemy type " +
+                                         std::to_string(type) + ", not of theme " + std::to_string(files.theme) +
+                                         "'s group " + std::to_string(first) + ".." + std::to_string(last));
                     else
                         kindsUsed.insert(baseEnemyKind(type));
                 }
@@ -82,40 +82,31 @@ std::vector<std::string> checkLevelData(const LevelFiles& files)
         faults.push_back(wavePath + ": the wave file is missing");
     }
 
-    // Health: N kinds, each a base health and 30 multipliers.
+    // Health: every kind that comes has health in each wave it comes in.
     const std::string healthPath = files.health();
     if (auto text = readText(healthPath)) {
-        Numbers numbers(*text);
-        std::string word;
-        auto fault = [&](const std::string& what) { faults.push_back(healthPath + ": " + what); };
-        auto count = numbers.next(word);
-        if (!count || !isWhole(*count) || *count < 1) {
-            fault("it does not begin with the number of enemy kinds");
+        EnemyHealthTable table;
+        std::string error;
+        if (!DataFileParser::parseEnemyHealth(*text, table, error)) {
+            unlessRefused(healthPath, error);
         } else {
-            const int kinds = static_cast<int>(*count);
-            for (int kind = 0; kind < kinds; ++kind) {
-                bool ok = true;
-                for (int value = 0; value <= kMaxWaves; ++value) {
-                    auto v = numbers.next(word);
-                    if (!v) {
-                        fault(word.empty() ? "the file ends inside the record of enemy kind " + std::to_string(kind)
-                                           : "'" + word + "' in the record of enemy kind " + std::to_string(kind) +
-                                                 " is not a number");
-                        ok = false;
-                        break;
-                    }
-                    const bool used = kindsUsed.count(kind) > 0 && (value == 0 || value <= waveCount);
-                    if (used && *v <= 0)
-                        fault("enemy kind " + std::to_string(kind) + " comes in the waves but its " +
-                              (value == 0 ? std::string("base health") : "multiplier " + std::to_string(value)) +
-                              " is " + word);
+            for (int kind : kindsUsed) {
+                if (kind >= table.records) {
+                    faults.push_back(healthPath + ": enemy kind " + std::to_string(kind) +
+                                     " comes in the waves but the file holds only " + std::to_string(table.records) +
+                                     " kinds");
+                    continue;
                 }
-                if (!ok) break;
+                const std::vector<float>& rates = table.enhanceRate[kind];
+                std::string what;
+                if (table.baseHP[kind] <= 0)
+                    what = "base health is " + std::to_string(static_cast<int>(table.baseHP[kind]));
+                for (int wave = 1; what.empty() && wave <= waveCount && wave <= static_cast<int>(rates.size()); ++wave)
+                    if (rates[static_cast<std::size_t>(wave - 1)] <= 0) what = "multiplier " + std::to_string(wave) + " is not above 0";
+                if (!what.empty())
+                    faults.push_back(healthPath + ": enemy kind " + std::to_string(kind) +
+                                     " comes in the waves but its " + what);
             }
-            for (int kind : kindsUsed)
-                if (kind >= kinds)
-                    fault("enemy kind " + std::to_string(kind) + " comes in the waves but the file holds only " +
-                          std::to_string(kinds) + " kinds");
         }
     } else {
         faults.push_back(healthPath + ": the enemy-health file is missing");

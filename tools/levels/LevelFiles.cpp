@@ -36,15 +36,13 @@ std::vector<std::string> checkLevel(const LevelFiles& files)
 {
     std::string error;
     std::vector<std::string> faults;
+    // The game's own loading decides whether the level starts, and its line says why not.
+    const LevelInBattle battle = loadInBattle(files);
     if (auto map = readLevelMap(files.tmx(), error)) {
-        // Without one start and one end there is no road to walk nor tiles to look at; the map's
-        // checks say so.
-        const bool hasRoad = map->starts.size() == 1 && map->ends.size() == 1;
-        const LevelInBattle battle = hasRoad ? loadInBattle(files) : LevelInBattle{};
         faults = checkMap(*map, files.theme, battle.started ? &battle.tiles : nullptr);
         if (battle.started) {
             for (std::string& f : checkWalks(*map, battle)) faults.push_back(std::move(f));
-        } else if (hasRoad) {
+        } else {
             faults.push_back(map->file +
                              ": the battle does not start the level, so its road is not walked and what stands " +
                              "on its tiles is not checked: " + battle.refusal);
@@ -52,7 +50,7 @@ std::vector<std::string> checkLevel(const LevelFiles& files)
     } else {
         faults.push_back(files.tmx() + ": the map does not load: " + error);
     }
-    for (std::string& f : checkLevelData(files)) faults.push_back(std::move(f));
+    for (std::string& f : checkLevelData(files, battle.refusal)) faults.push_back(std::move(f));
     return faults;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "battle/TivTMXTiledMap.h"
-#include "data/DataFileParser.h"
 #include "data/TurretType.h"
 
 #include <optional>
@@ -18,8 +17,6 @@ inline constexpr int kColumns = TivTMXTiledMap::kGridColumns;
 inline constexpr int kRows = TivTMXTiledMap::kGridRows;
 inline constexpr int kMaxPresentTurrets = TivTMXTiledMap::kMaxPresentTurrets;
 inline constexpr int kTurretTypes = kTurretTypeCount;
-// A wave's health multiplier is picked by the wave's number, and the health file holds this many.
-inline constexpr int kMaxWaves = DataFileParser::kEnhanceRatesPerKind;
 
 // The shipped levels' own format: the battle takes the tile size a map declares, the levels all
 // declare this one, and the game ships this many themes of this many maps.

@@ -85,6 +85,12 @@ int check(const std::string& root, const std::vector<std::string>& files)
 {
     std::vector<levels::LevelFiles> levelsToCheck;
     if (files.empty()) {
+        // One line for a root that is not there, rather than one for each file it would hold.
+        std::error_code ignored;
+        if (!fs::is_directory(root, ignored)) {
+            std::printf("%s: there is no such asset folder\n", root.c_str());
+            return 1;
+        }
         for (int theme = 1; theme <= levels::kThemes; ++theme)
             for (int map = 1; map <= levels::kMapsPerTheme; ++map) levelsToCheck.push_back({root, theme, map});
     }

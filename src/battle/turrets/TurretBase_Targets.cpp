@@ -94,7 +94,8 @@ Enemy* TurretBase::getTargetEnemy() const
     double best = 2147483648.0;
     Enemy* chosen = nullptr;
     for (Enemy* enemy : battle->getEnemyArray()) {
-        if (enemy->getStatus() != STATUS_LIVE) continue;
+        // One already falling is no target: the turret would turn away from the living for it.
+        if (enemy->getStatus() != STATUS_LIVE || !enemy->isAlive()) continue;
         const float d = p.distance(enemy->getPosition());
         if (d <= reach && d < best) {
             best = d;

@@ -31,6 +31,11 @@ Vec2 countHiddenAt(int k) { return Vec2(kCountHiddenX, kCountHeights[k - 1]); }
 
 // Themes 5 to 8 show the pictures of themes 1 to 4.
 int pictureTheme(int theme) { return theme > 4 ? theme - 4 : theme; }
+
+std::string itemPicture(int theme, int k)
+{
+    return "bonusSprite" + std::to_string(pictureTheme(theme)) + std::to_string(k) + ".png";
+}
 }  // namespace
 
 LayerBonus* LayerBonus::create() { return platform::makeAutoreleased<LayerBonus>(); }
@@ -45,9 +50,8 @@ bool LayerBonus::init()
     if (!platform::Layer::init()) return false;
     platform::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("bonus.plist");
     theme = GameGlobal::sharedGlobal().getCurrentTheme();
-    const int pictures = pictureTheme(theme);
     for (int k = 1; k <= kItems; ++k) {
-        icons[k - 1] = menus::frameSprite("bonusSprite" + std::to_string(pictures) + std::to_string(k) + ".png");
+        icons[k - 1] = menus::frameSprite(itemPicture(theme, k));
         icons[k - 1]->setPosition(iconHiddenAt(k));
         addChild(icons[k - 1], kIconZ);
         counts[k - 1] = TivNumber2::create(getBounsNumber(k), 16, 42, 37, 2);
@@ -167,4 +171,12 @@ void LayerBonus::showBonusNumber(int k)
     counts[k - 1]->setNumberWithAnimation(getBounsNumber(k));
 }
 
-void LayerBonus::reloadBonusNumber() { theme = GameGlobal::sharedGlobal().getCurrentTheme(); }
+void LayerBonus::reloadBonusNumber()
+{
+    // Next may lead into another theme: its items are other pictures as well as other counts.
+    theme = GameGlobal::sharedGlobal().getCurrentTheme();
+    for (int k = 1; k <= kItems; ++k) {
+        icons[k - 1]->setSpriteFrame(itemPicture(theme, k));
+        counts[k - 1]->setNumber(getBounsNumber(k));
+    }
+}

@@ -24,7 +24,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/trace/Trace.h"
-#include "platform/ui/Label.h"
 #include "presentation/AnimationManager.h"
 #include "presentation/MusicManager.h"
 #include "screens/battle/FailTip.h"
@@ -34,6 +33,7 @@
 #include "screens/battle/LayerGamePaused.h"
 #include "screens/battle/LayerGameWin.h"
 #include "screens/battle/LayerTopMenu.h"
+#include "screens/battle/LevelRefusedNote.h"
 #include "screens/menus/LayerHelp.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
@@ -57,6 +57,8 @@ constexpr int kShopZ = 298;
 constexpr int kPanelZ = 1200;
 constexpr int kPanelTag = 3211;
 constexpr float kSlide = 0.5f;
+constexpr int kFinalWaveZ = 13;
+constexpr float kFinalWaveHiddenY = 547, kFinalWaveShownY = 410;
 
 LayerGamePlay* s_running = nullptr;
 
@@ -94,15 +96,7 @@ Scene* LayerGamePlay::scene(int theme, int level, const BattleOpening* replayed)
     LayerGamePlay* layer = prepareBattle(theme, level) ? create(replayed) : nullptr;
     if (layer) layer->randomStateBeforeBuild = randomState;
     if (layer) return menus::sceneHolding(layer);
-    Scene* note = Scene::create();
-    const Size size = Director::getInstance()->getVisibleSize();
-    const texts::PlayerText& line = texts::playerText(texts::TextId::LEVEL_CANNOT_START);
-    Label* label = Label::create(texts::filled(line.id, {std::to_string(theme), std::to_string(level)}), texts::kFont,
-                                 line.fontSize);
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(size.width / 2, size.height / 2);
-    note->addChild(label);
-    return note;
+    return LevelRefusedNote::scene(theme, level);
 }
 
 LayerGamePlay* LayerGamePlay::create(const BattleOpening* replayed)
@@ -251,7 +245,20 @@ void LayerGamePlay::updateCurWave(int wave)
     if (topMenu) topMenu->setLabelCurWave(wave);
 }
 
-void LayerGamePlay::lastWarePrompt() { trace("last-wave"); }
+void LayerGamePlay::lastWarePrompt()
+{
+    trace("last-wave");
+    if (finalWaveBanner) finalWaveBanner->removeFromParent();
+    finalWaveBanner = Sprite::create("finalwave.png");
+    if (!finalWaveBanner) return;
+    // Waiting just above the top edge, it drops into sight below the bar and goes back up.
+    const Vec2 hidden(visibleCenter.x, visibleOrigin.y + kFinalWaveHiddenY);
+    finalWaveBanner->setPosition(hidden);
+    addChild(finalWaveBanner, kFinalWaveZ);
+    finalWaveBanner->runAction(Sequence::create(
+        MoveTo::create(0.3f, {visibleCenter.x, visibleOrigin.y + kFinalWaveShownY}), DelayTime::create(0.8f),
+        MoveTo::create(0.8f, hidden), CallFunc::create([this] { finalWaveBanner = nullptr; }), RemoveSelf::create()));
+}
 
 void LayerGamePlay::showCoinNums()
 {
@@ -283,7 +290,7 @@ void LayerGamePlay::showForPass(int totalWaves, int medal)
     GameGlobal& global = GameGlobal::sharedGlobal();
     global.saveAllData();
     const bool cropUntouched = map && map->getSugarHP() >= TivTMXTiledMap::kFullCropHealth;
-    const bool cleared = map && map->getObstacleArray().empty();
+    const bool cleared = map && map->areObstaclesCleared();
     // The dialog credits the gold won: the journal goes after it, so that no moment is left in
     // which the battle is gone and its gold not yet paid.
     winDialog = LayerGameWin::create(this, global.getCurrentLevel(), totalWaves, map ? map->getCurrentWave() : 1,
@@ -607,6 +614,11 @@ void LayerGamePlay::restart()
     }
     // The battle played so far is left; the new one keeps a journal of its own.
     if (BattleJournal::isRecording()) BattleJournal::battleEnded();
+    // Every attempt starts at normal speed: the turrets standing from the start take their reload
+    // as the map is built.
+    if (topMenu->isDoubleSpeed()) Trace::write(TraceEvent("battle-speed").add("double", false));
+    GameGlobal::sharedGlobal().setSpeedable(false);
+    topMenu->showNormalSpeed();
     randomStateBeforeBuild = platform::randomState();
     if (!createMap()) {
         // The level's files went bad under the running game: back to map select rather than
@@ -616,9 +628,6 @@ void LayerGamePlay::restart()
     }
     updateCurWave(1);
     showTotalWaves();
-    GameGlobal::sharedGlobal().setSpeedable(false);
-    if (topMenu->isDoubleSpeed()) topMenu->onSpeedButton(nullptr);
-    map->changeToSpeed1x();
     setBaseCoins();
     showCoinNums();
     korvanel::TivBridge::hideBanner();
@@ -637,7 +646,8 @@ void LayerGamePlay::restart()
     refreshProps();
     Trace::write(TraceEvent("battle-restart")
                      .add("theme", GameGlobal::sharedGlobal().getCurrentTheme())
-                     .add("level", GameGlobal::sharedGlobal().getCurrentLevel()));
+                     .add("level", GameGlobal::sharedGlobal().getCurrentLevel())
+                     .add("speed_button", topMenu->isDoubleSpeed() ? 2 : 1));
 }
 
 void LayerGamePlay::onReStart(int from)

@@ -11,6 +11,7 @@
 #include "platform/input/TouchDispatcher.h"
 
 #include <array>
+#include <vector>
 #include <cstdint>
 
 namespace platform {
@@ -78,6 +79,7 @@ public:
     // (LayerGamePlay_Overlays.cpp).
     TurretSelectorView* createTurretSelector() override;
     TurretUpgradeView* createTurretUpgrade() override;
+    std::vector<platform::Rect> overlayKeepOutAreas() const override;
     void moveRightLayerBonus(float seconds) override;
     void saveBonusNumber(int item) override;
     void showTotalWaves();
@@ -207,6 +209,8 @@ public:
     bool getIsPropHintDue() const { return isPropHintDue; }
     platform::Sprite* getHintPicture() const { return hintPicture; }
     platform::Menu* getHintButton() const { return hintButton; }
+    // The final wave's banner while it slides in and out, null otherwise.
+    platform::Sprite* getFinalWaveBanner() const { return finalWaveBanner; }
     platform::Node* getHintLines() const { return hintLines; }
 
 private:
@@ -309,6 +313,7 @@ private:
     const BattleOpening* replayedOpening = nullptr;  // while init runs
     BattleOpening attemptOpening;                    // how the attempt on stage began
     LayerCountdown* countdownLayer = nullptr;
+    platform::Sprite* finalWaveBanner = nullptr;  // a child while it shows
     LayerGamePaused* pauseDialog = nullptr;
     LayerGameWin* winDialog = nullptr;
     LayerGameFailed* failDialog = nullptr;

@@ -248,6 +248,13 @@ void LayerGamePlay::focusFireForObstacle()
 {
     if (isObstacleHintDone || !isTutorialMap() || firstShowHelp != 0) return;
     if (mode != MODE_PLAYING || isHeld) return;
+    if (!map || map->areObstaclesCleared()) {
+        // Only a tap on an obstacle ends this step: with none left it would hold the battle for good.
+        isObstacleHintDone = true;
+        isPropHintDue = true;
+        traceStep("obstacle-skipped");
+        return;
+    }
     isObstacleHintShown = true;
     isObstacleHintDone = true;
     holdMap();

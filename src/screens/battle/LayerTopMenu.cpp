@@ -119,6 +119,17 @@ void LayerTopMenu::onSpeedButton(Node*)
     menus::playSelectSound();
     if (!screen->onSpeed(speedFlag)) return;
     speedFlag = !speedFlag;
+    placeSpeedButtons();
+}
+
+void LayerTopMenu::showNormalSpeed()
+{
+    speedFlag = false;
+    placeSpeedButtons();
+}
+
+void LayerTopMenu::placeSpeedButtons()
+{
     speed1->setPosition(speedFlag ? kSpeedHidden : origin + kSpeedShown);
     speed2->setPosition(speedFlag ? origin + kSpeedShown : kSpeedHidden);
 }

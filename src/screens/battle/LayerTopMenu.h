@@ -24,6 +24,8 @@ public:
     void setLabelTotalCoins(int coins);
     // Back to the running look after a restart; the speed is not touched.
     void setSpeed();
+    // The speed button showing normal speed, without asking the screen (a new attempt has set it).
+    void showNormalSpeed();
 
     // The buttons' handlers.
     void onSpeedButton(platform::Node* sender);
@@ -41,6 +43,7 @@ public:
 
 private:
     void showLook(bool running);
+    void placeSpeedButtons();
 
     LayerGamePlay* screen = nullptr;  // the parent
     int kind = 1;

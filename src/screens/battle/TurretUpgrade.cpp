@@ -19,6 +19,7 @@ namespace {
 constexpr float kButtonReach = 70;
 // The prop bar's buttons reach this far above the visible bottom.
 constexpr float kPropBarTop = 72;
+constexpr float kTopBarHeight = 72;
 
 platform::SpriteFrame* frameNamed(const std::string& name)
 {
@@ -90,6 +91,20 @@ void TurretUpgrade::setSellIconPosition(int slot)
     placeButtons();
 }
 
+platform::Rect TurretUpgrade::buttonArea(const platform::Sprite* button) const
+{
+    if (!button) return {};
+    // In the space the panel is placed in (the map's), whatever its pop-in scale.
+    const platform::Size size = button->getContentSize();
+    const Vec2 at =
+        getPosition() + button->getPosition() - Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
+    return platform::Rect(at.x - size.width * 0.5f, at.y - size.height * 0.5f, size.width, size.height);
+}
+
+platform::Rect TurretUpgrade::getUpgradeButtonArea() const { return buttonArea(upgradeButton); }
+
+platform::Rect TurretUpgrade::getSellButtonArea() const { return buttonArea(sellButton); }
+
 void TurretUpgrade::placeButtons()
 {
     if (!upgradeButton || !sellButton) return;
@@ -97,12 +112,17 @@ void TurretUpgrade::placeButtons()
     // it rises just clear of it. The panel parked off the screen keeps its buttons in their slots.
     const Vec2 centre = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     const bool onScreen = centre.x >= 0 && centre.y >= 0;
-    const float barTop = platform::Director::getInstance()->getVisibleOrigin().y + kPropBarTop;
+    const platform::Director* director = platform::Director::getInstance();
+    const float barTop = director->getVisibleOrigin().y + kPropBarTop;
+    // Beside a turret of the top row a button would reach under the top bar: it drops clear of it.
+    const float topBarBottom = director->getVisibleOrigin().y + director->getVisibleSize().height - kTopBarHeight;
     auto place = [&](platform::Sprite* button, int slot) {
         Vec2 at = getBtnPos(slot);
-        const float bottom =
-            centre.y + (at.y - getContentSize().height * 0.5f) - button->getContentSize().height * 0.5f;
+        const float half = button->getContentSize().height * 0.5f;
+        const float bottom = centre.y + (at.y - getContentSize().height * 0.5f) - half;
         if (onScreen && bottom < barTop) at.y += barTop - bottom;
+        const float top = centre.y + (at.y - getContentSize().height * 0.5f) + half;
+        if (onScreen && slot != 1 && top > topBarBottom) at.y -= top - topBarBottom;
         button->setPosition(at);
     };
     place(upgradeButton, upgradeSlot);

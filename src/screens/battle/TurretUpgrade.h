@@ -31,6 +31,8 @@ public:
     int getUpgradePrice() const override { return upgradePrice; }
     int getSellPrice() const override { return sellPrice; }
     void check(TurretBase* turret) override;
+    platform::Rect getUpgradeButtonArea() const override;
+    platform::Rect getSellButtonArea() const override;
     bool isUnderBtnU(platform::Vec2 p) const override;
     bool isUnderBtnR(platform::Vec2 p) const override;
     bool isAtTopLevel() const { return atTopLevel; }
@@ -45,6 +47,7 @@ private:
     void setPriceLabel(platform::Sprite* button, int price);
     void showUpgradeFrame();
     void placeButtons();
+    platform::Rect buttonArea(const platform::Sprite* button) const;
 
     platform::Sprite* rangeSprite = nullptr;
     platform::RefPtr<platform::SpriteFrame> rangeFrames[5];

@@ -30,7 +30,7 @@ constexpr std::array<PlayerText, static_cast<std::size_t>(TextId::COUNT)> kTexts
     {TextId::TIP_FOCUS, "Tap an enemy and every turret in reach aims at it", 18, {520, 30}},
     // The questions' board: two lines over its Yes and No.
     {TextId::RESUME_BATTLE, "Continue the battle on map %d-%d?", 26, {440, 80}},
-    {TextId::LEVEL_CANNOT_START, "Map %d-%d cannot start", 28, {800, 40}},
+    {TextId::LEVEL_CANNOT_START, "Map %d-%d cannot start: its files are damaged or missing", 26, {860, 40}},
     // The settings panel's rows, left of their slider or tick box.
     {TextId::SETTINGS_MUSIC, "Music", 26, {170, 40}},
     {TextId::SETTINGS_EFFECTS, "Effects", 26, {170, 40}},

@@ -34,6 +34,26 @@ TEST_F(LayerBonusTest, EachThemeShowsItsOwnFivePictures)
     }
 }
 
+// Next from the last map of a theme leads into the next theme on the same screen.
+TEST_F(LayerBonusTest, ReloadedInANewThemeShowsThatThemesPicturesAndCounts)
+{
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    global.setCurrentTheme(1);
+    LayerBonus* panel = LayerBonus::create();
+    global.setCurrentTheme(2);
+    global.setCollectItemNums(global.getCollectTypeByItemIdx(4), 7);
+    panel->reloadBonusNumber();
+    EXPECT_EQ(panel->getTheme(), 2);
+    for (int k = 1; k <= LayerBonus::kItems; ++k) {
+        const std::string frame = "bonusSprite2" + std::to_string(k) + ".png";
+        EXPECT_TRUE(panel->getItemIcon(k)->isFrameDisplayed(
+            platform::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)))
+            << frame;
+        EXPECT_EQ(panel->getItemCount(k)->getCurrentNumber(), panel->getBounsNumber(k)) << "item " << k;
+    }
+    EXPECT_EQ(panel->getItemCount(4)->getCurrentNumber(), 7);
+}
+
 TEST_F(LayerBonusTest, SlidesInAndOutWithTheButtonsTakingTurns)
 {
     LayerBonus* panel = LayerBonus::create();

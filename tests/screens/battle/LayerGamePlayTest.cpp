@@ -5,12 +5,15 @@
 #include "screens/support/BattleFixture.h"
 
 #include "battle/TivTMXTiledMap.h"
+#include "battle/turrets/TurretBase.h"
 #include "data/GameGlobal.h"
+#include "platform/base/Ref.h"
 #include "platform/files/FileUtils.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/SpriteFrameCache.h"
+#include "platform/sprites/Texture.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "presentation/TivNumber2.h"
 #include "screens/battle/LayerCountdown.h"
@@ -20,6 +23,7 @@
 #include "screens/battle/LayerTopMenu.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -164,6 +168,75 @@ TEST_F(LayerGamePlayTest, RestartFromThePauseDialogAtDoubleSpeedStartsANewBattle
     EXPECT_FALSE(mapPaused());
 }
 
+// Restart, Replay and Next from double speed: the new attempt runs at normal speed, its button
+// shows it (its first tap doubles the speed), and the turret standing on map 1-5 from the start
+// has the reload of normal speed.
+TEST_F(LayerGamePlayTest, EveryNewAttemptFromDoubleSpeedStartsAtNormalSpeed)
+{
+    struct Case {
+        const char* how;
+        int level;  // the map played at double speed; the new attempt is on 1-5
+        std::function<void()> leave;
+    };
+    GameGlobal& global = GameGlobal::sharedGlobal();
+    const Case cases[] = {
+        {"restart from the pause dialog", 5,
+         [this] {
+             tap({700, 486});
+             pressBack();
+             screen->getPauseDialog()->onReStart(nullptr);
+         }},
+        {"replay from the fail dialog", 5,
+         [this] {
+             screen->getMap()->pauseMap();  // as the map does when the crop is eaten
+             screen->showForFail(1);
+             step(60);
+             screen->getFailDialog()->onReStart(nullptr);
+         }},
+        {"next from the win dialog", 4,
+         [this, &global] {
+             global.setMedal(3);
+             global.nextMap();
+             screen->getMap()->pauseMap();
+             screen->showForPass(5, 3);
+             step(60);
+             screen->getWinDialog()->onNextLevel(nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        openBattle(1, c.level);
+        auto closeCard = [this] {
+            if (screen->getMode() != Screen::MODE_OVERLAY) return;  // a new turret's card first
+            ASSERT_TRUE(stepUntil([&] { return screen->getHintButton() != nullptr; }, 600));
+            screen->hitNewTurretBtn();
+        };
+        closeCard();
+        step(kCountdownFrames);
+        ASSERT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+        tap({601, 487});
+        ASSERT_TRUE(global.isSpeedable());
+        c.leave();
+        step();
+        ASSERT_EQ(global.getCurrentLevel(), 5);
+        EXPECT_FALSE(global.isSpeedable());
+        EXPECT_FALSE(screen->getMap()->isDoubleSpeed());
+        EXPECT_FALSE(screen->getTopMenu()->isDoubleSpeed()) << "the button shows normal speed";
+        ASSERT_FALSE(screen->getMap()->getTurretArray().empty()) << "map 1-5 has a turret from the start";
+        for (TurretBase* turret : screen->getMap()->getTurretArray())
+            EXPECT_EQ(turret->getReloadFrames(), static_cast<int>(turret->getAttackDelay() * 60));
+        closeCard();
+        step(kCountdownFrames + 1);
+        ASSERT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+        tap({601, 487});
+        EXPECT_TRUE(global.isSpeedable()) << "the first tap doubles the speed";
+        EXPECT_TRUE(screen->getTopMenu()->isDoubleSpeed());
+        tap({601, 487});
+        screen->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(LayerGamePlayTest, ALostBattleShowsTheFailDialogAndItsReplayStartsAgain)
 {
     startBattle();
@@ -256,6 +329,27 @@ TEST_F(LayerGamePlayTest, AWonBattleIsSavedBeforeItsDialogAndNextLevelBuildsTheN
     EXPECT_NE(traced("battle-restart").back().find("\"level\":2"), std::string::npos);
     step(kCountdownFrames + 1);
     EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+}
+
+TEST_F(LayerGamePlayTest, TheFinalWaveBannerSlidesIntoSightAndOut)
+{
+    startBattle();
+    screen->lastWarePrompt();  // as the map calls it when the final wave begins
+    platform::Sprite* banner = screen->getFinalWaveBanner();
+    ASSERT_NE(banner, nullptr);
+    platform::RefPtr<platform::Sprite> keep(banner);  // looked at after it has left the screen
+    EXPECT_EQ(banner->getParent(), screen);
+    ASSERT_NE(banner->getTexture(), nullptr);
+    EXPECT_EQ(banner->getTexture()->getName(), "finalwave.png");
+    const float x = screen->getVisibleCenter().x, top = screen->getVisibleOrigin().y;
+    EXPECT_EQ(banner->getPosition(), platform::Vec2(x, top + 547)) << "it waits above the top edge";
+    step(20);  // 0.3 s
+    EXPECT_NEAR(banner->getPosition().y, top + 410, 1);
+    step(46);  // it stays 0.8 s
+    EXPECT_NEAR(banner->getPosition().y, top + 410, 1);
+    step(60);  // and goes back up in 0.8 s
+    EXPECT_EQ(screen->getFinalWaveBanner(), nullptr);
+    EXPECT_EQ(banner->getParent(), nullptr) << "gone once out of sight";
 }
 
 TEST_F(LayerGamePlayTest, TheDesktopKeysActAsThePauseAndSpeedButtons)

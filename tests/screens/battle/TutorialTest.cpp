@@ -7,6 +7,7 @@
 
 #include "battle/TivTMXTiledMap.h"
 #include "battle/units/Enemy.h"
+#include "battle/units/Obstacle.h"
 #include "data/GameGlobal.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/Texture.h"
@@ -257,6 +258,23 @@ TEST_F(TutorialTest, TheObstacleHintWaitsForATapOnAnObstacle)
     EXPECT_NE(screen->getMap()->getFocusObstacle(), nullptr);
     EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
     EXPECT_FALSE(screen->getMap()->isPause());
+}
+
+// Only a tap on an obstacle ends the obstacle step: with every obstacle cleared in wave 1 it is
+// left out, and the tutorial goes on to its prop hint.
+TEST_F(TutorialTest, TheObstacleStepIsLeftOutWhenNoObstacleStands)
+{
+    reachFocusHint();
+    Enemy* enemy = heldEnemy();
+    ASSERT_NE(enemy, nullptr);
+    tapAndWait(enemy->getPosition());
+    for (Obstacle* obstacle : screen->getMap()->getObstacleArray()) obstacle->destroy();
+    ASSERT_TRUE(stepUntil([this] { return waveBegun(2); }, 3000));
+    step(120);
+    EXPECT_FALSE(screen->getIsObstacleHintShown());
+    EXPECT_EQ(screen->getMode(), Screen::MODE_PLAYING);
+    EXPECT_FALSE(screen->getMap()->isPause()) << "the battle is not held";
+    EXPECT_TRUE(stepUntil([this] { return screen->getChildByTag(250) != nullptr; }, 3000)) << "the prop hint comes";
 }
 
 TEST_F(TutorialTest, ThePropHintClosesByItselfAfterFourSecondsAndIsStored)
