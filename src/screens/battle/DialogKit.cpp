@@ -7,6 +7,7 @@
 #include "platform/sprites/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
+#include "screens/menus/FitOnScreen.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
 
@@ -43,22 +44,32 @@ float boardLift()
     return Director::getInstance()->getVisibleSize().height / 2 - static_cast<float>(kDesignHeight) / 2;
 }
 
-void layOutBoard(Node* dialog, std::uint8_t blockerOpacity, const std::string& board, float boardY,
-                 const std::vector<BoardButton>& buttons)
+Node* layOutBoard(Node* dialog, std::uint8_t blockerOpacity, const std::string& board, float boardY,
+                  const std::vector<BoardButton>& buttons)
 {
     const Director* director = Director::getInstance();
     const Vec2 o = director->getVisibleOrigin();
     const Size visible = director->getVisibleSize();
     // The blocker is drawn at half the design size: scale 2 covers the screen.
     dialog->addChild(touchBlocker({o.x + visible.width / 2, visible.height / 2}, blockerOpacity, 2), 0);
+    Node* holder = Node::create();
+    dialog->addChild(holder, 1);
     Sprite* picture = menus::fileSprite(board);
     const float lift = boardLift();
     picture->setPosition(448, boardY + lift);
-    dialog->addChild(picture, 1);
+    holder->addChild(picture, 1);
     for (const BoardButton& button : buttons) {
         MenuItemSprite* item = pictureButton(button.file, button.callback);
-        dialog->addChild(overBlocker(menus::menuWith(item, {button.at.x, button.at.y + lift})), 10);
+        holder->addChild(overBlocker(menus::menuWith(item, {button.at.x, button.at.y + lift})), 10);
     }
+    return holder;
+}
+
+void fitResultBoard(Node* holder)
+{
+    // The dialog's own space has its bottom on the visible bottom.
+    const Rect visible = menus::visibleArea();
+    menus::fitInto(holder, menus::drawnBounds(holder), {visible.getMinX(), 0, visible.size.width, visible.size.height});
 }
 
 void goToMapSelect()

@@ -39,11 +39,15 @@ struct BoardButton {
 // below 0 on a screen that crops its top and bottom.
 float boardLift();
 // Lays a result dialog out on `dialog`, in its own space, whose bottom the battle screen brings
-// to the visible bottom: the touch blocker of `blockerOpacity` over the visible area (z 0), the
-// board picture at (448, boardY) (z 1) and each button as a picture button over the blocker
-// (z 10), all lifted by boardLift().
-void layOutBoard(platform::Node* dialog, std::uint8_t blockerOpacity, const std::string& board, float boardY,
-                 const std::vector<BoardButton>& buttons);
+// to the visible bottom: the touch blocker of `blockerOpacity` over the visible area (z 0 of the
+// dialog), and on the holder it returns (z 1 of the dialog) the board picture at (448, boardY)
+// (z 1) and each button as a picture button over the blocker (z 10), all lifted by boardLift().
+// The dialog adds its own parts to the holder, then fits it with fitResultBoard().
+platform::Node* layOutBoard(platform::Node* dialog, std::uint8_t blockerOpacity, const std::string& board,
+                            float boardY, const std::vector<BoardButton>& buttons);
+// Shrinks a result dialog's holder, once every part stands on it, to stand whole in the visible
+// area when the dialog rests at the visible bottom.
+void fitResultBoard(platform::Node* holder);
 // Leaves the battle for map select through a 1 s fade.
 void goToMapSelect();
 

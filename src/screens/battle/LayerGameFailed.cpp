@@ -29,24 +29,25 @@ bool LayerGameFailed::init(LayerGamePlay* owner, int levelNumber, int totalWaves
     auto on = [this](void (LayerGameFailed::*handler)(Node*)) {
         return [this, handler](Node* sender) { (this->*handler)(sender); };
     };
-    dialogs::layOutBoard(this, 200, "gamepass/gamefailedbg.png", 256,
+    board = dialogs::layOutBoard(this, 200, "gamepass/gamefailedbg.png", 256,
                          {{"gamepass/gamemenubtn.png", {288, 170}, on(&LayerGameFailed::onSelectMenu)},
                           {"gamepass/gamereplaybtn.png", {448, 170}, on(&LayerGameFailed::onReStart)},
                           {menus::moreButtonFile("gamepass/gamemorebtn.png", "settings/gameaboutbtn.png"), {608, 170}, on(&LayerGameFailed::onMore)}});
     const float lift = dialogs::boardLift();
     TivNumber2* total = TivNumber2::create(totalWaves, 12, 20, 27, 4);
     total->setPosition(450, 236 + lift);
-    addChild(total, 4);
+    board->addChild(total, 4);
     waveNumber = TivNumber2::create(currentWave, 12, 20, 27, 3);
     waveNumber->setPosition(currentWave > 9 ? 418 : 425, 236 + lift);
-    addChild(waveNumber, 4);
+    board->addChild(waveNumber, 4);
     // The crop as the enemies left it, beside the title line.
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gorvo.plist");
     if (Sprite* eaten = Sprite::createWithSpriteFrameName("gorvo41.png")) {
         eaten->setPosition(250, 300 + lift);
         eaten->setScale(1.1f);
-        addChild(eaten, 4);
+        board->addChild(eaten, 4);
     }
+    dialogs::fitResultBoard(board);
     Trace::write(TraceEvent("fail-dialog").add("level", level).add("wave", currentWave).add("waves", totalWaves));
     korvanel::TivBridge::showBanner();
     return true;
@@ -59,7 +60,8 @@ void LayerGameFailed::showTip(const std::string& line)
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(448, 212 + dialogs::boardLift());
     label->setColor({110, 60, 150});
-    addChild(label, 4);
+    board->addChild(label, 4);
+    dialogs::fitResultBoard(board);
     Trace::write(TraceEvent("fail-tip").add("tip", line));
 }
 

@@ -31,6 +31,7 @@ public:
 private:
     LayerGamePlay* screen = nullptr;  // the parent
     int level = 0;
+    platform::Node* board = nullptr;  // a child: what stands on the board, fitted to the screen
     TivNumber2* waveNumber = nullptr;
     std::string tip;
 };

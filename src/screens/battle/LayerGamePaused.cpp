@@ -12,6 +12,7 @@
 #include "presentation/MusicManager.h"
 #include "screens/battle/DialogKit.h"
 #include "screens/battle/LayerGamePlay.h"
+#include "screens/menus/FitOnScreen.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/SettingsPanel.h"
 
@@ -31,9 +32,12 @@ bool LayerGamePaused::init(LayerGamePlay* owner, int)
     const Size visible = director->getVisibleSize();
     addChild(dialogs::touchBlocker({o.x + visible.width / 2, o.y + visible.height / 2}, 200, 3), 0);
 
+    // What stands on the board, shrunk together where the screen shows too little height.
+    Node* holder = Node::create();
+    addChild(holder, 1);
     Sprite* board = menus::fileSprite("pause/pausebgbg.png");
     board->setPosition(448, o.y + 221);
-    addChild(board, 1);
+    holder->addChild(board, 1);
     struct Button {
         const char* file;
         float y;
@@ -46,17 +50,19 @@ bool LayerGamePaused::init(LayerGamePlay* owner, int)
         auto handler = b.handler;
         MenuItemSprite* item =
             dialogs::pictureButton(b.file, [this, handler](Node* sender) { (this->*handler)(sender); });
-        addChild(dialogs::overBlocker(menus::menuWith(item, {448, o.y + b.y})), 2);
+        holder->addChild(dialogs::overBlocker(menus::menuWith(item, {448, o.y + b.y})), 2);
     }
     // The two switches sit on the board's upper corners, either side of its title.
     soundItem = menus::frameButton("mainpage/soundon.png", "", [this](Node* sender) { onSound(sender); });
     musicItem = menus::frameButton("mainpage/musicon.png", "", [this](Node* sender) { onMusic(sender); });
-    addChild(dialogs::overBlocker(menus::menuWith(soundItem, {448 - 150, o.y + 345})), 2);
-    addChild(dialogs::overBlocker(menus::menuWith(musicItem, {448 + 150, o.y + 345})), 2);
+    holder->addChild(dialogs::overBlocker(menus::menuWith(soundItem, {448 - 150, o.y + 345})), 2);
+    holder->addChild(dialogs::overBlocker(menus::menuWith(musicItem, {448 + 150, o.y + 345})), 2);
     // The gear on the board's lower corner: the settings over the dialog.
     MenuItemSprite* gear = menus::fileButton("settings/gearbtn.png", "", [this](Node* sender) { onSettings(sender); });
-    addChild(dialogs::overBlocker(menus::menuWith(gear, {448 + 150, o.y + 104})), 2);
+    holder->addChild(dialogs::overBlocker(menus::menuWith(gear, {448 + 150, o.y + 104})), 2);
     showSwitches();
+    // At rest the dialog stands at the screen's origin.
+    menus::fitOnScreen(holder);
     return true;
 }
 

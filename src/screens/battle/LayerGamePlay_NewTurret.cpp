@@ -131,11 +131,13 @@ void LayerGamePlay::createNewTurretHintBg()
     hintLines = Node::create();
     // On a wide screen, which shows less of the height, they rise onto the card's lower edge
     // rather than leave the screen.
+    // A dark band under both lines, so that they read over the bright map; it reaches this far
+    // below the lower line's middle, and never below the visible bottom.
+    constexpr float kBandBelow = 20;
     const float cardBottom = kCentre.y - hintPicture->getContentSize().height / 2;
-    const float tapY = std::max(cardBottom - 56, visibleOrigin.y + 18);
-    // A dark band under both lines, so that they read over the bright map.
+    const float tapY = std::max(cardBottom - 56, visibleOrigin.y + kBandBelow);
     LayerColor* band = LayerColor::create({20, 24, 40, 190}, 640, 74);
-    band->setPosition(kCentre.x - 320, tapY - 20);
+    band->setPosition(kCentre.x - 320, tapY - kBandBelow);
     hintLines->addChild(band);
     hintLines->addChild(cardLine(texts::turretLine(newTurretIndex - kFirstCardOfATurret), tapY + 34, {255, 255, 255}));
     hintLines->addChild(cardLine(texts::playerText(texts::TextId::TAP_TO_CONTINUE), tapY, {255, 226, 120}));

@@ -62,7 +62,7 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     auto on = [this](void (LayerGameWin::*handler)(Node*)) {
         return [this, handler](Node* sender) { (this->*handler)(sender); };
     };
-    dialogs::layOutBoard(this, 100, "gamepass/winboard.png", 256,
+    board = dialogs::layOutBoard(this, 100, "gamepass/winboard.png", 256,
                          {{"gamepass/gamenextbtn.png", {448, 135}, on(&LayerGameWin::onNextLevel)},
                           {menus::moreButtonFile("gamepass/gamemorebtn.png", "settings/gameaboutbtn.png"), {603, 135}, on(&LayerGameWin::onMore)},
                           {"gamepass/gamemenubtn.png", {297, 135}, on(&LayerGameWin::onSelectMenu)}});
@@ -78,7 +78,7 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
         Sprite* mark = menus::fileSprite(m.got ? "gamepass/getbg.png" : "gamepass/nogetbg.png");
         mark->setScale(kMarkScale);
         mark->setPosition(m.x, kMarkY + lift);
-        addChild(mark, 10);
+        board->addChild(mark, 10);
     }
     goldEarned = goldFor(cropUntouched, obstaclesCleared);
 
@@ -91,30 +91,32 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     const float rowWidth = goldIcon->getContentSize().width + kIconGap + digitsWidth;
     const float rowLeft = 448 - rowWidth / 2;
     goldIcon->setPosition(rowLeft + goldIcon->getContentSize().width / 2, kGoldY + 11 * kGoldScale + lift);
-    addChild(goldIcon, 4);
+    board->addChild(goldIcon, 4);
     goldNumber->setPosition(rowLeft + goldIcon->getContentSize().width + kIconGap, kGoldY + lift);
-    addChild(goldNumber, 4);
+    board->addChild(goldNumber, 4);
 
     // The waves held end at the slash, the total begins after it, whatever their digits.
     TivNumber2* total = TivNumber2::create(totalWaves, 12, 20, 27, 4);
     total->setPosition(kTotalWavesX, kWavesY + lift);
-    addChild(total, 4);
+    board->addChild(total, 4);
     wavesNumber = TivNumber2::create(currentWave - 1, 12, 20, 27, 3);
     wavesNumber->setPosition(kHeldWavesEnd - digitsWide(currentWave - 1, 12, 20), kWavesY + lift);
-    addChild(wavesNumber, 4);
+    board->addChild(wavesNumber, 4);
 
     Sprite* harvest = menus::fileSprite(obstaclesCleared ? "gamepass/harvet01.png" : "gamepass/harvet02.png");
     harvest->setPosition(425, 420 + lift);
-    addChild(harvest, 5);
+    board->addChild(harvest, 5);
     // The medal the battle earned, as map select will show it, in the band under the title.
     if (const char* frame = SelectMapItem::medalFrame(medal); *frame) {
         medalSprite = Sprite::createWithSpriteFrameName(frame);
         if (medalSprite) {
             medalSprite->setPosition(448, 352 + lift);
             medalSprite->setScale(0.8f);
-            addChild(medalSprite, 5);
+            board->addChild(medalSprite, 5);
         }
     }
+
+    dialogs::fitResultBoard(board);
 
     korvanel::TivUserDefaultManager* store = korvanel::TivUserDefaultManager::sharedTivUserDefaultManager();
     store->setCurrentGold(store->getCurrentGold(false) + goldEarned);

@@ -43,5 +43,6 @@ private:
     int goldEarned = 0;
     TivNumber2* wavesNumber = nullptr;
     TivNumber2* goldNumber = nullptr;
-    platform::Sprite* medalSprite = nullptr;  // a child
+    platform::Node* board = nullptr;  // a child: what stands on the board, fitted to the screen
+    platform::Sprite* medalSprite = nullptr;  // on the board
 };

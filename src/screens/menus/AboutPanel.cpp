@@ -40,7 +40,7 @@ bool AboutPanel::init(Closed onClosed)
         label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(c.x, c.y + line.y);
         label->setColor(line.colour);
-        addChild(label, 2);
+        addPart(label, 2);
     }
     addControl(menus::fileButton("settings/closebtn.png", "",
                                  [this](Node*) {
@@ -48,6 +48,7 @@ bool AboutPanel::init(Closed onClosed)
                                      close();
                                  }),
                {c.x, c.y - 150});
+    fitBoard();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
+#include "screens/menus/FitOnScreen.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/PlayerTexts.h"
 #include "screens/menus/QuestionBoard.h"
@@ -18,8 +19,11 @@ bool LeaveGameDialog::init()
 {
     if (!LayerColor::init({0, 0, 0, 150})) return false;
     const texts::PlayerText& question = texts::playerText(texts::TextId::LEAVE_THE_GAME);
+    Node* board = Node::create();
+    addChild(board, 1);
     menus::layOutQuestionBoard(
-        this, question.text, question.fontSize, [this] { answerYes(); }, [this] { answerNo(); }, kTouchPriority);
+        board, question.text, question.fontSize, [this] { answerYes(); }, [this] { answerNo(); }, kTouchPriority);
+    menus::fitOnScreen(board);
     Trace::write(TraceEvent("leave-asked"));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/sprites/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"
+#include "screens/menus/FitOnScreen.h"
 #include "screens/menus/MenuKit.h"
 
 using namespace platform;
@@ -20,23 +21,31 @@ bool PanelLayer::init(int touchPriority, Closed onClosed)
     const Vec2 origin = director->getVisibleOrigin();
     const Size size = director->getVisibleSize();
     middle = {origin.x + size.width / 2, origin.y + size.height / 2};
+    board = Node::create();
+    addChild(board, 1);
     return true;
 }
 
+void PanelLayer::addPart(Node* part, int z) { board->addChild(part, z); }
+
 void PanelLayer::addBoard(const std::string& file)
 {
-    Sprite* board = menus::fileSprite(file);
-    board->setPosition(middle);
-    addChild(board, 1);
+    Sprite* picture = menus::fileSprite(file);
+    picture->setPosition(middle);
+    addPart(picture, 1);
 }
 
 Menu* PanelLayer::addControl(MenuItem* item, Vec2 at, int z)
 {
     Menu* menu = menus::menuWith(item, at);
     menu->setHandlerPriority(priority - 1);
-    addChild(menu, z);
+    addPart(menu, z);
     return menu;
 }
+
+void PanelLayer::fitBoard() { menus::fitOnScreen(board); }
+
+Vec2 PanelLayer::onBoard(Vec2 screenPoint) const { return board->convertToNodeSpace(screenPoint); }
 
 void PanelLayer::close()
 {
@@ -45,7 +54,7 @@ void PanelLayer::close()
     setVisible(false);
     Director::getInstance()->getTouchDispatcher().removeHandler(this);
     // Its controls take no more touches either.
-    for (Node* child : getChildren())
+    for (Node* child : board->getChildren())
         if (auto* menu = dynamic_cast<Menu*>(child)) menu->setEnabled(false);
     RefPtr<PanelLayer> keep(this);
     runAction(RemoveSelf::create());

@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace menus {
 
-void layOutQuestionBoard(Node* dialog, const std::string& question, float fontSize, std::function<void()> yes,
+void layOutQuestionBoard(Node* holder, const std::string& question, float fontSize, std::function<void()> yes,
                          std::function<void()> no, int touchPriority)
 {
     Director* director = Director::getInstance();
@@ -23,12 +23,12 @@ void layOutQuestionBoard(Node* dialog, const std::string& question, float fontSi
 
     Sprite* board = fileSprite("resume/resumebg.png");
     board->setPosition(center);
-    dialog->addChild(board, 1);
+    holder->addChild(board, 1);
     Label* text = Label::create(question, texts::kFont, fontSize, {440, 0}, TextHAlignment::CENTER);
     text->setAnchorPoint({0.5f, 0.5f});
     text->setPosition(center.x, center.y + 10);
     text->setColor({90, 52, 20});
-    dialog->addChild(text, 2);
+    holder->addChild(text, 2);
 
     const struct {
         const char* file;
@@ -40,7 +40,7 @@ void layOutQuestionBoard(Node* dialog, const std::string& question, float fontSi
         MenuItemSprite* item = fileButton(a.file, "", [answer](Node*) { answer(); });
         Menu* menu = menuWith(item, {center.x + a.dx, center.y - 90});
         menu->setHandlerPriority(touchPriority - 1);
-        dialog->addChild(menu, 3);
+        holder->addChild(menu, 3);
     }
 }
 

@@ -11,9 +11,10 @@ class Node;
 
 namespace menus {
 
-// Lays the board out on `dialog` (a full-screen layer); the buttons take touches at
-// `touchPriority` - 1, before the dialog's own blocker at `touchPriority`.
-void layOutQuestionBoard(platform::Node* dialog, const std::string& question, float fontSize,
+// Lays the board out about the visible area's centre on `board`, the holder of a full-screen
+// dialog's parts, which its caller then fits to the screen (FitOnScreen.h); the buttons take
+// touches at `touchPriority` - 1, before the dialog's own blocker at `touchPriority`.
+void layOutQuestionBoard(platform::Node* board, const std::string& question, float fontSize,
                          std::function<void()> yes, std::function<void()> no, int touchPriority);
 
 }  // namespace menus

@@ -19,7 +19,8 @@ bool QuestionDialog::init(texts::TextId question, int touchPriority, Answer yes,
     onNo = std::move(no);
     const texts::PlayerText& line = texts::playerText(question);
     menus::layOutQuestionBoard(
-        this, line.text, line.fontSize, [this] { answerYes(); }, [this] { answerNo(); }, touchPriority);
+        getBoard(), line.text, line.fontSize, [this] { answerYes(); }, [this] { answerNo(); }, touchPriority);
+    fitBoard();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
+#include "screens/menus/FitOnScreen.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/PlayerTexts.h"
 #include "screens/menus/QuestionBoard.h"
@@ -22,8 +23,11 @@ std::string ResumeOffer::question(int theme, int level)
 bool ResumeOffer::init(int theme, int level)
 {
     if (!LayerColor::init({0, 0, 0, 150})) return false;
+    Node* board = Node::create();
+    addChild(board, 1);
     menus::layOutQuestionBoard(
-        this, question(theme, level), texts::playerText(texts::TextId::RESUME_BATTLE).fontSize, [this] { answerYes(); }, [this] { answerNo(); }, kTouchPriority);
+        board, question(theme, level), texts::playerText(texts::TextId::RESUME_BATTLE).fontSize, [this] { answerYes(); }, [this] { answerNo(); }, kTouchPriority);
+    menus::fitOnScreen(board);
     Trace::write(TraceEvent("resume-offered").add("theme", theme).add("level", level));
     return true;
 }

@@ -67,7 +67,7 @@ bool SettingsPanel::init(Place where, Closed onClosed)
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(c.x + kLabelX, c.y + row.y);
         label->setColor({70, 44, 20});
-        addChild(label, 2);
+        addPart(label, 2);
     }
     addSlider(Slider::MUSIC);
     addSlider(Slider::EFFECTS);
@@ -85,6 +85,7 @@ bool SettingsPanel::init(Place where, Closed onClosed)
                                      close();
                                  }),
                {c.x + 170, c.y + kButtonsY});
+    fitBoard();
     Trace::write(TraceEvent("settings-opened").add("from", place == Place::BATTLE ? "battle" : "menu"));
     return true;
 }
@@ -114,14 +115,14 @@ void SettingsPanel::addSlider(Slider slider)
     const Vec2 at = sliderCentre(slider);
     Sprite* track = menus::fileSprite("settings/slidertrack.png");
     track->setPosition(at);
-    addChild(track, 2);
+    addPart(track, 2);
     SliderParts& p = parts(slider);
     p.fill = menus::fileSprite("settings/sliderfill.png");
     p.fill->setAnchorPoint({0, 0.5f});
     p.fill->setPosition(at.x - kTrackWidth / 2, at.y);
-    addChild(p.fill, 3);
+    addPart(p.fill, 3);
     p.knob = menus::fileSprite("settings/sliderknob.png");
-    addChild(p.knob, 4);
+    addPart(p.knob, 4);
     // A switch turned off sounds as 0, and its slider says so.
     const bool muted = slider == Slider::MUSIC ? audio()->isBGSoundMuted() : audio()->isSoundMuted();
     p.volume = muted ? 0 : (slider == Slider::MUSIC ? audio()->musicVolume() : audio()->effectsVolume());
@@ -154,7 +155,7 @@ void SettingsPanel::setVolume(Slider slider, int volume)
 
 bool SettingsPanel::touchBegan(Touch& touch)
 {
-    const Vec2 at = touch.getLocation();
+    const Vec2 at = onBoard(touch.getLocation());
     for (Slider slider : {Slider::MUSIC, Slider::EFFECTS}) {
         const Vec2 middle = sliderCentre(slider);
         if (std::fabs(at.y - middle.y) > kGrabHalfHeight || std::fabs(at.x - middle.x) > kTrackWidth / 2 + 10)
@@ -170,14 +171,14 @@ void SettingsPanel::onTouchMoved(Touch& touch)
 {
     if (grabbed < 0) return;
     const auto slider = static_cast<Slider>(grabbed);
-    setVolume(slider, volumeAt(slider, touch.getLocation().x));
+    setVolume(slider, volumeAt(slider, onBoard(touch.getLocation()).x));
 }
 
 void SettingsPanel::onTouchEnded(Touch& touch)
 {
     if (grabbed < 0) return;
     const auto slider = static_cast<Slider>(grabbed);
-    setVolume(slider, volumeAt(slider, touch.getLocation().x));
+    setVolume(slider, volumeAt(slider, onBoard(touch.getLocation()).x));
     grabbed = -1;
     // The player hears how loud the effects now are.
     if (slider == Slider::EFFECTS) menus::playSelectSound();
@@ -233,7 +234,7 @@ void SettingsPanel::resetProgress()
     // Said where the finger was, as a refusal's reason is, but without the fault sound.
     Node* note = feedback::noteBox(texts::playerText(texts::TextId::RESET_DONE));
     note->setPosition(centre().x - 120, centre().y + kButtonsY + feedback::kNoteLift);
-    addChild(note, 30);
+    addPart(note, 30);
     note->runAction(Sequence::create(DelayTime::create(feedback::kNoteHoldSeconds),
                                      FadeOut::create(feedback::kNoteFadeSeconds), RemoveSelf::create()));
 }

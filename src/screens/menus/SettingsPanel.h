@@ -31,7 +31,8 @@ public:
     void askReset(platform::Node* sender);
     void backKey() override;
 
-    // Where a slider's knob stands for `volume`, and the volume a finger at `x` means.
+    // Where a slider's knob stands for `volume`, and the volume a finger at `x` means, in the
+    // board's layout (getBoard(): the screen's coordinates wherever the board is not shrunk).
     float knobX(Slider slider, int volume) const;
     int volumeAt(Slider slider, float x) const;
     platform::Vec2 sliderCentre(Slider slider) const;

@@ -9,6 +9,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "screens/battle/DialogKit.h"
+#include "screens/menus/FitOnScreen.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/shop/LayerShopSellBonus.h"
 #include "screens/shop/LayerShoppingItem.h"
@@ -20,19 +21,6 @@ using namespace platform;
 namespace {
 
 constexpr float kSlide = 0.2f;
-
-// The panels are laid out on the whole design area; a screen wider than it shows less of its
-// height, and would cut off the header and the board with the buttons along its bottom. There the
-// panels shrink about the middle until the design's whole height shows, so every part stays whole.
-void fitToVisibleHeight(Node* panels)
-{
-    Director* director = Director::getInstance();
-    const Vec2 centre = director->getVisibleOrigin() +
-                        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
-    const float scale = std::min(1.0f, director->getVisibleSize().height / director->getDesignSize().height);
-    panels->setScale(scale);
-    panels->setPosition(centre - centre * scale);
-}
 
 }  // namespace
 
@@ -52,7 +40,6 @@ bool ShopOverlay::init(int shopMode, std::function<void()> whenClosed, FirstPane
 
     const float below = mode == 1 ? -620 : -600;
     Node* panels = Node::create();
-    fitToVisibleHeight(panels);
     addChild(panels, 300);
     propShop = LayerShoppingItem::create(mode, this);
     propShop->setPosition(0, below);
@@ -60,6 +47,10 @@ bool ShopOverlay::init(int shopMode, std::function<void()> whenClosed, FirstPane
     sellShop = LayerShopSellBonus::create(mode, this);
     sellShop->setPosition(0, below);
     panels->addChild(sellShop, 301, kSellShopTag);
+    // Both panels at rest cover what is drawn from their own origin; on a screen that shows less
+    // than the design's height they shrink together about their middle, so every part stays whole.
+    menus::fitInto(panels, menus::unite(menus::drawnBounds(propShop), menus::drawnBounds(sellShop)),
+                   menus::visibleArea());
     if (first == FirstPanel::SELL_SHOP) {
         propShop->setPosition(0, 900);
         sellShop->runAction(MoveTo::create(kSlide, {0, 0}));

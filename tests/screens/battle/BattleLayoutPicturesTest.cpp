@@ -200,9 +200,14 @@ TEST_F(BattleLayoutPicturesTest, TheResultBoardsStandOnTheScreenWithTheirButtons
             // Where the battle screen brings a result dialog to rest.
             dialog->setPosition(0, visible.getMinY());
             screen->addChild(dialog, 600);
+            // The dialog's parts stand on the holder over its blocker.
+            platform::Node* holder = nullptr;
+            for (platform::Node* child : dialog->getChildren())
+                if (child->getLocalZOrder() == 1) holder = child;
+            ASSERT_NE(holder, nullptr);
             const platform::Sprite* board = nullptr;
             std::vector<platform::MenuItem*> buttons;
-            for (platform::Node* child : dialog->getChildren()) {
+            for (platform::Node* child : holder->getChildren()) {
                 if (child->getLocalZOrder() == 1) board = dynamic_cast<const platform::Sprite*>(child);
                 if (child->getLocalZOrder() == 10) collectItems(child, buttons);
             }
@@ -212,7 +217,7 @@ TEST_F(BattleLayoutPicturesTest, TheResultBoardsStandOnTheScreenWithTheirButtons
             EXPECT_NEAR(boardBox.getMidY(), visible.getMidY(), 1) << where(boardBox);
             ASSERT_EQ(buttons.size(), 3u);
             // The numbers stand on the board as well.
-            for (platform::Node* child : dialog->getChildren()) {
+            for (platform::Node* child : holder->getChildren()) {
                 if (auto* number = dynamic_cast<TivNumber2*>(child)) {
                     EXPECT_TRUE(boardBox.containsPoint(number->convertToWorldSpace({0, 0})));
                 }

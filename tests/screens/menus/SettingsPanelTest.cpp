@@ -179,7 +179,7 @@ TEST_F(SettingsPanelTest, TheAboutPageSaysEachOfItsLines)
     AboutPanel* about = AboutPanel::create(nullptr);
     show(about);
     std::vector<std::string> shown;
-    for (platform::Node* child : about->getChildren())
+    for (platform::Node* child : about->getBoard()->getChildren())
         if (auto* label = dynamic_cast<platform::Label*>(child)) shown.push_back(label->getString());
     for (texts::TextId id : {texts::TextId::ABOUT_NAME, texts::TextId::ABOUT_LICENCE, texts::TextId::ABOUT_CREDITS,
                              texts::TextId::ABOUT_MAKING}) {
