@@ -5,6 +5,21 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # VANTROBEL_JOBS caps the parallel jobs (several checkouts building on one machine).
 JOBS="${VANTROBEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
+# install_packages NAME...: from Debian, as root or through sudo.
+install_packages() {
+    echo "Installing: $*"
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get update -q
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo apt-get update -q
+        sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@"
+    else
+        echo "Missing packages: $*. Install them as root: apt-get install $*" >&2
+        exit 1
+    fi
+}
+
 install_missing_packages() {
     local missing=()
     local package
@@ -17,17 +32,7 @@ install_missing_packages() {
         fi
     done < "$ROOT/deps.txt"
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" -eq 0 ]; then
-        apt-get update -q
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-    elif command -v sudo >/dev/null 2>&1; then
-        sudo apt-get update -q
-        sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-    else
-        echo "Missing packages: ${missing[*]}. Install them as root: apt-get install ${missing[*]}" >&2
-        exit 1
-    fi
+    install_packages "${missing[@]}"
 }
 
 # build DIR [cmake options...]

@@ -38,7 +38,7 @@ mkdir -p "$SRC" "$BUILD" "$PREFIX/lib" "$PREFIX/include" "$LOGS"
 
 # The toolchain and the host tools the builds need, installed from Debian when missing.
 need=()
-for pair in emcc:emscripten tclsh:tcl dpkg-source:dpkg-dev cmake:cmake make:make; do
+for pair in emcc:emscripten tclsh:tcl dpkg-source:dpkg-dev cmake:cmake make:make brotli:brotli; do
     command -v "${pair%%:*}" >/dev/null 2>&1 || need+=("${pair##*:}")
 done
 if [ ${#need[@]} -gt 0 ]; then

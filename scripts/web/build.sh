@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web game (vantrobel.html, .js, .wasm, .data in WEB_DIR/site) from the libraries of
-# build-deps.sh and the asset root of a native build.
+# Builds the web game (vantrobel.html, .js, .wasm, .data, its manifest, icons and service worker, in
+# WEB_DIR/site) from the libraries of build-deps.sh and the asset root of a native build.
 #   usage: build.sh NATIVE_BUILD_DIR WEB_BUILD_DIR [--jobs N]
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -21,3 +21,5 @@ emcmake cmake -S "$ROOT" -B "$web" -DCMAKE_BUILD_TYPE=Release -DVANTROBEL_WEB_PR
     -DVANTROBEL_WEB_ASSETS="$(cd "$native/assets" && pwd)" > "$web/configure.log" 2>&1 ||
     { tail -20 "$web/configure.log"; exit 1; }
 cmake --build "$web" -j "$jobs"
+# The install icons, the manifest, the service worker of this version and the compressed copies.
+python3 "$HERE/finish-site.py" "$web/site" "$(cd "$native/assets" && pwd)"

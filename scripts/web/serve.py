@@ -3,9 +3,14 @@
 
 usage: serve.py SITE_DIR [--port N] [--also PREFIX=DIR] [--quiet]
   --port 0 takes a free port; --also serves DIR under /PREFIX/ too (the web test's scripts).
+
+A file with a brotli (.br) or gzip (.gz) copy beside it is sent as that copy, with its
+Content-Encoding, to a browser that takes it. Every file is tagged with a digest of its contents and
+revalidated on each use: an unchanged file costs a "304 Not Modified", a rebuilt one is loaded anew.
 """
 import argparse
 import functools
+import hashlib
 import http.server
 import os
 import sys
@@ -17,7 +22,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     quiet = False
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
+                      ".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
+                      ".webmanifest": "application/manifest+json"}
 
     def translate_path(self, path):
         clean = urllib.parse.unquote(path.split("?", 1)[0].split("#", 1)[0])
@@ -29,10 +35,51 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 return full if full.startswith(root + os.sep) else os.path.join(root, ".outside", "refused")
         return super().translate_path(path)
 
-    def end_headers(self):
-        # A rebuilt game is always the one loaded.
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
+    # The encodings of the copies, best first.
+    encodings = ((".br", "br"), (".gz", "gzip"))
+    tags = {}  # path -> (size, mtime, tag)
+
+    def tag_of(self, path):
+        status = os.stat(path)
+        known = self.tags.get(path)
+        if known and known[:2] == (status.st_size, status.st_mtime_ns):
+            return known[2]
+        with open(path, "rb") as source:
+            tag = '"' + hashlib.sha256(source.read()).hexdigest()[:20] + '"'
+        self.tags[path] = (status.st_size, status.st_mtime_ns, tag)
+        return tag
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if not os.path.isfile(path):
+            return super().send_head()
+        accepted = [part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")]
+        sent, encoding = path, None
+        for suffix, name in self.encodings:
+            if name in accepted and os.path.isfile(path + suffix):
+                sent, encoding = path + suffix, name
+                break
+        tag = self.tag_of(sent)
+        if tag in [part.strip() for part in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.send_header("Cache-Control", "no-cache")
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
+        source = open(sent, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(os.fstat(source.fileno()).st_size))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("ETag", tag)
+        # Always asked again, answered from the browser's copy while the tag holds; offline the
+        # service worker answers.
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        return source
 
     def log_message(self, format, *args):
         if not self.quiet:

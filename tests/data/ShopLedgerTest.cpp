@@ -28,7 +28,9 @@ protected:
     {
         GameGlobalFixture::SetUp();
         openStore();
-        platform::setDurableWriteListener([this] { ++durableWrites; });
+        platform::setDurableWriteListener([this](platform::DurableWrite kind) {
+            if (kind == platform::DurableWrite::Saved) ++durableWrites;
+        });
     }
     void TearDown() override
     {

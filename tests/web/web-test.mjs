@@ -1,47 +1,35 @@
-// The web build in Debian's chromium, headless: the page starts as a player's does, at the loading
-// screen; a scripted path of taps leads through the main menu, the theme selector and the map
-// select into battle 1-1 and gives the same trace as the desktop program for the same script and
-// seed; the menu and the battle are on the screen; and after a reload the page still has what the
-// menus stored (the sound switch, turned off before the reload), read back through the game's trace.
+// The web build in Debian's chromium, headless, in two parts.
+// On a desktop-sized page: the page starts as a player's does, at the loading screen; a scripted
+// path of taps leads through the main menu, the theme selector and the map select into battle 1-1
+// and gives the same trace as the desktop program for the same script and seed; the menu and the
+// battle are on the screen; after a reload the page still has what the menus stored; the mouse and
+// the finger reach the game where they point; a page asked for what cannot run says so.
+// As a phone (phone.mjs): a new player's phone in landscape, touch only, taps through the menus into
+// a battle, builds, drags a prop, reloads mid-battle and resumes exactly, installs, goes offline and
+// plays, is offered a new version, and asks to be turned when held upright.
 // Run by run-web-test.sh, which finds the tools and skips without them.
 //
 //   node web-test.mjs --site DIR --desktop BIN --script FILE --reload-script FILE --seed N --frames N
-//                     --hold N --out DIR --modules DIR
-import { spawn, spawnSync } from 'node:child_process';
+//                     --hold N --out DIR [--chromium BIN]
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { createRequire } from 'node:module';
+import { Browser } from '../../scripts/web/chromium.mjs';
+import { runAsPhone } from './phone.mjs';
+import { serve } from './serve.mjs';
 import { compareTraces, parseTrace } from './trace-compare.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
-for (const name of ['site', 'desktop', 'script', 'reload-script', 'seed', 'frames', 'hold', 'out', 'modules'])
+for (const name of ['site', 'desktop', 'script', 'reload-script', 'seed', 'frames', 'hold', 'out'])
   if (!options[name]) throw new Error('web-test.mjs needs --' + name);
 
-const puppeteer = createRequire(join(options.modules, 'package.json'))('puppeteer-core');
 const failures = [];
 const check = (ok, what) => {
   console.log((ok ? 'ok    ' : 'FAIL  ') + what);
   if (!ok) failures.push(what);
 };
-
-// The server prints its address first; it is stopped with the test.
-function serve() {
-  const server = spawn('python3', [join(here, '../../scripts/web/serve.py'), options.site, '--port', '0', '--quiet',
-    '--also', 'run=' + dirname(options.script)], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    server.stdout.on('data', (chunk) => {
-      text += chunk;
-      const line = text.split('\n')[0];
-      if (text.includes('\n')) resolve({ server, url: line.trim() });
-    });
-    server.on('exit', (code) => reject(new Error('serve.py stopped (' + code + ')')));
-  });
-}
 
 // The desktop program on the page's screen size, on the data directory `data`, kept between runs
 // as the browser keeps its storage between loads.
@@ -74,19 +62,8 @@ async function colourCount(page, file) {
   }, picture);
 }
 
-// Waits for `condition` in the page, polling; the budget is generous because the machine is shared
-// and nothing here measures speed.
-async function waitInPage(page, condition, what, seconds = 240, ...args) {
-  // A fault shown by the page ends the wait at once.
-  const orFault = new Function('...args', 'return window.vantrobelFault !== undefined || (' + condition + ')(...args);');
-  try {
-    await page.waitForFunction(orFault, { timeout: seconds * 1000, polling: 100 }, ...args);
-  } catch (error) {
-    throw new Error('waiting for ' + what + ': ' + error.message);
-  }
-  const fault = await page.evaluate(() => window.vantrobelFault);
-  if (fault !== undefined) throw new Error('waiting for ' + what + ', the page showed: ' + fault);
-}
+// Waits for `condition` in the page (see Page.waitFor).
+const waitInPage = (page, condition, what, seconds = 240, ...args) => page.waitFor(what, condition, seconds, ...args);
 
 const scratch = mkdtempSync(join(tmpdir(), 'vantrobel-web-'));
 let served, browser;
@@ -96,22 +73,14 @@ try {
   // The desktop's second start, on what its first one stored: what the reloaded page must match.
   const reloadFrames = 200;
   const expectedAfterReload = desktopTrace(scratch, 'desktop-again', options['reload-script'], reloadFrames, desktopData);
-  served = await serve();
-  browser = await puppeteer.launch({
-    executablePath: options.chromium || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: join(scratch, 'profile'),  // a fresh profile: the storage starts empty
-    protocolTimeout: 300000,
-    args: ['--no-sandbox', '--disable-gpu', '--mute-audio',
-      '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-      '--disable-backgrounding-occluded-windows'],
-  });
+  served = await serve(options.site, { run: dirname(options.script) });
+  browser = await Browser.launch({ executable: options.chromium });
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 720, hasTouch: true });
-  const pageErrors = [];
-  page.on('pageerror', (error) => pageErrors.push(String(error)));
-  page.on('console', (message) => { if (message.type() === 'error') pageErrors.push(message.text()); });
-  page.on('response', (response) => { if (response.status() >= 400) pageErrors.push(response.status() + ' ' + response.url()); });
+  const setViewport = (width, height) => page.send('Emulation.setDeviceMetricsOverride',
+    { width, height, deviceScaleFactor: 1, mobile: false });
+  await setViewport(1280, 720);
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  const pageErrors = page.errors;
 
   // No start parameter: the page starts where a player's does, at the loading screen. The run
   // waits at the hold frame, on the main menu, for its screenshot.
@@ -128,7 +97,7 @@ try {
     'at frame ' + options.hold + ' the main menu is up and its sound switch was tapped (last scene ' +
     JSON.stringify(lastScene) + ')');
   const menuShot = join(options.out, 'web-main-menu.png');
-  await page.screenshot({ path: menuShot });
+  await page.screenshot(menuShot);
   const menuColours = await colourCount(page, menuShot);
   check(menuColours > 20, 'the canvas shows the main menu (' + menuColours + ' colours; screenshot ' + menuShot + ')');
   await page.evaluate(() => Module.vantrobel.release());
@@ -158,12 +127,12 @@ try {
   // through its remote control play at once, so the hold is put on by hand): the first click frees it.
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
   const soundBefore = await page.evaluate(() => Module.SDL2.audioContext.state);
-  await page.mouse.click(5, 5);
+  await page.click(5, 5);
   await waitInPage(page, () => Module.SDL2.audioContext.state === 'running', 'the sound to start after a click', 30);
   check(soundBefore === 'suspended', 'the held sound device plays after the first click');
 
   const shot = join(options.out, 'web-battle-1-1.png');
-  await page.screenshot({ path: shot });
+  await page.screenshot(shot);
   const colours = await colourCount(page, shot);
   check(colours > 20, 'the canvas shows the battle (' + colours + ' colours; screenshot ' + shot + ')');
 
@@ -198,18 +167,20 @@ try {
   // the canvas's shape: 1280 x 720 is wide enough to fill (cropped 5.7 pixels top and bottom, 1.43
   // pixels a point), 800 x 600 is letterboxed (0.89 pixels a point, 71.4 pixels of bar top and bottom).
   const inputs = [
-    { name: 'a click at 320,180 of 1280 x 720', size: [1280, 720], act: () => page.mouse.click(320, 180), at: [224, 382] },
-    { name: 'a tap at 960,540 of 1280 x 720', size: [1280, 720], act: () => page.touchscreen.tap(960, 540), at: [672, 130] },
-    { name: 'a click at 200,150 after resizing to 800 x 600', size: [800, 600], act: () => page.mouse.click(200, 150), at: [224, 424] },
+    { name: 'a click at 320,180 of 1280 x 720', size: [1280, 720], act: () => page.click(320, 180), at: [224, 382] },
+    { name: 'a tap at 960,540 of 1280 x 720', size: [1280, 720], act: () => page.tap(960, 540), at: [672, 130] },
+    { name: 'a click at 200,150 after resizing to 800 x 600', size: [800, 600], act: () => page.click(200, 150), at: [224, 424] },
   ];
   for (const input of inputs) {
-    await page.setViewport({ width: input.size[0], height: input.size[1], hasTouch: true });
+    await setViewport(input.size[0], input.size[1]);
     // The canvas follows the window before the input comes.
     await waitInPage(page, (w, h) => document.getElementById('canvas').width === w && document.getElementById('canvas').height === h,
       'the canvas to fit ' + input.size.join(' x '), 30, ...input.size);
-    // SDL queues the new size with the canvas's change; two frames later the game has taken it.
-    const frame = await page.evaluate(() => Module.vantrobel.timings().frames);
-    await waitInPage(page, (f) => Module.vantrobel.timings().frames >= f + 2, 'two frames at the new size', 30, frame);
+    // SDL queues the new size with the canvas's change; the game takes it at the start of its next
+    // turn (one turn may run several frames, or none): three turns and two frames later it has.
+    const { frames: frame, turns } = await page.evaluate(() => Module.vantrobel.timings());
+    await waitInPage(page, (f, t) => Module.vantrobel.timings().frames >= f + 2 && Module.vantrobel.timings().turns >= t + 3,
+      'two frames at the new size', 30, frame, turns);
     const before = parseTrace(await page.evaluate(() => Module.vantrobel.trace())).length;
     await input.act();
     await waitInPage(page, (count) => Module.vantrobel.trace().trim().split('\n').slice(count).some((line) => line.includes('"ended"')),
@@ -229,7 +200,7 @@ try {
   const errorsBefore = pageErrors.length;
   for (const refusal of refusals) {
     await page.goto(served.url + refusal.query);
-    await page.waitForFunction(() => window.vantrobelFault !== undefined, { timeout: 60000, polling: 100 });
+    await page.waitFor('the refusal of ' + refusal.query, () => window.vantrobelFault !== undefined, 60).catch(() => {});
     const shown = await page.evaluate(() => window.vantrobelFault);
     const frames = await page.evaluate(() => (typeof Module.vantrobelFirstFrameMs));
     check(shown === refusal.line && frames === 'undefined', refusal.query + ' shows "' + refusal.line + '" (got "' + shown + '")');
@@ -238,11 +209,18 @@ try {
   const duringRefusals = pageErrors.splice(errorsBefore);
   pageErrors.push(...duringRefusals.filter((e) => !e.endsWith('/run/no-such.script') && !e.includes('404 (File not found)')));
   check(pageErrors.length === 0, 'no errors in the page' + (pageErrors.length ? ': ' + pageErrors.join(' | ') : ''));
+  await browser.close();
+  browser = null;
+  await served.stop();
+  served = null;
+
+  // A new player on a phone, in a browser of its own (its storage starts empty).
+  await runAsPhone({ site: options.site, chromium: options.chromium, out: options.out, scratch, check });
 } catch (error) {
   check(false, String(error.stack || error));
 } finally {
   if (browser) await browser.close();
-  if (served) served.server.kill();
+  if (served) await served.stop();
   rmSync(scratch, { recursive: true, force: true });
 }
 process.exit(failures.length ? 1 : 0);

@@ -25,6 +25,7 @@ std::vector<Job> pictureJobs(const GameTables& tables)
     addShopJobs(jobs);
     addTilesetJobs(jobs);
     addIconJobs(jobs);
+    addWebIconJobs(jobs);
     return jobs;
 }
 

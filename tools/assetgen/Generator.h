@@ -36,6 +36,7 @@ void addShopJobs(std::vector<Job>& jobs);
 void addTilesetJobs(std::vector<Job>& jobs);
 void addSoundJobs(std::vector<Job>& jobs);
 void addIconJobs(std::vector<Job>& jobs);
+void addWebIconJobs(std::vector<Job>& jobs);
 
 // Runs the jobs on `threads` workers; each job's output goes to the sink.
 void runJobs(const std::vector<Job>& jobs, AssetSink& sink, int threads);

@@ -1,5 +1,6 @@
 // The application icon the desktop launcher shows, "icons/vantrobel_<side>.png" at the usual launcher
 // sizes: a turret guarding the road across a meadow tile, drawn afresh at every size so that each stays sharp.
+#include "AppIcon.h"
 #include "Draw.h"
 #include "GameNames.h"
 #include "Generator.h"
@@ -14,8 +15,9 @@ namespace {
 // The sizes desktop icon themes look for under hicolor/<side>x<side>/apps.
 constexpr int kIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
-// The icon in a 100-unit box.
-void drawIcon(cairo_t* cr)
+}  // namespace
+
+void drawAppIcon(cairo_t* cr)
 {
     // Launchers draw icons side by side; a small margin keeps the tile's outline off its neighbours.
     roundRectPath(cr, 5, 5, 90, 90, 20);
@@ -40,12 +42,14 @@ void drawIcon(cairo_t* cr)
     drawTurretPortrait(cr, TURRET_FIRE_GOURD, 38, 62, 50);
 }
 
+namespace {
+
 Image iconImage(int side)
 {
     Canvas canvas(side, side);
     cairo_t* cr = canvas.cr();
     cairo_scale(cr, side / 100.0, side / 100.0);
-    drawIcon(cr);
+    drawAppIcon(cr);
     return canvas.take();
 }
 

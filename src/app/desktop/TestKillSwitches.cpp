@@ -35,8 +35,9 @@ void installTestKillSwitches()
     crashFrame = environmentNumber("VANTROBEL_TEST_CRASH_AT_FRAME");
     const long long durableWrite = environmentNumber("VANTROBEL_TEST_KILL_AFTER_DURABLE_WRITE");
     if (durableWrite > 0) {
-        platform::setDurableWriteListener([durableWrite, written = 0LL]() mutable {
-            if (++written == durableWrite) std::raise(SIGKILL);
+        platform::setDurableWriteListener([durableWrite, written = 0LL](platform::DurableWrite kind) mutable {
+            // The journal's flushes have kill switches of their own.
+            if (kind == platform::DurableWrite::Saved && ++written == durableWrite) std::raise(SIGKILL);
         });
     }
     const long long record = environmentNumber("VANTROBEL_TEST_KILL_IN_JOURNAL_WRITE");

@@ -9,6 +9,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TransitionScene.h"
+#include "screens/battle/LayerGamePlay.h"
 
 namespace web {
 
@@ -29,12 +30,15 @@ TivTMXTiledMap* runningMap()
     platform::Scene* scene = director->getRunningScene();
     if (scene && scene->isTransition()) scene = static_cast<platform::TransitionScene*>(scene)->getInScene();
     if (!scene) return nullptr;
+    // The map is the battle screen's, not the scene's own child.
     for (platform::Node* child : scene->getChildren())
-        if (auto* map = dynamic_cast<TivTMXTiledMap*>(child)) return map;
+        if (auto* screen = dynamic_cast<LayerGamePlay*>(child)) return screen->getMap();
     return nullptr;
 }
 
 }  // namespace
+
+bool battleIsOnStage() { return runningMap() != nullptr; }
 
 bool armRunningBattle(ArmedBattle& armed)
 {

@@ -17,5 +17,8 @@ struct ArmedBattle {
 // lets the turrets fire 120 frames. False, with nothing armed, when the running scene is no battle
 // or the map takes fewer turrets.
 bool armRunningBattle(ArmedBattle& armed);
+// Whether the running scene (or the one a transition brings in) holds a battle's map yet: the start
+// builds it over the first frames.
+bool battleIsOnStage();
 
 }  // namespace web

@@ -11,7 +11,8 @@ inline constexpr const char* kStorageFolder = "/data";
 // Where the page put the preloaded asset root and the script of the `script` parameter.
 inline constexpr const char* kAssetRoot = "/assets";
 
-// Copies the storage folder out to IndexedDB; a copy asked for while one runs follows it.
+// Asks for the storage folder to be copied out to IndexedDB: within half a second, or after the copy
+// that runs; never two copies at once.
 void persistStorage();
 // A fault that stops the game, shown over the canvas.
 void showFault(const std::string& line);

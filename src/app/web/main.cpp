@@ -7,6 +7,7 @@
 #include "app/desktop/InputScript.h"
 #include "app/web/ArmedBattle.h"
 #include "app/web/WebPage.h"
+#include "battle/journal/BattleJournal.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudioPlayer.h"
 #include "platform/base/Log.h"
@@ -23,6 +24,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -82,10 +84,22 @@ void finish(const char* why)
 // The browser's clock ticks in tenths of a millisecond, too coarse for one frame of a step: the
 // bench steps a batch of frames a turn and times the batch, then draws once.
 constexpr int kBenchFramesPerTurn = 30;
+// The start puts the battle on the stage within its first frames; far more than that is a start
+// that went elsewhere.
+constexpr std::uint64_t kMostFramesToTheBattle = 600;
 
 bool benchTurn(WebRun& run)
 {
     platform::Director* director = platform::Director::getInstance();
+    if (run.armTurrets && !run.armed && !web::battleIsOnStage()) {
+        if (director->getFrameCount() >= kMostFramesToTheBattle) {
+            finish("the battle could not be armed for the measurement (start it with start=battle:1-1)");
+            return false;
+        }
+        run.callbacks.beforeFrame(director->getFrameCount() + 1);
+        director->step();
+        return true;
+    }
     if (run.armTurrets && !run.armed) {
         // Arming takes hundreds of frames; they are not the ones measured.
         if (!web::armRunningBattle(run.armedBattle)) {
@@ -222,6 +236,10 @@ EMSCRIPTEN_KEEPALIVE void vantrobel_store_set(const char* key, const char* value
     store.flush();
 }
 
+// The page is hidden or going away: what the running battle did up to this frame goes into its
+// journal now, for the page to copy out before the browser may end it.
+EMSCRIPTEN_KEEPALIVE void vantrobel_page_hidden() { BattleJournal::gameBackgrounded(); }
+
 // A held run goes on to its next hold or its end.
 EMSCRIPTEN_KEEPALIVE void vantrobel_release()
 {
@@ -270,8 +288,9 @@ int main(int argc, char** argv)
     }
     files.setAssetRoot(web::kAssetRoot);
     files.setWritablePath(std::string(web::kStorageFolder) + "/vantrobel");
-    // Every save and every committed store is copied out to the browser's storage.
-    platform::setDurableWriteListener([] { web::persistStorage(); });
+    // Every save, every committed store and every flush of the battle journal is copied out to the
+    // browser's storage, in batches (pre.js).
+    platform::setDurableWriteListener([](platform::DurableWrite) { web::persistStorage(); });
     // In the page the trace stays in memory, where vantrobel_trace() reads it.
     if (!options.traceFile.empty()) platform::Trace::openMemory();
 

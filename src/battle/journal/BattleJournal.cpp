@@ -7,6 +7,7 @@
 #include "framework/TivUserDefaultManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/files/DurableWrites.h"
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/trace/Trace.h"
@@ -208,7 +209,12 @@ void BattleJournal::append(const std::string& record)
 
 void BattleJournal::flush()
 {
-    if (!file_ || std::fflush(file_) == 0) return;
+    if (!file_) return;
+    if (std::fflush(file_) == 0) {
+        // A host whose files live in memory copies the flushed journal out from here.
+        platform::notifyDurableWrite(platform::DurableWrite::JournalFlushed);
+        return;
+    }
     platform::logWarning("cannot write the battle journal " + path() + "; this battle cannot be resumed further");
     close();
 }

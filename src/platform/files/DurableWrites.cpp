@@ -6,18 +6,18 @@
 namespace platform {
 
 namespace {
-std::function<void()>& listener()
+std::function<void(DurableWrite)>& listener()
 {
-    static std::function<void()> current;
+    static std::function<void(DurableWrite)> current;
     return current;
 }
 }  // namespace
 
-void setDurableWriteListener(std::function<void()> newListener) { listener() = std::move(newListener); }
+void setDurableWriteListener(std::function<void(DurableWrite)> newListener) { listener() = std::move(newListener); }
 
-void notifyDurableWrite()
+void notifyDurableWrite(DurableWrite kind)
 {
-    if (listener()) listener()();
+    if (listener()) listener()(kind);
 }
 
 }  // namespace platform

@@ -22,7 +22,9 @@ protected:
     {
         FileUtils::getInstance().setWritablePath(dir);
         UserDefault::resetInstance();
-        platform::setDurableWriteListener([this] { ++signals; });
+        platform::setDurableWriteListener([this](platform::DurableWrite kind) {
+            if (kind == platform::DurableWrite::Saved) ++signals;
+        });
     }
     void TearDown() override
     {
