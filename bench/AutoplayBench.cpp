@@ -7,8 +7,7 @@
 //   taskset -c 2 ./build-rel/bench/bench_AutoplayBench
 //
 // The whole --all report's wall time on the machine's cores is measured on the program itself:
-//   time ./build-rel/tools/autoplay/vantrobel-autoplay --all --strategy greedy,human --seeds 20 \
-//       --no-props --jobs $(nproc) --out /tmp/report
+//   time ./build-rel/tools/autoplay/vantrobel-autoplay --all --strategy greedy,human --seeds 20 --no-props --jobs $(nproc) --out /tmp/report
 #include "BattleRun.h"
 #include "BattleSession.h"
 #include "ScratchFolder.h"

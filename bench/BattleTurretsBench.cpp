@@ -9,7 +9,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/window/DesktopWindow.h"
-#include "support/BusyBattle.h"
+#include "support/ArmedBattle.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -18,30 +18,12 @@
 
 namespace {
 
-constexpr int kTurrets = 60;
-constexpr int kEnemies = 31;
-constexpr int kSpacing = 15;
-// Frames the turrets fire before the measurement, so that their bullets fill the air.
-constexpr int kWarmUpFrames = 120;
-constexpr int kMeasuredFrames = 300;
-
-// Map 1 with its enemies spread along the road (too strong to die) and 60 turrets on the tiles
-// off the road, kinds and levels mixed.
-TivTMXTiledMap* armedBattle(int layout = benchsupport::kByColumn)
-{
-    TivTMXTiledMap* map = benchsupport::startMapOne(12);
-    if (!map) return nullptr;
-    if (!benchsupport::placeTurrets(map, kTurrets, static_cast<benchsupport::TurretLayout>(layout),
-                                    benchsupport::kLevelByKindGroup))
-        return nullptr;
-    if (!benchsupport::spawnEnemies(map, kEnemies, kSpacing, 1e7f)) return nullptr;
-    benchsupport::stepFrames(kWarmUpFrames);
-    return map;
-}
+using benchsupport::armedBattle;
+using benchsupport::kMeasuredFrames;
 
 void BM_TurretBattleStep(benchmark::State& state)
 {
-    TivTMXTiledMap* map = armedBattle(static_cast<int>(state.range(0)));
+    TivTMXTiledMap* map = armedBattle(static_cast<benchsupport::TurretLayout>(state.range(0)));
     if (!map) {
         state.SkipWithError("map 1 of theme 1 did not start, or took fewer than 60 turrets");
         return;

@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the binary does not link: the fonts the asset root links to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comfortaa")
+# What the binary does not link: the fonts the asset root links to, and the sound mixer the sound
+# player loads when a run first plays sound.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comfortaa, libsdl2-mixer-2.0-0")
 # Icon caches and the launcher menus refresh through the triggers of the packages that own them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 

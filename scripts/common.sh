@@ -43,6 +43,12 @@ build() {
     # A compiler cache, where one is installed, makes rebuilds in fresh checkouts cheap.
     if command -v ccache >/dev/null 2>&1; then
         launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        # Paths inside the checkout are hashed relative to it, so that a fresh clone wherever it
+        # lies finds what another checkout of the same sources compiled.
+        export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+        # The debug information names the build folder; left out of the hash, so that another
+        # checkout's objects are found too (their debug information then names that checkout).
+        export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
     fi
     cmake -S "$ROOT" -B "$dir" "${launcher[@]}" "$@"
     cmake --build "$dir" -j "$JOBS"

@@ -4,12 +4,14 @@
 #   battle-peak  the peak of a run that plays battle 1-1 to its end with no defence (lost after
 #                about 3000 frames, every wave on the road), headless and in a window (under
 #                xvfb-run when there is no display);
-#   soak         20 battles in one process, headless and in a window: map select starts map 1, the
-#                battle runs past its countdown, the pause dialog's menu button leads back to map
-#                select, and again. The resident memory on each return to map select is listed,
-#                and the growth from the first return to the last. Headless, pictures are decoded
-#                only for a screenshot, so the window's run is the one that counts the textures;
-#                it takes 400 frames a battle at 60 a second.
+#   soak         20 battles in one process, headless and in a window: map select starts map 1, and
+#                the battle is left back to map select, three times in four by the pause dialog's
+#                menu button once the countdown is over, every fourth time by the fail dialog's
+#                menu button once the crop has fallen to a player who builds nothing. The
+#                resident memory on each return to map select is listed, and the growth from the
+#                first return to the last. Headless, pictures are decoded only for a screenshot,
+#                so the window's run is the one that counts the textures; at 60 frames a second a
+#                left battle takes 400 frames, a lost one 3300 (20 battles: about 6 minutes).
 #
 #   scripts/measure-memory.sh [BUILD_DIR] [BATTLES]
 set -euo pipefail
@@ -49,26 +51,37 @@ battlePeak() {
 soak() {
     local mode="$1"
     shift
-    # One cycle every 400 frames: the tap on map select at frame f starts map 1 (its fade ends at
-    # f + 60, the countdown 204 frames later), the menu button at f + 290 opens the pause dialog,
-    # its map-select button at f + 320 fades back to map select by f + 380.
+    # The tap on map select at frame f starts map 1 (its fade ends at f + 60, the countdown 204
+    # frames later). Left: the menu button at f + 290 opens the pause dialog, its map-select button
+    # at f + 320 fades back to map select by f + 380; the next battle starts at f + 400. Lost: the
+    # crop falls at f + 2992 and the fail dialog's map-select button is tapped at f + 3150; the
+    # next battle starts at f + 3300.
     local script="$SCRATCH/soak.script"
     : > "$script"
+    local f=10 frames=0
     for ((i = 0; i < BATTLES; ++i)); do
-        local f=$((10 + 400 * i))
-        printf '%d tap 448 300\n%d tap 755 486\n%d tap 448 118\n' "$f" $((f + 290)) $((f + 320)) >> "$script"
+        if ((i % 4 == 3)); then
+            printf '%d tap 448 300\n%d tap 288 170\n' "$f" $((f + 3150)) >> "$script"
+            f=$((f + 3300))
+        else
+            printf '%d tap 448 300\n%d tap 755 486\n%d tap 448 118\n' "$f" $((f + 290)) $((f + 320)) >> "$script"
+            f=$((f + 400))
+        fi
     done
+    frames=$((f + 10))
     rm -rf "$SCRATCH/data-soak"
     seenTutorial "$SCRATCH/data-soak"
-    "$BINARY" "$@" --seed 7 --start maps --frames $((400 * BATTLES + 20)) --trace-memory \
+    "$BINARY" "$@" --seed 7 --start maps --frames "$frames" --trace-memory \
         --script "$script" --data-dir "$SCRATCH/data-soak" --trace "$SCRATCH/soak.jsonl" > "$SCRATCH/soak.log" 2>&1
     # Each memory line follows the "scene" line of the screen it measured; keep those of map select.
     # The first is map select at launch, before any battle.
     awk '/"event":"scene"/ { mapSelect = /LayerMapSelect/ }
          /"event":"memory"/ && mapSelect { print }' "$SCRATCH/soak.jsonl" | tail -n +2 > "$SCRATCH/returns.jsonl"
-    local starts
+    local starts lost
     starts=$(grep -c '"event":"battle_started"' "$SCRATCH/soak.jsonl" || true)
-    echo "soak $mode: $starts battles started; on each return to map select, resident / allocator in use (kB):"
+    lost=$(grep -c '"event":"battle_lost"' "$SCRATCH/soak.jsonl" || true)
+    echo "soak $mode: $starts battles started, $lost of them lost; on each return to map select, resident /" \
+        "allocator in use (kB):"
     paste -d/ <(field rss_kb < "$SCRATCH/returns.jsonl") <(field heap_kb < "$SCRATCH/returns.jsonl") | paste -sd' '
     local firstRss lastRss firstHeap lastHeap
     firstRss=$(field rss_kb < "$SCRATCH/returns.jsonl" | head -1)

@@ -35,9 +35,9 @@ PropInventory* PropInventory::sharedPropInventory()
 
 void PropInventory::purgeSharedInventory() { sharedSlot().reset(); }
 
-// The prop copies come first and may safely run twice. The flag and the gold are committed
-// together by the gold's flush, so a start killed half-way simply migrates again next time and
-// never loses the props or pays the old gold twice.
+// The props, the flag and the gold reach the disk in one commit, so a start killed half-way
+// simply migrates again next time and never loses the props or pays the old gold twice; and a
+// first start waits for the disk once, not once a prop.
 void PropInventory::init()
 {
     PropInventory* props = sharedPropInventory();
@@ -49,12 +49,13 @@ void PropInventory::init()
         {"tornadonum", PropKind::TORNADO}, {"attackspeednum", PropKind::ATTACK_SPEED},
         {"bloodnum", PropKind::BLOOD},
     };
+    korvanel::TivUserDefaultManager::beginTransaction();
     for (const auto& [oldKey, kind] : moves) props->saveNumber(kind, plain.getIntegerForKey(oldKey, 1));
 
     plain.setBoolForKey(kMigratedKey, true);
     const int oldGold = plain.getIntegerForKey(kOldGoldKey, 0);
     if (oldGold > 0) store().addCurrentGold(oldGold);
-    plain.flush();
+    korvanel::TivUserDefaultManager::commitTransaction();
 }
 
 void PropInventory::refresh()

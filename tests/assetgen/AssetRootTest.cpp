@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -59,8 +61,10 @@ TEST_F(AssetRoot, EveryAtlasFrameLiesInsideItsTextureAndMatchesTheManifest)
             if (section == "metadata") {
                 for (pugi::xml_node field = dict.child("key"); field; field = field.next_sibling("key")) {
                     if (std::string(field.text().get()) != "textureFileName") continue;
+                    // Atlases on shared pages name them from their own folder ("../../../turret/page1.png").
                     const std::string folder = plist.substr(0, plist.rfind('/') + 1);
-                    EXPECT_EQ(folder + field.next_sibling().text().get(), texture);
+                    const std::filesystem::path named(folder + field.next_sibling().text().get());
+                    EXPECT_EQ(named.lexically_normal().string(), texture);
                 }
                 continue;
             }
@@ -113,6 +117,29 @@ TEST_F(AssetRoot, EveryAtlasFrameStillCoversAFairShareOfItsPictureAfterTrimming)
         }
     }
     EXPECT_GT(frames, 1000);
+}
+
+// A battle draws turrets of every kind, enemies, their health bars and their hits interleaved: in
+// few batches only while all of them are cut from one shared page. An atlas given a page of its
+// own again would cost a batch for nearly every sprite of it.
+TEST_F(AssetRoot, EveryPictureABattleInterleavesIsOnOneSharedPage)
+{
+    std::vector<std::string> battleAtlases = {"accessory.plist"};
+    for (const auto& [plist, texture] : manifest().atlases) {
+        const std::string enemyAtlas = "/enemy/enemy.plist";
+        const bool enemies = plist.rfind("subject/", 0) == 0 && plist.size() > enemyAtlas.size() &&
+                             plist.compare(plist.size() - enemyAtlas.size(), enemyAtlas.size(), enemyAtlas) == 0;
+        const bool turret = plist.rfind("turret/", 0) == 0 && plist != "turret/newTurretHint.plist" &&
+                            plist != "turret/turretHelp.plist";
+        if (enemies || turret) battleAtlases.push_back(plist);
+    }
+    ASSERT_GT(battleAtlases.size(), 20u) << "the turret and enemy atlases are listed";
+    const std::string page = manifest().atlases.at("accessory.plist");
+    for (const std::string& plist : battleAtlases) {
+        ASSERT_TRUE(manifest().atlases.count(plist)) << plist;
+        EXPECT_EQ(manifest().atlases.at(plist), page) << plist;
+    }
+    EXPECT_NE(manifest().atlases.at("mainpage.plist"), page) << "the menus' pictures stay off the battle's page";
 }
 
 TEST_F(AssetRoot, StripImagesHoldTheFramesTheAnimationsCut)

@@ -1,12 +1,18 @@
 // Atlas packing: frames never overlap, stay inside the texture, and the plist's numbers give back
 // each picture exactly as drawn (trim and offset included).
+#include "AssetSink.h"
 #include "Atlas.h"
 #include "PngWriter.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -139,6 +145,58 @@ TEST(Atlas, MetadataNamesTheTextureAndItsSize)
     EXPECT_EQ(meta["textureFileName"], "sheet.png");
     EXPECT_EQ(meta["size"],
               "{" + std::to_string(atlas.texture().width) + "," + std::to_string(atlas.texture().height) + "}");
+}
+
+// Atlases of different folders packed on one shared page: each plist keeps its own frames and
+// names the page from its folder, and a picture two atlases show is on the page once.
+TEST(AtlasPages, AtlasesOfAPageGroupShareOnePageAndKeepTheirFrames)
+{
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("vantrobel-atlas-pages-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    assetgen::AssetSink sink(root.string(), platform::TextureKey{}, true);
+    const Image shared = block(30, 20, 2, 2, 26, 16, 0x336699);
+    struct Entry {
+        std::string plist;
+        std::string frame;
+        Image picture;
+    };
+    const std::vector<Entry> entries = {
+        {"turret/a.plist", "aBase.png", block(40, 40, 0, 0, 40, 40, 0x112233)},
+        {"turret/a.plist", "aShared.png", shared},
+        {"subject/subject1/enemy/enemy.plist", "enemyWalk.png", block(24, 50, 4, 0, 16, 50, 0x445566)},
+        {"subject/subject1/enemy/enemy.plist", "enemyShared.png", shared},
+        {"accessory.plist", "bar.png", block(60, 8, 0, 0, 60, 8, 0x778899)},
+    };
+    std::map<std::string, Atlas> atlases;
+    for (const Entry& e : entries) atlases.try_emplace(e.plist, "unused.png").first->second.add(e.frame, e.picture);
+    for (auto& [plist, atlas] : atlases) sink.addToPages("turret/page", plist, atlas);
+    sink.writePages();
+    ASSERT_TRUE(sink.ok());
+
+    const std::map<std::string, std::string> expectedTexture = {
+        {"turret/a.plist", "page1.png"},
+        {"subject/subject1/enemy/enemy.plist", "../../../turret/page1.png"},
+        {"accessory.plist", "turret/page1.png"},
+    };
+    std::map<std::string, Rect> placed;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.plist + " " + e.frame);
+        std::ifstream in(root / e.plist);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto frames = framesOf(text);
+        ASSERT_TRUE(frames.count(e.frame));
+        EXPECT_NE(text.find("<string>" + expectedTexture.at(e.plist) + "</string>"), std::string::npos);
+        const auto kept = sink.keptFrame(e.plist, e.frame);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->pixels, e.picture.pixels) << "the frame gives back its picture from the page";
+        placed[e.frame] = parseRect(frames.at(e.frame).at("frame"));
+    }
+    EXPECT_EQ(std::vector<int>({placed["aShared.png"].x, placed["aShared.png"].y}),
+              std::vector<int>({placed["enemyShared.png"].x, placed["enemyShared.png"].y}));
+    EXPECT_TRUE(std::filesystem::exists(root / "turret/page1.png"));
+    EXPECT_FALSE(std::filesystem::exists(root / "turret/unused.png"));
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

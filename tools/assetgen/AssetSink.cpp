@@ -19,6 +19,20 @@ std::string folderOf(const std::string& name)
     return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
+// `name` (from the asset root) as seen from `folder` ("a/b/" or "").
+std::string relativeTo(const std::string& folder, const std::string& name)
+{
+    std::size_t common = 0;
+    for (std::size_t i = 0; i < folder.size() && i < name.size() && folder[i] == name[i]; ++i) {
+        if (folder[i] == '/') common = i + 1;
+    }
+    std::string up;
+    for (std::size_t i = common; i < folder.size(); ++i) {
+        if (folder[i] == '/') up += "../";
+    }
+    return up + name.substr(common);
+}
+
 }  // namespace
 
 AssetSink::AssetSink(std::string root, const platform::TextureKey& key, bool keepForSheets)
@@ -91,7 +105,7 @@ void AssetSink::writeStrip(const std::string& name, const Image& image, int fram
             std::to_string(count));
     if (keepForSheets_) {
         std::lock_guard<std::mutex> lock(mutex_);
-        sheetItems_.push_back(SheetItem{name, image, {}, frameWidth, frameHeight, count});
+        sheetItems_.push_back(SheetItem{name, std::make_shared<const Image>(image), {}, frameWidth, frameHeight, count});
     }
 }
 
@@ -101,6 +115,12 @@ void AssetSink::writeAtlas(const std::string& plistName, Atlas& atlas)
     const std::string textureName = folderOf(plistName) + atlas.textureFileName();
     const bool encipher = static_cast<long>(atlas.texture().width) * atlas.texture().height >= kEncipherFromPixels;
     writeImage(textureName, atlas.texture(), encipher);
+    writePlist(plistName, atlas, textureName, keepForSheets_ ? std::make_shared<const Image>(atlas.texture()) : nullptr);
+}
+
+void AssetSink::writePlist(const std::string& plistName, const Atlas& atlas, const std::string& textureName,
+                           const std::shared_ptr<const Image>& texture)
+{
     const std::string text = atlas.plist();
     writeBytes(plistName, std::vector<std::uint8_t>(text.begin(), text.end()));
     addLine("atlas " + plistName + " " + textureName);
@@ -110,7 +130,44 @@ void AssetSink::writeAtlas(const std::string& plistName, Atlas& atlas)
     }
     if (keepForSheets_) {
         std::lock_guard<std::mutex> lock(mutex_);
-        sheetItems_.push_back(SheetItem{plistName, atlas.texture(), atlas.frames(), 0, 0, 0});
+        sheetItems_.push_back(SheetItem{plistName, texture, atlas.frames(), 0, 0, 0});
+    }
+}
+
+void AssetSink::addToPages(const std::string& pageStem, const std::string& plistName, Atlas atlas)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    paged_[pageStem].insert_or_assign(plistName, std::move(atlas));
+}
+
+void AssetSink::writePages()
+{
+    std::map<std::string, std::map<std::string, Atlas>> groups;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        groups.swap(paged_);
+    }
+    for (auto& [stem, atlases] : groups) {
+        // Atlases fill a page in the order of their names until the next would make it taller
+        // than kPageMaxHeight.
+        std::vector<std::vector<std::pair<std::string, Atlas*>>> pages(1);
+        for (auto& [plistName, atlas] : atlases) {
+            std::vector<Atlas*> trial{&atlas};
+            for (auto& [name, onPage] : pages.back()) trial.push_back(onPage);
+            if (!pages.back().empty() && Atlas::pageHeightFor(trial, kPageWidth) > kPageMaxHeight) pages.emplace_back();
+            pages.back().emplace_back(plistName, &atlas);
+        }
+        for (std::size_t index = 0; index < pages.size(); ++index) {
+            const std::string pageName = stem + std::to_string(index + 1) + ".png";
+            std::vector<Atlas*> onPage;
+            for (auto& entry : pages[index]) onPage.push_back(entry.second);
+            const auto page = std::make_shared<const Image>(Atlas::packTogether(onPage, pageName, kPageWidth));
+            writeImage(pageName, *page, static_cast<long>(page->width) * page->height >= kEncipherFromPixels);
+            for (auto& [plistName, atlas] : pages[index]) {
+                atlas->setTextureFileName(relativeTo(folderOf(plistName), pageName));
+                writePlist(plistName, *atlas, pageName, page);
+            }
+        }
     }
 }
 
@@ -130,7 +187,7 @@ std::optional<Image> AssetSink::keptFrame(const std::string& plistName, const st
         for (const AtlasFrame& f : item.frames) {
             if (f.name != frameName) continue;
             Image picture(f.sourceWidth, f.sourceHeight);
-            blit(picture, crop(item.image, f.x, f.y, f.width, f.height), f.trimX, f.trimY);
+            blit(picture, crop(*item.image, f.x, f.y, f.width, f.height), f.trimX, f.trimY);
             return picture;
         }
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <map>
 
 namespace assetgen {
 
@@ -58,6 +59,7 @@ void Atlas::add(const std::string& frameName, const Image& picture)
     assert(!picture.empty());
     assert(!has(frameName));
     pending_.push_back(Pending{frameName, picture});
+    trimmed_ = false;
 }
 
 void Atlas::addAlias(const std::string& alias, const std::string& frameName)
@@ -77,8 +79,10 @@ bool Atlas::has(const std::string& frameName) const
     return false;
 }
 
-void Atlas::pack()
+void Atlas::trimFrames()
 {
+    if (trimmed_) return;
+    trimmed_ = true;
     frames_.clear();
     for (const Pending& p : pending_) {
         const Trim t = trimOf(p.picture);
@@ -94,60 +98,11 @@ void Atlas::pack()
         f.offsetY = (p.picture.height - 2 * t.y - t.h) / 2;
         frames_.push_back(f);
     }
-    std::vector<std::size_t> order(frames_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const AtlasFrame& fa = frames_[a];
-        const AtlasFrame& fb = frames_[b];
-        if (fa.height != fb.height) return fa.height > fb.height;
-        if (fa.width != fb.width) return fa.width > fb.width;
-        return fa.name < fb.name;
-    });
-    int widest = 0;
-    for (const AtlasFrame& f : frames_) widest = std::max(widest, f.width + 2 * kPadding);
+}
 
-    // Try every power-of-two width and keep the one with the smallest area (ties: the narrower).
-    long bestArea = -1;
-    int bestWidth = 0;
-    for (int width = 64; width <= 4096; width *= 2) {
-        if (width < widest) continue;
-        int x = kPadding, y = kPadding, shelf = 0;
-        for (std::size_t i : order) {
-            const AtlasFrame& f = frames_[i];
-            if (x + f.width + kPadding > width) {
-                y += shelf + kPadding;
-                x = kPadding;
-                shelf = 0;
-            }
-            x += f.width + kPadding;
-            shelf = std::max(shelf, f.height);
-        }
-        const int height = y + shelf + kPadding;
-        const long area = static_cast<long>(width) * ((height + 3) / 4 * 4);
-        if (bestArea < 0 || area < bestArea) {
-            bestArea = area;
-            bestWidth = width;
-        }
-    }
-    int x = kPadding, y = kPadding, shelf = 0;
-    for (std::size_t i : order) {
-        AtlasFrame& f = frames_[i];
-        if (x + f.width + kPadding > bestWidth) {
-            y += shelf + kPadding;
-            x = kPadding;
-            shelf = 0;
-        }
-        f.x = x;
-        f.y = y;
-        x += f.width + kPadding;
-        shelf = std::max(shelf, f.height);
-    }
-    const int height = (y + shelf + kPadding + 3) / 4 * 4;
-    texture_ = Image(bestWidth, height);
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
-        const AtlasFrame& f = frames_[i];
-        blit(texture_, crop(pending_[i].picture, f.trimX, f.trimY, f.width, f.height), f.x, f.y);
-    }
+void Atlas::finishFrames()
+{
+    trimmed_ = false;  // the frames leave the order of the pictures
     for (const auto& alias : aliases_) {
         for (std::size_t i = 0; i < pending_.size(); ++i) {
             if (pending_[i].name != alias.second) continue;
@@ -158,6 +113,136 @@ void Atlas::pack()
         }
     }
     std::sort(frames_.begin(), frames_.end(), [](const AtlasFrame& a, const AtlasFrame& b) { return a.name < b.name; });
+}
+
+namespace {
+
+// Frames packed on shelves, tallest first: where each goes, and the height the page needs.
+struct ShelfPlacement {
+    std::vector<std::pair<int, int>> positions;  // in the order of the frames given
+    int height = 0;
+};
+
+ShelfPlacement placeOnShelves(const std::vector<const AtlasFrame*>& frames, int width)
+{
+    std::vector<std::size_t> order(frames.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // Stable, and the caller lists the frames in a fixed order, so equal frames keep their order.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const AtlasFrame& fa = *frames[a];
+        const AtlasFrame& fb = *frames[b];
+        if (fa.height != fb.height) return fa.height > fb.height;
+        if (fa.width != fb.width) return fa.width > fb.width;
+        return fa.name < fb.name;
+    });
+    ShelfPlacement placement;
+    placement.positions.resize(frames.size());
+    int x = kPadding, y = kPadding, shelf = 0;
+    for (std::size_t i : order) {
+        const AtlasFrame& f = *frames[i];
+        if (x + f.width + kPadding > width) {
+            y += shelf + kPadding;
+            x = kPadding;
+            shelf = 0;
+        }
+        placement.positions[i] = {x, y};
+        x += f.width + kPadding;
+        shelf = std::max(shelf, f.height);
+    }
+    placement.height = (y + shelf + kPadding + 3) / 4 * 4;
+    return placement;
+}
+
+}  // namespace
+
+void Atlas::pack()
+{
+    trimFrames();
+    std::vector<const AtlasFrame*> frames;
+    int widest = 0;
+    for (const AtlasFrame& f : frames_) {
+        frames.push_back(&f);
+        widest = std::max(widest, f.width + 2 * kPadding);
+    }
+    // Try every power-of-two width and keep the one with the smallest area (ties: the narrower).
+    long bestArea = -1;
+    int bestWidth = 0;
+    for (int width = 64; width <= 4096; width *= 2) {
+        if (width < widest) continue;
+        const long area = static_cast<long>(width) * placeOnShelves(frames, width).height;
+        if (bestArea < 0 || area < bestArea) {
+            bestArea = area;
+            bestWidth = width;
+        }
+    }
+    const ShelfPlacement placement = placeOnShelves(frames, bestWidth);
+    texture_ = Image(bestWidth, placement.height);
+    textureWidth_ = texture_.width;
+    textureHeight_ = texture_.height;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        AtlasFrame& f = frames_[i];
+        f.x = placement.positions[i].first;
+        f.y = placement.positions[i].second;
+        blit(texture_, crop(pending_[i].picture, f.trimX, f.trimY, f.width, f.height), f.x, f.y);
+    }
+    finishFrames();
+}
+
+// The frames of several atlases with each picture that recurs (themes that share their enemies'
+// looks) kept once: `unique` to place, `slotOf` giving each frame, atlas after atlas, its place
+// in `unique`.
+struct SharedFrames {
+    std::vector<const AtlasFrame*> unique;
+    std::vector<std::size_t> slotOf;
+    std::vector<Image> pictures;  // the kept part of each unique frame
+};
+
+SharedFrames Atlas::framesOnOnePage(const std::vector<Atlas*>& atlases)
+{
+    SharedFrames shared;
+    std::map<std::pair<std::pair<int, int>, std::vector<std::uint32_t>>, std::size_t> seen;
+    for (Atlas* atlas : atlases) {
+        atlas->trimFrames();
+        for (std::size_t i = 0; i < atlas->frames_.size(); ++i) {
+            const AtlasFrame& f = atlas->frames_[i];
+            Image kept = crop(atlas->pending_[i].picture, f.trimX, f.trimY, f.width, f.height);
+            auto [found, fresh] = seen.try_emplace({{f.width, f.height}, kept.pixels}, shared.unique.size());
+            if (fresh) {
+                shared.unique.push_back(&f);
+                shared.pictures.push_back(std::move(kept));
+            }
+            shared.slotOf.push_back(found->second);
+        }
+    }
+    return shared;
+}
+
+int Atlas::pageHeightFor(const std::vector<Atlas*>& atlases, int pageWidth)
+{
+    return placeOnShelves(framesOnOnePage(atlases).unique, pageWidth).height;
+}
+
+Image Atlas::packTogether(const std::vector<Atlas*>& atlases, const std::string& pageFileName, int pageWidth)
+{
+    const SharedFrames shared = framesOnOnePage(atlases);
+    const ShelfPlacement placement = placeOnShelves(shared.unique, pageWidth);
+    Image page(pageWidth, placement.height);
+    for (std::size_t slot = 0; slot < shared.unique.size(); ++slot)
+        blit(page, shared.pictures[slot], placement.positions[slot].first, placement.positions[slot].second);
+    std::size_t next = 0;
+    for (Atlas* atlas : atlases) {
+        for (AtlasFrame& f : atlas->frames_) {
+            const std::size_t slot = shared.slotOf[next++];
+            f.x = placement.positions[slot].first;
+            f.y = placement.positions[slot].second;
+        }
+        atlas->textureFileName_ = pageFileName;
+        atlas->texture_ = Image();
+        atlas->textureWidth_ = page.width;
+        atlas->textureHeight_ = page.height;
+        atlas->finishFrames();
+    }
+    return page;
 }
 
 std::string Atlas::plist() const
@@ -185,7 +270,7 @@ std::string Atlas::plist() const
         out += line;
         out += "            </dict>\n";
     }
-    std::snprintf(line, sizeof line, "{%d,%d}", texture_.width, texture_.height);
+    std::snprintf(line, sizeof line, "{%d,%d}", textureWidth_, textureHeight_);
     out +=
         "        </dict>\n"
         "        <key>metadata</key>\n"

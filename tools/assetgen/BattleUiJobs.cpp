@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace assetgen {
 
@@ -255,7 +256,8 @@ void makeSharedAtlas(AssetSink& sink)
     for (int i = 1; i <= 4; ++i)
         addFramed(sink, atlas, "gorvoani1" + std::to_string(i) + ".png", cropReactionImage(i - 1));
     atlas.add("autoup.png", upgradeArrow(0));
-    sink.writeAtlas("accessory.plist", atlas);
+    // Health bars and status marks are drawn between turret effects: on the same pages.
+    sink.addToPages(kBattlePages, "accessory.plist", std::move(atlas));
 }
 
 void makeCropAtlas(AssetSink& sink)

@@ -123,14 +123,14 @@ bool writeContactSheets(const AssetSink& sink, const std::string& folder)
         std::vector<Piece> pieces;
         if (item.frames.empty()) {
             for (int i = 0; i < item.stripCount; ++i) {
-                pieces.push_back(Piece{"#" + std::to_string(i + 1), crop(item.image, i * item.stripFrameWidth, 0,
+                pieces.push_back(Piece{"#" + std::to_string(i + 1), crop(*item.image, i * item.stripFrameWidth, 0,
                                                                          item.stripFrameWidth, item.stripFrameHeight)});
             }
         } else {
             for (const AtlasFrame& f : item.frames) {
                 // Rebuild the picture as the game sees it: the kept part at its place in the source size.
                 Image picture(f.sourceWidth, f.sourceHeight);
-                blit(picture, crop(item.image, f.x, f.y, f.width, f.height), f.trimX, f.trimY);
+                blit(picture, crop(*item.image, f.x, f.y, f.width, f.height), f.trimX, f.trimY);
                 pieces.push_back(Piece{f.name, picture});
             }
         }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace assetgen {
 
@@ -34,7 +35,8 @@ void makeEnemyAtlas(AssetSink& sink, int theme)
             if (theme > 4) atlas.addAlias(walkFrameName(theme - 4, kind, frame), walkFrameName(theme, kind, frame));
         }
     }
-    sink.writeAtlas("subject/subject" + std::to_string(theme) + "/enemy/enemy.plist", atlas);
+    // On the battle's pages, where the health bars and hit effects drawn over each enemy are.
+    sink.addToPages(kBattlePages, "subject/subject" + std::to_string(theme) + "/enemy/enemy.plist", std::move(atlas));
 }
 
 }  // namespace

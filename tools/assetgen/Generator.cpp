@@ -48,6 +48,7 @@ void runJobs(const std::vector<Job>& jobs, AssetSink& sink, int threads)
     for (int i = 1; i < threads; ++i) pool.emplace_back(worker);
     worker();
     for (std::thread& t : pool) t.join();
+    sink.writePages();
 }
 
 }  // namespace assetgen

@@ -20,6 +20,9 @@ std::vector<Job> allJobs(const GameTables& tables);
 // Every picture job, without the sounds.
 std::vector<Job> pictureJobs(const GameTables& tables);
 // Jobs of one module, so that each module lists its own.
+// The page group of the battle's pictures: every turret's atlas, the enemies' and the battle's
+// shared one.
+inline constexpr const char* kBattlePages = "turret/page";
 void addTurretJobs(std::vector<Job>& jobs);
 void addEnemyJobs(std::vector<Job>& jobs);
 void addObstacleJobs(std::vector<Job>& jobs);
@@ -38,7 +41,8 @@ void addSoundJobs(std::vector<Job>& jobs);
 void addIconJobs(std::vector<Job>& jobs);
 void addWebIconJobs(std::vector<Job>& jobs);
 
-// Runs the jobs on `threads` workers; each job's output goes to the sink.
+// Runs the jobs on `threads` workers; each job's output goes to the sink, whose shared pages are
+// written when the last job is done.
 void runJobs(const std::vector<Job>& jobs, AssetSink& sink, int threads);
 
 }  // namespace assetgen

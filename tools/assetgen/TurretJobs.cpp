@@ -1,5 +1,6 @@
 // One atlas per turret, "turret/<name>.plist": bases, tops with attack frames, icons, bullets and
-// effects; plus the turret icons of the map select (the help's turret cards are HelpJobs').
+// effects, all on the battle's shared pages so that a busy battle draws in few batches; plus the
+// turret icons of the map select (the help's turret cards are HelpJobs').
 #include "BulletArt.h"
 #include "EffectArt.h"
 #include "FrameCheck.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace assetgen {
 
@@ -40,7 +42,7 @@ void makeTurretAtlas(AssetSink& sink, int type)
     atlas.add(name + "IconGray.png", greyed(icon));
     addBulletFrames(sink, atlas, type);
     addEffectFrames(sink, atlas, type);
-    sink.writeAtlas("turret/" + name + ".plist", atlas);
+    sink.addToPages(kBattlePages, "turret/" + name + ".plist", std::move(atlas));
     sink.writeImage("turretIcon/" + name + ".png", icon);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/audio/SdlAudioPlayer.h"
 
 #include "platform/audio/AudioTrace.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileUtils.h"
 
@@ -14,29 +15,35 @@ namespace platform {
 
 std::unique_ptr<SdlAudioPlayer> SdlAudioPlayer::create()
 {
+    std::string missing;
+    const MixerLibrary* mixer = MixerLibrary::get(&missing);
+    if (!mixer) {
+        logWarning("no sound: cannot load the sound mixer (" + missing + ")");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning(std::string("no sound: cannot start audio (") + SDL_GetError() + ")");
         return nullptr;
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mixer->init(MIX_INIT_MP3);
+    if (mixer->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logWarning(std::string("no sound: no audio device (") + Mix_GetError() + ")");
-        Mix_Quit();
+        mixer->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kEffectChannels);
-    return std::unique_ptr<SdlAudioPlayer>(new SdlAudioPlayer());
+    mixer->allocateChannels(kEffectChannels);
+    return std::unique_ptr<SdlAudioPlayer>(new SdlAudioPlayer(*mixer));
 }
 
 SdlAudioPlayer::~SdlAudioPlayer()
 {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    for (auto& entry : effects_) Mix_FreeChunk(entry.second);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer_.haltChannel(-1);
+    mixer_.haltMusic();
+    if (music_) mixer_.freeMusic(music_);
+    for (auto& entry : effects_) mixer_.freeChunk(entry.second);
+    mixer_.closeAudio();
+    mixer_.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -45,7 +52,7 @@ Mix_Chunk* SdlAudioPlayer::effect(const std::string& path)
     if (auto found = effects_.find(path); found != effects_.end()) return found->second;
     if (missing_.count(path)) return nullptr;
     std::string file = FileUtils::getInstance().fullPathForFilename(path);
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = file.empty() ? nullptr : mixer_.loadWav(file.c_str());
     if (!chunk) {
         // Once per file: a missing sound would otherwise warn on every shot.
         missing_[path] = true;
@@ -61,7 +68,7 @@ int SdlAudioPlayer::channelOf(unsigned id) const
 {
     if (id == 0) return -1;
     for (int channel = 0; channel < kEffectChannels; ++channel) {
-        if (channelOwner_[channel] == id) return Mix_Playing(channel) ? channel : -1;
+        if (channelOwner_[channel] == id) return mixer_.playing(channel) ? channel : -1;
     }
     return -1;
 }
@@ -75,7 +82,7 @@ void SdlAudioPlayer::preloadEffect(const std::string& path)
 unsigned SdlAudioPlayer::playEffect(const std::string& path, bool loop)
 {
     Mix_Chunk* chunk = effect(path);
-    int channel = chunk ? Mix_PlayChannel(-1, chunk, loop ? -1 : 0) : -1;
+    int channel = chunk ? mixer_.playChannel(-1, chunk, loop ? -1 : 0) : -1;
     unsigned id = 0;
     if (channel >= 0 && channel < kEffectChannels) {
         id = nextId_++;
@@ -90,7 +97,7 @@ void SdlAudioPlayer::pauseEffect(unsigned id)
 {
     audiotrace::effectRequest("pause", id);
     if (int channel = channelOf(id); channel >= 0) {
-        Mix_Pause(channel);
+        mixer_.pause(channel);
         channelPaused_[channel] = true;
     }
 }
@@ -99,7 +106,7 @@ void SdlAudioPlayer::resumeEffect(unsigned id)
 {
     audiotrace::effectRequest("resume", id);
     if (int channel = channelOf(id); channel >= 0) {
-        Mix_Resume(channel);
+        mixer_.resume(channel);
         channelPaused_[channel] = false;
     }
 }
@@ -108,7 +115,7 @@ void SdlAudioPlayer::stopEffect(unsigned id)
 {
     audiotrace::effectRequest("stop", id);
     if (int channel = channelOf(id); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mixer_.haltChannel(channel);
         channelOwner_[channel] = 0;
         channelPaused_[channel] = false;
     }
@@ -117,7 +124,7 @@ void SdlAudioPlayer::stopEffect(unsigned id)
 void SdlAudioPlayer::stopAllEffects()
 {
     audiotrace::allEffectsStopped();
-    Mix_HaltChannel(-1);
+    mixer_.haltChannel(-1);
     std::fill(channelOwner_.begin(), channelOwner_.end(), 0u);
     std::fill(channelPaused_.begin(), channelPaused_.end(), false);
 }
@@ -133,12 +140,12 @@ bool SdlAudioPlayer::isEffectPaused(unsigned id) const
 bool SdlAudioPlayer::loadMusic(const std::string& path)
 {
     if (path == musicPath_ && music_) return true;
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    mixer_.haltMusic();
+    if (music_) mixer_.freeMusic(music_);
     music_ = nullptr;
     musicPath_ = path;
     std::string file = FileUtils::getInstance().fullPathForFilename(path);
-    music_ = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+    music_ = file.empty() ? nullptr : mixer_.loadMusic(file.c_str());
     if (!music_) {
         logWarning("cannot play music " + path +
                    (file.empty() ? ": file not found" : std::string(": ") + Mix_GetError()));
@@ -156,35 +163,38 @@ void SdlAudioPlayer::preloadBackgroundMusic(const std::string& path)
 void SdlAudioPlayer::playBackgroundMusic(const std::string& path, bool loop)
 {
     audiotrace::musicPlayed(path, loop);
-    if (loadMusic(path)) Mix_PlayMusic(music_, loop ? -1 : 1);
+    if (loadMusic(path)) mixer_.playMusic(music_, loop ? -1 : 1);
 }
 
 void SdlAudioPlayer::pauseBackgroundMusic()
 {
     audiotrace::musicRequest("pause");
-    if (Mix_PlayingMusic()) Mix_PauseMusic();
+    if (mixer_.playingMusic()) mixer_.pauseMusic();
 }
 
 void SdlAudioPlayer::resumeBackgroundMusic()
 {
     audiotrace::musicRequest("resume");
-    if (Mix_PausedMusic()) Mix_ResumeMusic();
+    if (mixer_.pausedMusic()) mixer_.resumeMusic();
 }
 
 void SdlAudioPlayer::stopBackgroundMusic()
 {
     audiotrace::musicRequest("stop");
-    Mix_HaltMusic();
+    mixer_.haltMusic();
 }
 
-bool SdlAudioPlayer::isBackgroundMusicPlaying() const { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool SdlAudioPlayer::isBackgroundMusicPlaying() const
+{
+    return music_ && mixer_.playingMusic() && !mixer_.pausedMusic();
+}
 
 void SdlAudioPlayer::setVolumes(float effects, float music)
 {
     auto level = [](float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); };
     // Every channel, those that sound now and those that start later.
-    Mix_Volume(-1, level(effects));
-    Mix_VolumeMusic(level(music));
+    mixer_.volume(-1, level(effects));
+    mixer_.volumeMusic(level(music));
 }
 
 }  // namespace platform

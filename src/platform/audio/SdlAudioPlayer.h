@@ -14,6 +14,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
+struct MixerLibrary;
+
 class SdlAudioPlayer : public AudioPlayer {
 public:
     static constexpr int kEffectChannels = 32;
@@ -44,13 +46,14 @@ public:
     const std::string& currentMusic() const { return musicPath_; }
 
 private:
-    SdlAudioPlayer() = default;
+    explicit SdlAudioPlayer(const MixerLibrary& mixer) : mixer_(mixer) {}
     Mix_Chunk* effect(const std::string& path);
     // Makes `path` the loaded track (keeping it when it already is); false after one warning.
     bool loadMusic(const std::string& path);
     // The channel that still plays effect `id`, or -1.
     int channelOf(unsigned id) const;
 
+    const MixerLibrary& mixer_;
     std::map<std::string, Mix_Chunk*> effects_;
     std::map<std::string, bool> missing_;
     std::vector<unsigned> channelOwner_ = std::vector<unsigned>(kEffectChannels, 0);

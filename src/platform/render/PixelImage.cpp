@@ -57,17 +57,23 @@ void PixelImage::fill(Color4B color)
 
 std::shared_ptr<PixelImage> PixelImage::decode(std::span<const std::uint8_t> bytes, std::string* error)
 {
+    return decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
+}
+
+std::shared_ptr<PixelImage> PixelImage::decode(std::vector<std::uint8_t>&& owned, std::string* error)
+{
     auto fail = [error](std::string reason) -> std::shared_ptr<PixelImage> {
         if (error) *error = std::move(reason);
         return nullptr;
     };
-    std::optional<std::vector<std::uint8_t>> deciphered;
-    if (isEncipheredTexture(bytes)) {
+    std::vector<std::uint8_t> file = std::move(owned);
+    if (isEncipheredTexture(file)) {
         std::string reason;
-        deciphered = decipherTexture(bytes, currentTextureKey(), &reason);
+        auto deciphered = decipherTexture(file, currentTextureKey(), &reason);
         if (!deciphered) return fail("enciphered texture: " + reason);
-        bytes = *deciphered;
+        file = std::move(*deciphered);
     }
+    std::span<const std::uint8_t> bytes(file);
     if (bytes.empty()) return fail("empty picture file");
     // The decoder sets aside room for the size in the header before it reads a pixel.
     std::string headerFault;
@@ -76,18 +82,31 @@ std::shared_ptr<PixelImage> PixelImage::decode(std::span<const std::uint8_t> byt
     if (!stream) return fail(SDL_GetError());
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (!decoded) return fail(std::string("not a readable picture (") + IMG_GetError() + ")");
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return fail(SDL_GetError());
-    auto image = std::make_shared<PixelImage>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image->data() + static_cast<std::size_t>(y) * image->pitch(),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(image->pitch()));
+    std::vector<std::uint8_t>().swap(file);
+    // Converted straight into the image's own pixels: a large page is then held twice at most
+    // while it loads, never three times.
+    auto image = std::make_shared<PixelImage>(decoded->w, decoded->h);
+    SDL_LockSurface(decoded);
+    const bool converted = !SDL_HasColorKey(decoded) && SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
+                                             decoded->pitch, SDL_PIXELFORMAT_RGBA32, image->data(), image->pitch()) == 0;
+    SDL_UnlockSurface(decoded);
+    if (!converted) {
+        // Palette pictures and colour-keyed ones need the surface conversion, which knows their
+        // colours and their transparent one.
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        if (!rgba) return fail(SDL_GetError());
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y) {
+            std::memcpy(image->data() + static_cast<std::size_t>(y) * image->pitch(),
+                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                        static_cast<std::size_t>(image->pitch()));
+        }
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+    } else {
+        SDL_FreeSurface(decoded);
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     image->markChanged();
     return image;
 }
@@ -100,7 +119,7 @@ std::shared_ptr<PixelImage> PixelImage::load(const std::string& name)
         return nullptr;
     }
     std::string reason;
-    auto image = decode(*bytes, &reason);
+    auto image = decode(std::move(*bytes), &reason);
     if (!image) logWarning("cannot read picture " + name + ": " + reason);
     return image;
 }

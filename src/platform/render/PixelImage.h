@@ -31,6 +31,9 @@ public:
     // A PNG from memory, or an enciphered texture (deciphered with the current texture key).
     // Null with *error set to a one-line reason; `error` may be null.
     static std::shared_ptr<PixelImage> decode(std::span<const std::uint8_t> bytes, std::string* error);
+    // The same, letting the file's bytes go as soon as they are decoded, before the pixels are
+    // converted: loading a large page then holds less at once.
+    static std::shared_ptr<PixelImage> decode(std::vector<std::uint8_t>&& bytes, std::string* error);
     // A picture file read through the asset search path; null and one warning naming the file.
     static std::shared_ptr<PixelImage> load(const std::string& name);
 

@@ -13,6 +13,16 @@ namespace platform {
 
 namespace {
 
+// How many pending batches a primitive looks back over for one of its texture; beyond that the
+// search costs more than the batch it saves.
+constexpr std::size_t kBatchLookBack = 24;
+// A batch of more primitives than this that the new one's box meets counts as overlapping it
+// without looking at each: scenes that interleave two textures thousands of times stay linear.
+constexpr std::size_t kBoxesCompared = 128;
+// Boxes grow by this many pixels on every side, so that neighbours sharing an edge (and the pixels
+// a rasteriser may give to either) count as overlapping.
+constexpr float kBoxMargin = 1.0f;
+
 // The overlap of two rectangles; empty (zero size) where they do not meet.
 Rect intersection(const Rect& a, const Rect& b)
 {
@@ -67,9 +77,8 @@ void Renderer::drawScene(Scene* scene, const Viewport& viewport)
     // Design y grows upwards, target rows downwards.
     worldToTarget_ = {viewport.scale, 0, 0, -viewport.scale, viewport.offset.x, target.height - viewport.offset.y};
     batchCount_ = 0;
-    vertices_.clear();
-    indices_.clear();
-    batchTexture_ = nullptr;
+    primitiveCount_ = 0;
+    pendingCount_ = 0;
     userClip_.reset();
     savedClips_.clear();
     capturing_ = false;
@@ -94,37 +103,82 @@ void Renderer::visit(Node* node, const AffineTransform& parentToWorld)
     node->endChildren(*this, toWorld);
 }
 
-void Renderer::useTexture(const PixelImage* texture)
+Renderer::Box Renderer::boxOf(std::span<const RenderVertex> corners)
 {
-    if (texture != batchTexture_ && !vertices_.empty()) flush();
-    batchTexture_ = texture;
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const RenderVertex& corner : corners) {
+        box.minX = std::min(box.minX, corner.x);
+        box.minY = std::min(box.minY, corner.y);
+        box.maxX = std::max(box.maxX, corner.x);
+        box.maxY = std::max(box.maxY, corner.y);
+    }
+    box.minX -= kBoxMargin;
+    box.minY -= kBoxMargin;
+    box.maxX += kBoxMargin;
+    box.maxY += kBoxMargin;
+    return box;
+}
+
+Renderer::PendingBatch& Renderer::batchFor(const PixelImage* texture, const Box& box)
+{
+    std::size_t oldest = pendingCount_ > kBatchLookBack ? pendingCount_ - kBatchLookBack : 0;
+    for (std::size_t i = pendingCount_; i-- > oldest;) {
+        PendingBatch& batch = pending_[i];
+        if (batch.texture == texture) return batch;
+        // Drawn after the batch we would join: the primitive may not pass anything it overlaps.
+        if (!batch.bounds.overlaps(box)) continue;
+        bool blocked = batch.boxes.size() > kBoxesCompared ||
+                       std::any_of(batch.boxes.begin(), batch.boxes.end(),
+                                   [&](const Box& drawn) { return drawn.overlaps(box); });
+        if (blocked) break;
+    }
+    if (pendingCount_ == pending_.size()) pending_.emplace_back();
+    PendingBatch& fresh = pending_[pendingCount_++];
+    fresh.texture = texture;
+    fresh.vertices.clear();
+    fresh.indices.clear();
+    fresh.boxes.clear();
+    fresh.bounds = box;
+    return fresh;
+}
+
+void Renderer::addBox(PendingBatch& batch, const Box& box)
+{
+    batch.boxes.push_back(box);
+    batch.bounds = {std::min(batch.bounds.minX, box.minX), std::min(batch.bounds.minY, box.minY),
+                    std::max(batch.bounds.maxX, box.maxX), std::max(batch.bounds.maxY, box.maxY)};
+    ++primitiveCount_;
 }
 
 void Renderer::flush()
 {
-    if (vertices_.empty()) return;
-    submitBatch(batchTexture_, vertices_, indices_);
-    ++batchCount_;
-    vertices_.clear();
-    indices_.clear();
+    for (std::size_t i = 0; i < pendingCount_; ++i) {
+        const PendingBatch& batch = pending_[i];
+        submitBatch(batch.texture, batch.vertices, batch.indices);
+        ++batchCount_;
+    }
+    pendingCount_ = 0;
 }
 
 void Renderer::drawQuad(const PixelImage* texture, const AffineTransform& toWorld, const Rect& rect, const QuadUV& uv,
                         Color4B color)
 {
     if (color.a == 0) return;
-    useTexture(texture);
     AffineTransform toTarget = worldToTarget_.concat(toWorld);
-    int first = static_cast<int>(vertices_.size());
-    auto add = [&](float x, float y, Vec2 texel) {
+    auto corner = [&](float x, float y, Vec2 texel) {
         Vec2 p = toTarget.apply({x, y});
-        vertices_.push_back({p.x, p.y, color, texel.x, texel.y});
+        return RenderVertex{p.x, p.y, color, texel.x, texel.y};
     };
-    add(rect.getMinX(), rect.getMinY(), uv.bottomLeft);
-    add(rect.getMaxX(), rect.getMinY(), uv.bottomRight);
-    add(rect.getMinX(), rect.getMaxY(), uv.topLeft);
-    add(rect.getMaxX(), rect.getMaxY(), uv.topRight);
-    for (int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
+    const RenderVertex corners[4] = {corner(rect.getMinX(), rect.getMinY(), uv.bottomLeft),
+                                     corner(rect.getMaxX(), rect.getMinY(), uv.bottomRight),
+                                     corner(rect.getMinX(), rect.getMaxY(), uv.topLeft),
+                                     corner(rect.getMaxX(), rect.getMaxY(), uv.topRight)};
+    Box box = boxOf(corners);
+    PendingBatch& batch = batchFor(texture, box);
+    int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), std::begin(corners), std::end(corners));
+    for (int index : {0, 1, 2, 2, 1, 3}) batch.indices.push_back(first + index);
+    addBox(batch, box);
 }
 
 void Renderer::drawSolidRect(const AffineTransform& toWorld, const Rect& rect, Color4B color)
@@ -137,19 +191,23 @@ void Renderer::drawPolygon(const PixelImage* texture, const AffineTransform& toW
 {
     if (points.size() < 3 || color.a == 0) return;
     assert(!texture || uv.size() == points.size());
-    useTexture(texture);
     AffineTransform toTarget = worldToTarget_.concat(toWorld);
-    int first = static_cast<int>(vertices_.size());
+    corners_.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         Vec2 p = toTarget.apply(points[i]);
         Vec2 texel = texture ? uv[i] : Vec2{};
-        vertices_.push_back({p.x, p.y, color, texel.x, texel.y});
+        corners_.push_back({p.x, p.y, color, texel.x, texel.y});
     }
+    Box box = boxOf(corners_);
+    PendingBatch& batch = batchFor(texture, box);
+    int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), corners_.begin(), corners_.end());
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-        indices_.push_back(first);
-        indices_.push_back(first + i);
-        indices_.push_back(first + i + 1);
+        batch.indices.push_back(first);
+        batch.indices.push_back(first + i);
+        batch.indices.push_back(first + i + 1);
     }
+    addBox(batch, box);
 }
 
 void Renderer::setClipRect(std::optional<Rect> worldRect)

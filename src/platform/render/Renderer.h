@@ -1,6 +1,9 @@
 // Drawing a frame: the renderer walks the running scene in z-order and each node draws itself
 // through the few primitives below. Primitives that share a texture are gathered into one batch
 // and handed to the backend (the SDL window or the offscreen software rasteriser) in one call.
+// A primitive may join an earlier batch of its texture when nothing drawn since then overlaps it:
+// pixels only depend on the order of what covers them, so the picture is the same as drawn in
+// tree order, with far fewer batches where sprites of a few pages interleave.
 #pragma once
 
 #include "platform/base/Geometry.h"
@@ -80,6 +83,8 @@ public:
     virtual Size targetSize() const = 0;
     // Backend calls of the last frame: one per batch of primitives sharing a texture.
     int batchCount() const { return batchCount_; }
+    // Primitives (quads and polygons) of the last frame.
+    int primitiveCount() const { return primitiveCount_; }
 
 protected:
     virtual void clear(Color4B color) = 0;
@@ -94,16 +99,39 @@ protected:
     void flush();
 
 private:
-    void useTexture(const PixelImage* texture);
+    // Primitives of one texture waiting for the backend, with the target-pixel box of each, so that
+    // later primitives can tell whether they may be drawn before them.
+    struct Box {
+        float minX, minY, maxX, maxY;
+        bool overlaps(const Box& other) const
+        {
+            return minX < other.maxX && other.minX < maxX && minY < other.maxY && other.minY < maxY;
+        }
+    };
+    struct PendingBatch {
+        const PixelImage* texture = nullptr;
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;
+        std::vector<Box> boxes;
+        Box bounds{};
+    };
+    // The batch that takes a primitive of `texture` covering `box`: the latest batch of that
+    // texture that nothing later overlaps, else a new one at the end.
+    PendingBatch& batchFor(const PixelImage* texture, const Box& box);
+    static Box boxOf(std::span<const RenderVertex> corners);
+    void addBox(PendingBatch& batch, const Box& box);
     void updateClip();
 
     Viewport viewport_;
     Size designSize_ = kDesignSize;
     AffineTransform worldToTarget_;
-    const PixelImage* batchTexture_ = nullptr;
-    std::vector<RenderVertex> vertices_;
-    std::vector<int> indices_;
+    // Pending batches in drawing order; only the first `pendingCount_` are in use, the rest keep
+    // their storage for the next frame.
+    std::vector<PendingBatch> pending_;
+    std::size_t pendingCount_ = 0;
+    std::vector<RenderVertex> corners_;
     int batchCount_ = 0;
+    int primitiveCount_ = 0;
     std::optional<Rect> userClip_;
     std::vector<std::optional<Rect>> savedClips_;
     bool capturing_ = false;

@@ -5,6 +5,8 @@
 #include "platform/render/PixelImage.h"
 #include "platform/sprites/Texture.h"
 
+#include <utility>
+
 namespace platform {
 
 const PixelImage* TexturePixels::of(Texture* texture)
@@ -18,7 +20,7 @@ const PixelImage* TexturePixels::of(Texture* texture)
     }
     std::string reason;
     std::shared_ptr<PixelImage> pixels;
-    if (auto png = texture->readPngBytes(&reason)) pixels = PixelImage::decode(*png, &reason);
+    if (auto png = texture->readPngBytes(&reason)) pixels = PixelImage::decode(std::move(*png), &reason);
     if (pixels) pixels->setFromFile(true);
     // What is drawn must be what was measured when the texture was made: sprites were placed by it.
     if (pixels && (pixels->width() != texture->getPixelsWide() || pixels->height() != texture->getPixelsHigh())) {

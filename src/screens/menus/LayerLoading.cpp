@@ -4,10 +4,13 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/sprites/Sprite.h"
+#include "platform/sprites/SpriteFrameCache.h"
 #include "platform/ui/LayerColor.h"
 #include "presentation/AnimationManager.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/MenuScenes.h"
+
+#include <utility>
 
 using namespace platform;
 
@@ -31,11 +34,37 @@ bool LayerLoading::init()
     logo->setPosition(visibleCenter);
     addChild(logo, 2);
 
-    menus::loadSharedAtlases();
-    AnimationManager::getInstance()->initAnimationMap();
-    // Counted from here, so the logo stays its second however long the loading took.
+    // The pieces load over the logo's first frames, long before its second is over; the main menu
+    // comes a second after this screen started, whenever the pieces were done.
+    // The first frame is left to the logo alone.
+    schedule(
+        [this, firstFrame = true](float) mutable {
+            if (std::exchange(firstFrame, false)) return;
+            if (!loadNextPiece()) unschedule("loadNextPiece");
+        },
+        "loadNextPiece");
     scheduleOnce([this](float dt) { enterNextScene(dt); }, kLogoSeconds, "enterNextScene");
     return true;
 }
 
-void LayerLoading::enterNextScene(float) { menus::replaceSceneWithFade(menus::createWelcomeScene()); }
+bool LayerLoading::loadNextPiece()
+{
+    const auto atlases = menus::sharedAtlases();
+    if (loaded_ < atlases.size()) {
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlases[loaded_++]);
+        return true;
+    }
+    if (loaded_ == atlases.size()) {
+        ++loaded_;
+        AnimationManager::getInstance()->initAnimationMap();
+    }
+    return false;
+}
+
+void LayerLoading::enterNextScene(float)
+{
+    // Never before everything is there, even if the frames ran out before the pieces did.
+    while (loadNextPiece()) {
+    }
+    menus::replaceSceneWithFade(menus::createWelcomeScene());
+}

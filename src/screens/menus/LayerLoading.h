@@ -1,8 +1,11 @@
-// The first screen: the logo on white while the shared atlases and the animation catalog load,
-// then, one second later, the main menu.
+// The first screen: the logo on white, then, one second later, the main menu. The first frame
+// needs only the logo; the shared atlases and the animation catalog load one piece a frame while
+// the logo shows, so the game shows something at once and the menu comes on the same frame.
 #pragma once
 
 #include "framework/TivBaseLayer.h"
+
+#include <cstddef>
 
 namespace platform {
 class Scene;
@@ -20,4 +23,10 @@ public:
     bool init() override;
 
     void enterNextScene(float);
+    // One piece of what every later screen shares: an atlas, or at last the animation catalog.
+    // False once nothing is left.
+    bool loadNextPiece();
+
+private:
+    std::size_t loaded_ = 0;
 };

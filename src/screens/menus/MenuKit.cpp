@@ -115,12 +115,17 @@ void replaceSceneWithFade(Scene* scene, float seconds)
     Director::getInstance()->replaceScene(TransitionFade::create(seconds, scene));
 }
 
+std::span<const char* const> sharedAtlases()
+{
+    static constexpr const char* kAtlases[] = {"accessory.plist", "bonus.plist", "turret/newTurretHint.plist",
+                                               "mainpage.plist", "mainlayer.plist"};
+    return kAtlases;
+}
+
 void loadSharedAtlases()
 {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    for (const char* atlas :
-         {"accessory.plist", "bonus.plist", "turret/newTurretHint.plist", "mainpage.plist", "mainlayer.plist"})
-        frames->addSpriteFramesWithFile(atlas);
+    for (const char* atlas : sharedAtlases()) frames->addSpriteFramesWithFile(atlas);
 }
 
 }  // namespace menus

@@ -2,6 +2,8 @@
 // holds only its own layout and rules.
 #pragma once
 
+#include <span>
+
 #include "platform/base/Geometry.h"
 #include "platform/ui/MenuItem.h"
 
@@ -56,6 +58,7 @@ void replaceSceneWithFade(platform::Scene* scene, float seconds = 1.0f);
 
 // The atlases the loading screen loads, in its order; a screen started directly loads them too.
 // Loading an atlas twice does nothing.
+std::span<const char* const> sharedAtlases();
 void loadSharedAtlases();
 
 }  // namespace menus

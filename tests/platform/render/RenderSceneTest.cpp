@@ -377,11 +377,46 @@ TEST_F(RenderSceneTest, SpritesOfOneTextureShareOneBatch)
     SoftwareRenderer renderer(896, 512);
     renderer.drawScene(scene);
     EXPECT_EQ(renderer.batchCount(), 1);
-    // A colour layer between two sprites of the texture splits the run into three batches.
-    scene->addChild(LayerColor::create(kRed, 10, 10));
-    scene->addChild(frameSprite("grey.png", {400, 400}));
-    renderer.drawScene(scene);
-    EXPECT_EQ(renderer.batchCount(), 3);
+    EXPECT_EQ(renderer.primitiveCount(), 50);
+}
+
+TEST_F(RenderSceneTest, APrimitiveJoinsAnEarlierBatchOfItsTextureOnlyPastWhatItDoesNotOverlap)
+{
+    // A sprite of the texture, a plain red square, then another sprite of the texture: the last
+    // one may be drawn with the first unless the square lies under it.
+    struct Case {
+        const char* what;
+        Vec2 squareAt;     // lower-left corner of the 40 × 40 square
+        int batches;
+        Color4B atSecond;  // the colour in the middle of the second sprite's top-left quarter
+    };
+    const Case cases[] = {
+        {"apart from both", {600, 50}, 2, kRed},
+        {"over the first only", {90, 190}, 2, kRed},
+        {"under the second", {390, 390}, 3, kRed},
+        {"touching the second's edge", {328, 390}, 3, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* local = Scene::create();
+        Sprite* first = frameSprite("upright.png", {100, 200});
+        first->setScale(4);
+        local->addChild(first);
+        LayerColor* square = LayerColor::create(kGreen, 40, 40);
+        square->setPosition(c.squareAt);
+        local->addChild(square);
+        Sprite* second = frameSprite("upright.png", {400, 400});
+        second->setScale(4);
+        local->addChild(second);
+        SoftwareRenderer renderer(896, 512);
+        renderer.drawScene(local);
+        EXPECT_EQ(renderer.batchCount(), c.batches);
+        // Whatever the batching, the picture is the tree order's: the second sprite over the square,
+        // the square over the first.
+        auto image = renderOffscreen(local, 896, 512);
+        expectPixels(*image, {{392, 412, c.atSecond}});
+        if (c.squareAt.x == 90) expectPixels(*image, {{95, 210, kGreen}});
+    }
 }
 
 TEST_F(RenderSceneTest, TileLayerDrawsItsTilesTurnedAsTheirFlagsSay)

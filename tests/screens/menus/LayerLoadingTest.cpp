@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sprites/SpriteFrameCache.h"
 #include "platform/ui/LayerColor.h"
+#include "presentation/AnimationManager.h"
 
 #include <filesystem>
 
@@ -20,23 +21,38 @@ using testsupport::MenuFixture;
 
 using LayerLoadingTest = MenuFixture;
 
-TEST_F(LayerLoadingTest, LoadsTheSharedAtlasesAndOpensTheMainMenuAfterOneSecond)
+TEST_F(LayerLoadingTest, ShowsTheLogoFirstLoadsTheSharedAtlasesOverItAndOpensTheMainMenuAfterOneSecond)
 {
+    const char* const atlases[] = {"accessory.plist", "bonus.plist", "turret/newTurretHint.plist", "mainpage.plist",
+                                   "mainlayer.plist"};
     platform::SpriteFrameCache* frames = platform::SpriteFrameCache::getInstance();
     frames->removeAllSpriteFrames();
     platform::Director::getInstance()->replaceScene(LayerLoading::scene());
     step();
-    for (const char* atlas :
-         {"accessory.plist", "bonus.plist", "turret/newTurretHint.plist", "mainpage.plist", "mainlayer.plist"})
-        EXPECT_TRUE(frames->isAtlasLoaded(atlas)) << atlas;
+    for (const char* atlas : atlases) EXPECT_FALSE(frames->isAtlasLoaded(atlas)) << atlas << ": not for the first frame";
+    step(7);
+    for (const char* atlas : atlases) EXPECT_TRUE(frames->isAtlasLoaded(atlas)) << atlas;
+    EXPECT_NE(AnimationManager::getInstance()->getAnimation(ANIMATION_FOCUS_MARKER), nullptr)
+        << "the animation catalog is built over the logo too";
     const std::size_t changes = traced("scene").size();
-    step(58);
+    step(51);
     EXPECT_EQ(traced("scene").size(), changes) << "the logo stays its second";
     step(2);
     ASSERT_EQ(traced("scene").size(), changes + 1);
     EXPECT_NE(traced("scene").back().find("\"name\":\"LayerWelcome\",\"transition\":\"fade\",\"duration\":1"),
               std::string::npos)
         << traced("scene").back();
+}
+
+TEST_F(LayerLoadingTest, LeavingEarlyLoadsWhatIsLeftFirst)
+{
+    platform::SpriteFrameCache* frames = platform::SpriteFrameCache::getInstance();
+    frames->removeAllSpriteFrames();
+    LayerLoading* layer = LayerLoading::create();
+    ASSERT_NE(layer, nullptr);
+    layer->enterNextScene(0);
+    for (const char* atlas : {"accessory.plist", "mainlayer.plist"}) EXPECT_TRUE(frames->isAtlasLoaded(atlas)) << atlas;
+    EXPECT_FALSE(layer->loadNextPiece()) << "nothing is left";
 }
 
 TEST_F(LayerLoadingTest, WithoutTheLogoTheSceneHoldsOnlyTheWhite)
