@@ -18,12 +18,12 @@ public:
 
     // One icon per entry of the level's turret list, laid out once.
     virtual void initTurretItemList(const std::vector<TurretType>& list) = 0;
-    // Refreshes the grey states and pops the icons in.
-    virtual void show() = 0;
+    // Refreshes the grey states for `coins` in hand and pops the icons in.
+    virtual void show(int coins) = 0;
     // Shrinks the icons and then parks the selector out of sight.
     virtual void hide() = 0;
-    // Refreshes the grey states (the coins changed while it is open).
-    virtual void check() = 0;
+    // Refreshes the grey states (the coins in hand changed to `coins` while it is open).
+    virtual void check(int coins) = 0;
     // `p` in the map's space.
     virtual bool isUnderSomeOneTurret(platform::Vec2 p) const = 0;
     virtual int getTurretType(platform::Vec2 p) const = 0;
@@ -35,12 +35,13 @@ public:
     virtual void setUpgradeIconPosition(int slot) = 0;
     virtual void setSellIconPosition(int slot) = 0;
     virtual void initRange(TurretType type, TurretLevel level) = 0;
-    virtual void initSpriteUpgrade(TurretType type, TurretLevel level) = 0;
+    // The upgrade button's price, greyed when `coins` in hand do not pay it.
+    virtual void initSpriteUpgrade(TurretType type, TurretLevel level, int coins) = 0;
     virtual void initSellSprite(TurretType type, TurretLevel level) = 0;
     virtual int getUpgradePrice() const = 0;
     virtual int getSellPrice() const = 0;
-    // Greys or ungreys the upgrade button for the coins in hand.
-    virtual void check(TurretBase* turret) = 0;
+    // Greys or ungreys the upgrade button for `coins` in hand.
+    virtual void check(TurretBase* turret, int coins) = 0;
     // Where the two buttons stand in the map's space, once the panel is placed.
     virtual platform::Rect getUpgradeButtonArea() const { return {}; }
     virtual platform::Rect getSellButtonArea() const { return {}; }

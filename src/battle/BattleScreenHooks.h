@@ -3,6 +3,7 @@
 // battle screen implements it; without one the map asks nothing and opens no overlay.
 #pragma once
 
+#include "data/BattleResult.h"
 #include "platform/base/Geometry.h"
 
 #include <vector>
@@ -16,13 +17,15 @@ public:
 
     virtual void updateCurWave(int wave) { (void)wave; }
     virtual void lastWarePrompt() {}
-    virtual void showForPass(int totalWaves, int medal)
+    // The outcome, once the map has recorded its result (recordBattleResult).
+    virtual void showForPass(int totalWaves, const BattleResult& result)
     {
         (void)totalWaves;
-        (void)medal;
+        (void)result;
     }
     virtual void showForFail(int wave) { (void)wave; }
-    virtual void showCoinNums() {}
+    // The coins in hand changed to `coins`.
+    virtual void showCoinNums(int coins) { (void)coins; }
 
     // The overlays the map opens over its tiles, made once per map when the screen is given to it
     // (initGameLayer). An auto-released new node, or null for none: then free and turret tiles

@@ -108,6 +108,8 @@ public:
     void updateEnemy();
     int getTotalWaves() const { return totalWaves; }
     int getCurrentWave() const { return currentWave; }
+    // The coins in hand, for the screen around the map.
+    int getCoins() const { return _currentCoinNum; }
     int getStartCounter() const { return startCounter; }
     int getSpawnInterval() const { return spawnInterval; }
     int getWaveGap() const { return waveGap; }

@@ -72,7 +72,7 @@ void TivTMXTiledMap::showTurretSelector(Vec2 p)
     playSound("music/other/turrentselect.mp3");
     if (selectionMarker) selectionMarker->setPosition(postionToTileCenterGL(p));
     placeSelector(p);
-    turretSelector->show();
+    turretSelector->show(_currentCoinNum);
     selectorShown = true;
 }
 

@@ -74,9 +74,7 @@ void TivTMXTiledMap::showHarvest()
 {
     if (harvestShown) return;
     harvestShown = true;
-    // Recorded for this level now: the won outcome later in the same frame moves the game on to
-    // the next map, and the battle screen saves everything when the outcome comes.
-    GameGlobal::sharedGlobal().setHarvest();
+    // Recorded for this level with the battle's result, before a win moves the game on.
     battletrace::harvest();
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/bonus.mp3");
     harvestSprite = platform::Sprite::createWithSpriteFrameName("mainlayer/harvestmedal.png");

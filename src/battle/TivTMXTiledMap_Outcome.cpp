@@ -6,6 +6,7 @@
 #include "battle/BattleTrace.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/EnemyKinds.h"
+#include "data/BattleResult.h"
 #include "data/GameGlobal.h"
 #include "framework/TivAudioManager.h"
 #include "platform/sprites/Sprite.h"
@@ -15,13 +16,13 @@ void TivTMXTiledMap::addCoinNums(int coins, const char* reason)
 {
     _currentCoinNum += coins;
     battletrace::coinsChanged(_currentCoinNum, coins, reason);
-    if (gameLayer) gameLayer->showCoinNums();
+    if (gameLayer) gameLayer->showCoinNums(_currentCoinNum);
     if (selectorShown && turretSelector) {
-        turretSelector->check();
+        turretSelector->check(_currentCoinNum);
     } else if (upgradeShown && turretUpgrade && selectionMarker) {
         const platform::Vec2 at = selectionMarker->getPosition();
         if (tileStateByPos(at) == TILE_TURRET)
-            if (TurretBase* turret = getTouchedTurret(at)) turretUpgrade->check(turret);
+            if (TurretBase* turret = getTouchedTurret(at)) turretUpgrade->check(turret, _currentCoinNum);
     }
 }
 
@@ -29,7 +30,7 @@ void TivTMXTiledMap::reduceCoinNums(int coins, const char* reason)
 {
     _currentCoinNum -= coins;
     battletrace::coinsChanged(_currentCoinNum, -coins, reason);
-    if (gameLayer) gameLayer->showCoinNums();
+    if (gameLayer) gameLayer->showCoinNums(_currentCoinNum);
 }
 
 void TivTMXTiledMap::addCoinNumByEnemyType(Enemy* enemy)
@@ -60,11 +61,11 @@ void TivTMXTiledMap::updateCheckGamePassed()
     if (areObstaclesCleared()) showHarvest();
     const int medal = medalForCropHealth(sugarHP);
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/bonus.mp3");
-    GameGlobal& global = GameGlobal::sharedGlobal();
-    global.setMedal(medal);
-    global.nextMap();
+    const BattleResult result =
+        BattleResult::won(medal, sugarHP >= kFullCropHealth, areObstaclesCleared(), harvestShown);
+    recordBattleResult(GameGlobal::sharedGlobal(), result);
     battletrace::battleWon(medal, sugarHP, totalWaves);
-    if (gameLayer) gameLayer->showForPass(totalWaves, medal);
+    if (gameLayer) gameLayer->showForPass(totalWaves, result);
 }
 
 void TivTMXTiledMap::loseBattle()
@@ -73,6 +74,8 @@ void TivTMXTiledMap::loseBattle()
     unscheduleUpdate();
     battleOver = true;
     if (currentWave >= totalWaves) currentWave = totalWaves;
+    recordBattleResult(GameGlobal::sharedGlobal(),
+                       BattleResult::lost(sugarHP >= kFullCropHealth, areObstaclesCleared(), harvestShown));
     battletrace::battleLost(currentWave, totalWaves);
     if (gameLayer) gameLayer->showForFail(currentWave);
 }

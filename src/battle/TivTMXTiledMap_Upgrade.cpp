@@ -72,7 +72,7 @@ void TivTMXTiledMap::showTurretUpgrade(Vec2 p, TurretBase* turret)
     const TurretType type = turret->getTurretType();
     const TurretLevel level = turret->getTurretLevel();
     turretUpgrade->initRange(type, level);
-    turretUpgrade->initSpriteUpgrade(type, level);
+    turretUpgrade->initSpriteUpgrade(type, level, _currentCoinNum);
     turretUpgrade->initSellSprite(type, level);
     upgradeShown = true;
     turretUpgrade->runAction(platform::ScaleTo::create(0.1f, 1.0f));

@@ -1,5 +1,6 @@
 // The shape of the battle's source: the units take what bullets and turrets give them and never ask
-// which turret kind hit them, and no header of the battle reaches, through others, back to itself.
+// which turret kind hit them, no file of the battle or its screens reaches, through others, back to
+// itself, and the battle screen's dialogs and top bar know it only through their host's face.
 #include "data/TurretType.h"
 
 #include <gtest/gtest.h>
@@ -146,12 +147,17 @@ TEST(BattleSourceShapeTest, TheKindCheckSeesEnumeratorsAndNamesButNotCommentsOrO
     for (const Case& c : cases) EXPECT_EQ(turretKindsIn(c.text).size(), c.kinds) << c.text;
 }
 
-// The battle's headers and sources by the battle files they include (paths below src/).
-std::map<std::string, std::vector<std::string>> battleIncludeGraph()
+using IncludeGraph = std::map<std::string, std::vector<std::string>>;
+
+// The headers and sources of the battle and the screens by the files of those two they include
+// (paths below src/).
+IncludeGraph battleAndScreensIncludeGraph()
 {
-    std::map<std::string, std::vector<std::string>> graph;
+    IncludeGraph graph;
     static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    for (const fs::path& file : sourcesBelow(kSource / "battle")) {
+    std::vector<fs::path> files = sourcesBelow(kSource / "battle");
+    for (const fs::path& file : sourcesBelow(kSource / "screens")) files.push_back(file);
+    for (const fs::path& file : files) {
         const std::string name = fs::relative(file, kSource).generic_string();
         std::vector<std::string>& uses = graph[name];
         std::istringstream lines(readFile(file));
@@ -163,7 +169,7 @@ std::map<std::string, std::vector<std::string>> battleIncludeGraph()
                 if (!fs::exists(candidate)) continue;
                 const std::string used =
                     fs::relative(fs::canonical(candidate), fs::canonical(kSource)).generic_string();
-                if (used.rfind("battle/", 0) == 0) uses.push_back(used);
+                if (used.rfind("battle/", 0) == 0 || used.rfind("screens/", 0) == 0) uses.push_back(used);
                 break;
             }
         }
@@ -172,7 +178,7 @@ std::map<std::string, std::vector<std::string>> battleIncludeGraph()
 }
 
 // A cycle of the graph as its files in order, or nothing.
-std::vector<std::string> findCycle(const std::map<std::string, std::vector<std::string>>& graph)
+std::vector<std::string> findCycle(const IncludeGraph& graph)
 {
     std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
     std::vector<std::string> path;
@@ -199,23 +205,69 @@ std::vector<std::string> findCycle(const std::map<std::string, std::vector<std::
     return {};
 }
 
-TEST(BattleSourceShapeTest, TheBattlesIncludeGraphHasNoCycle)
+// The path by which `from` reaches `to` through its includes, or nothing.
+std::vector<std::string> includePath(const IncludeGraph& graph, const std::string& from, const std::string& to)
 {
-    const auto graph = battleIncludeGraph();
+    std::set<std::string> seen;
+    std::vector<std::string> path;
+    std::function<bool(const std::string&)> visit = [&](const std::string& file) {
+        if (!seen.insert(file).second) return false;
+        path.push_back(file);
+        if (file == to) return true;
+        const auto uses = graph.find(file);
+        if (uses != graph.end())
+            for (const std::string& used : uses->second)
+                if (visit(used)) return true;
+        path.pop_back();
+        return false;
+    };
+    return visit(from) ? path : std::vector<std::string>{};
+}
+
+std::string shownPath(const std::vector<std::string>& files)
+{
+    std::string shown;
+    for (const std::string& file : files) shown += (shown.empty() ? "" : " -> ") + file;
+    return shown;
+}
+
+TEST(BattleSourceShapeTest, TheBattleAndScreensIncludeGraphHasNoCycle)
+{
+    const auto graph = battleAndScreensIncludeGraph();
     ASSERT_GT(graph.size(), 100u) << "the battle's files were not found below " << kSource;
     ASSERT_FALSE(graph.at("battle/units/Enemy.h").empty()) << "the includes were not read";
+    ASSERT_FALSE(graph.at("screens/battle/LayerGamePlay.h").empty()) << "the screens' includes were not read";
     const std::vector<std::string> cycle = findCycle(graph);
-    std::string shown;
-    for (const std::string& file : cycle) shown += (shown.empty() ? "" : " -> ") + file;
-    EXPECT_TRUE(cycle.empty()) << shown;
+    EXPECT_TRUE(cycle.empty()) << shownPath(cycle);
+}
+
+// The battle screen includes its dialogs and its bar; were they to include it back, each change of
+// the screen would reach them and theirs the screen.
+TEST(BattleSourceShapeTest, TheDialogsAndTheTopBarDoNotIncludeTheBattleScreen)
+{
+    const auto graph = battleAndScreensIncludeGraph();
+    for (const char* part : {"LayerCountdown", "LayerGameFailed", "LayerGamePaused", "LayerGameWin", "LayerTopMenu"})
+        for (const char* extension : {".h", ".cpp"}) {
+            const std::string file = std::string("screens/battle/") + part + extension;
+            ASSERT_TRUE(graph.count(file)) << file << " was not found";
+            const std::vector<std::string> path = includePath(graph, file, "screens/battle/LayerGamePlay.h");
+            EXPECT_TRUE(path.empty()) << shownPath(path);
+        }
+}
+
+TEST(BattleSourceShapeTest, ThePathSearchFollowsIncludesThroughOthers)
+{
+    const IncludeGraph graph = {{"a.cpp", {"b.h"}}, {"b.h", {"c.h"}}, {"c.h", {}}, {"d.h", {"a.cpp"}}};
+    EXPECT_EQ(includePath(graph, "a.cpp", "c.h"), (std::vector<std::string>{"a.cpp", "b.h", "c.h"}));
+    EXPECT_TRUE(includePath(graph, "a.cpp", "d.h").empty());
 }
 
 TEST(BattleSourceShapeTest, TheCycleSearchFindsALoopOfThree)
 {
-    const std::map<std::string, std::vector<std::string>> looped = {
+    const IncludeGraph looped = {
         {"a.h", {"b.h"}}, {"b.h", {"c.h", "d.h"}}, {"c.h", {"a.h"}}, {"d.h", {}}};
     EXPECT_EQ(findCycle(looped), (std::vector<std::string>{"a.h", "b.h", "c.h", "a.h"}));
-    const std::map<std::string, std::vector<std::string>> diamond = {
+    const IncludeGraph diamond = {
         {"a.h", {"b.h", "c.h"}}, {"b.h", {"d.h"}}, {"c.h", {"d.h"}}, {"d.h", {}}};
     EXPECT_TRUE(findCycle(diamond).empty());
 }

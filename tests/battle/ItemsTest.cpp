@@ -73,7 +73,7 @@ TEST_F(ItemsTest, AMapWithoutObstaclesGivesItsHarvestOnceInTheFirstFrameForItsOw
     stepUntilBattleRuns();
     step(1);
     EXPECT_TRUE(map->isHarvestShown());
-    EXPECT_EQ(global.getHarvestByMapIdx(3), 1);
+    EXPECT_EQ(global.getHarvestByMapIdx(3), 0) << "recorded with the battle's result";
     // The one enemy dies at once: the battle is won (and moves on to map 4) while the medal turns.
     for (int i = 0; i < 200 && map->getEnemyArray().empty(); ++i) step(1);
     ASSERT_FALSE(map->getEnemyArray().empty());

@@ -17,6 +17,7 @@
 #include "platform/store/UserDefault.h"
 #include "platform/trace/Trace.h"
 #include "platform/window/ScreenFit.h"
+#include "screens/battle/BattleTutorial.h"
 #include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/MenuScenes.h"
 
@@ -70,7 +71,7 @@ void BattleSession::openSave(long seed, const std::string& dataDir, bool without
             PropInventory::sharedPropInventory()->saveNumber(static_cast<PropKind>(kind), 0);
     korvanel::TivAudioManager::sharedTivAudioManager();
     // The tutorial of map 1-1 has been seen, as by any player who comes back to it.
-    LayerGamePlay::saveFirstShowHelp(1);
+    BattleTutorial::saveFirstShowHelp(1);
 
     // The progress is read again from this directory.
     GameGlobal::sharedGlobal().reloadProgress();

@@ -79,4 +79,14 @@ void goToMapSelect()
     menus::replaceSceneWithFade(menus::createMapSelectScene());
 }
 
+void pauseTree(Node* node, bool paused)
+{
+    if (!node) return;
+    if (paused)
+        node->pause();
+    else
+        node->resume();
+    for (Node* child : node->getChildren()) pauseTree(child, paused);
+}
+
 }  // namespace dialogs

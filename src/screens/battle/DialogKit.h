@@ -50,5 +50,8 @@ platform::Node* layOutBoard(platform::Node* dialog, std::uint8_t blockerOpacity,
 void fitResultBoard(platform::Node* holder);
 // Leaves the battle for map select through a 1 s fade.
 void goToMapSelect();
+// Stops or restarts the actions of `node` and everything under it (null: nothing), for what
+// stands still behind a pause dialog.
+void pauseTree(platform::Node* node, bool paused);
 
 }  // namespace dialogs

@@ -8,15 +8,15 @@
 #include "platform/sprites/Sprite.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
+#include "screens/battle/BattleDialogHost.h"
 #include "screens/battle/DialogKit.h"
-#include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/MenuKit.h"
 
 using namespace platform;
 
-LayerCountdown* LayerCountdown::create(LayerGamePlay* screen) { return makeAutoreleased<LayerCountdown>(screen); }
+LayerCountdown* LayerCountdown::create(BattleDialogHost* screen) { return makeAutoreleased<LayerCountdown>(screen); }
 
-bool LayerCountdown::init(LayerGamePlay* owner)
+bool LayerCountdown::init(BattleDialogHost* owner)
 {
     const Director* director = Director::getInstance();
     const Size visible = director->getVisibleSize();

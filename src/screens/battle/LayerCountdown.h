@@ -4,15 +4,15 @@
 
 #include "platform/ui/LayerColor.h"
 
-class LayerGamePlay;
+class BattleDialogHost;
 
 class LayerCountdown : public platform::LayerColor {
 public:
     // Calls `screen`->gameStart() 3.4 s after it was created.
-    static LayerCountdown* create(LayerGamePlay* screen);
+    static LayerCountdown* create(BattleDialogHost* screen);
     using platform::LayerColor::init;
-    bool init(LayerGamePlay* screen);
+    bool init(BattleDialogHost* screen);
 
 private:
-    LayerGamePlay* screen = nullptr;  // the parent
+    BattleDialogHost* screen = nullptr;  // the parent
 };

@@ -8,20 +8,20 @@
 #include "platform/trace/Trace.h"
 #include "platform/ui/Label.h"
 #include "presentation/TivNumber2.h"
+#include "screens/battle/BattleDialogHost.h"
 #include "screens/battle/DialogKit.h"
-#include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/AboutPanel.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/PlayerTexts.h"
 
 using namespace platform;
 
-LayerGameFailed* LayerGameFailed::create(LayerGamePlay* screen, int level, int totalWaves, int currentWave)
+LayerGameFailed* LayerGameFailed::create(BattleDialogHost* screen, int level, int totalWaves, int currentWave)
 {
     return makeAutoreleased<LayerGameFailed>(screen, level, totalWaves, currentWave);
 }
 
-bool LayerGameFailed::init(LayerGamePlay* owner, int levelNumber, int totalWaves, int currentWave)
+bool LayerGameFailed::init(BattleDialogHost* owner, int levelNumber, int totalWaves, int currentWave)
 {
     if (!Layer::init()) return false;
     screen = owner;

@@ -10,14 +10,14 @@ namespace platform {
 class Node;
 }
 
-class LayerGamePlay;
+class BattleDialogHost;
 class TivNumber2;
 
 class LayerGameFailed : public platform::Layer {
 public:
-    static LayerGameFailed* create(LayerGamePlay* screen, int level, int totalWaves, int currentWave);
+    static LayerGameFailed* create(BattleDialogHost* screen, int level, int totalWaves, int currentWave);
     using platform::Layer::init;
-    bool init(LayerGamePlay* screen, int level, int totalWaves, int currentWave);
+    bool init(BattleDialogHost* screen, int level, int totalWaves, int currentWave);
 
     void onSelectMenu(platform::Node* sender);
     void onReStart(platform::Node* sender);
@@ -29,7 +29,7 @@ public:
     const std::string& getTip() const { return tip; }
 
 private:
-    LayerGamePlay* screen = nullptr;  // the parent
+    BattleDialogHost* screen = nullptr;  // the parent
     int level = 0;
     platform::Node* board = nullptr;  // a child: what stands on the board, fitted to the screen
     TivNumber2* waveNumber = nullptr;

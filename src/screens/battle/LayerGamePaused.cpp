@@ -10,20 +10,20 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "presentation/MusicManager.h"
+#include "screens/battle/BattleDialogHost.h"
 #include "screens/battle/DialogKit.h"
-#include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/FitOnScreen.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/SettingsPanel.h"
 
 using namespace platform;
 
-LayerGamePaused* LayerGamePaused::create(LayerGamePlay* screen, int kind)
+LayerGamePaused* LayerGamePaused::create(BattleDialogHost* screen, int kind)
 {
     return makeAutoreleased<LayerGamePaused>(screen, kind);
 }
 
-bool LayerGamePaused::init(LayerGamePlay* owner, int)
+bool LayerGamePaused::init(BattleDialogHost* owner, int)
 {
     if (!Layer::init()) return false;
     screen = owner;

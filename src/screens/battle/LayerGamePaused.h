@@ -10,13 +10,13 @@ class Node;
 class Scene;
 }  // namespace platform
 
-class LayerGamePlay;
+class BattleDialogHost;
 
 class LayerGamePaused : public platform::Layer {
 public:
-    static LayerGamePaused* create(LayerGamePlay* screen, int kind);
+    static LayerGamePaused* create(BattleDialogHost* screen, int kind);
     using platform::Layer::init;
-    bool init(LayerGamePlay* screen, int kind);
+    bool init(BattleDialogHost* screen, int kind);
 
     void onResume(platform::Node* sender);
     void onReStart(platform::Node* sender);
@@ -29,7 +29,7 @@ public:
 private:
     void showSwitches();
 
-    LayerGamePlay* screen = nullptr;  // the parent
+    BattleDialogHost* screen = nullptr;  // the parent
     platform::MenuItemSprite* soundItem = nullptr;
     platform::MenuItemSprite* musicItem = nullptr;
 };

@@ -129,7 +129,6 @@ bool LayerGamePlay::init()
     if (!createMap()) return false;
     createBonusLayer();
     setBaseCoins();
-    showCoinNums();
     showTotalWaves();
     GameGlobal::sharedGlobal().setSpeedable(false);
     createPropButtons();
@@ -137,7 +136,7 @@ bool LayerGamePlay::init()
     if (replayedOpening) {
         takeScreenMarks(replayedOpening->screenMarks);
     } else {
-        firstShowHelp = readFirstShowHelp();
+        tutorial.loadFirstShowHelp();
         cardOpening = isNewTurretCardDue();
     }
     attemptOpening = {replayedOpening && replayedOpening->restart, screenMarks()};
@@ -176,7 +175,7 @@ void LayerGamePlay::gamestartPause()
 {
     isHeld = true;
     if (map) map->pauseMap();
-    showCoinNums();
+    if (map) showCoinNums(map->getCoins());
 }
 
 void LayerGamePlay::holdMap()
@@ -260,9 +259,9 @@ void LayerGamePlay::lastWarePrompt()
         MoveTo::create(0.8f, hidden), CallFunc::create([this] { finalWaveBanner = nullptr; }), RemoveSelf::create()));
 }
 
-void LayerGamePlay::showCoinNums()
+void LayerGamePlay::showCoinNums(int coins)
 {
-    if (topMenu) topMenu->setLabelTotalCoins(TivTMXTiledMap::_currentCoinNum);
+    if (topMenu) topMenu->setLabelTotalCoins(coins);
 }
 
 void LayerGamePlay::showTotalWaves()
@@ -282,19 +281,15 @@ void LayerGamePlay::showDialog(Node* dialog)
     addOverlayHolder({0, 0}, true);
 }
 
-void LayerGamePlay::showForPass(int totalWaves, int medal)
+void LayerGamePlay::showForPass(int totalWaves, const BattleResult& result)
 {
     korvanel::TivBridge::showBanner();
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/win.mp3");
-    // The medal, the unlocks and the harvest are on disk before the player sees the result.
-    GameGlobal& global = GameGlobal::sharedGlobal();
-    global.saveAllData();
-    const bool cropUntouched = map && map->getSugarHP() >= TivTMXTiledMap::kFullCropHealth;
-    const bool cleared = map && map->areObstaclesCleared();
-    // The dialog credits the gold won: the journal goes after it, so that no moment is left in
-    // which the battle is gone and its gold not yet paid.
-    winDialog = LayerGameWin::create(this, global.getCurrentLevel(), totalWaves, map ? map->getCurrentWave() : 1,
-                                     cropUntouched, cleared, medal);
+    // The map has recorded the result (saved, its gold paid) before it tells the screen: the
+    // journal ends only now, so that no moment is left in which the battle is gone and its gold
+    // not yet paid.
+    winDialog = LayerGameWin::create(this, GameGlobal::sharedGlobal().getCurrentLevel(), totalWaves,
+                                     map ? map->getCurrentWave() : 1, result);
     BattleJournal::battleEnded();
     showDialog(winDialog);
 }
@@ -303,12 +298,11 @@ void LayerGamePlay::showForFail(int wave)
 {
     korvanel::TivBridge::showBanner();
     korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/lose.mp3");
-    GameGlobal& global = GameGlobal::sharedGlobal();
-    global.saveAllData();
+    const GameGlobal& global = GameGlobal::sharedGlobal();
     BattleJournal::battleEnded();
     failDialog = LayerGameFailed::create(this, global.getCurrentLevel(), map ? map->getTotalWaves() : 1, wave);
     const FailFacts facts{wave, map ? static_cast<int>(map->getTurretArray().size()) : 0,
-                          TivTMXTiledMap::_currentCoinNum};
+                          map ? map->getCoins() : 0};
     // Which of the fitting tips shows is for show only: seeded from the level and wave, not the battle's generator.
     failDialog->showTip(failTip(facts, static_cast<std::uint32_t>(global.getCurrentLevel() * 31 + wave)));
     showDialog(failDialog);
@@ -492,7 +486,7 @@ void LayerGamePlay::keyBackClicked()
         // The help over the battle closes by the back key as by its own button.
         if (getChildByTag(kHelpTag))
             removeHelpLayer();
-        else if (!buildHintShown)
+        else if (!tutorial.isBuildHintShown())
             pauseOverIntro();
         return;
     }
@@ -581,7 +575,7 @@ void LayerGamePlay::onTouchMoved(Touch& touch)
 
 void LayerGamePlay::onTouchEnded(Touch& touch)
 {
-    if (buildHintShown && !passBuildStepTouch(touch.getLocation())) return;
+    if (tutorial.isBuildHintShown() && !tutorial.passBuildStepTouch(touch.getLocation())) return;
     if (mode == MODE_NOT_STARTED) return;
     const Vec2 p = touch.getLocation();
     if (isDragging()) {
@@ -590,7 +584,7 @@ void LayerGamePlay::onTouchEnded(Touch& touch)
     }
     // Behind the help or a dialog the map hears nothing; a tutorial hint lets through the taps it
     // asks for.
-    if (mode != MODE_PLAYING && !isTutorialTapOpen()) return;
+    if (mode != MODE_PLAYING && !tutorial.isTapOpen()) return;
     if (mode == MODE_PLAYING) {
         if (placeArmedProp(p)) return;
         if (const int kind = bottomShifted ? 0 : dragKindAt(p); kind && refuseUnreadyProp(kind, p)) return;
@@ -629,7 +623,6 @@ void LayerGamePlay::restart()
     updateCurWave(1);
     showTotalWaves();
     setBaseCoins();
-    showCoinNums();
     korvanel::TivBridge::hideBanner();
     attemptOpening = {true, screenMarks()};
     // The journal's head holds the attempt as it opens: its coins and its opening are set.

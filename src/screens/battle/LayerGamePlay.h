@@ -9,6 +9,9 @@
 #include "platform/base/Geometry.h"
 #include "platform/input/KeypadDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
+#include "screens/battle/BattleDialogHost.h"
+#include "screens/battle/BattleTutorial.h"
+#include "screens/battle/TutorialHost.h"
 
 #include <array>
 #include <vector>
@@ -38,6 +41,8 @@ class PanelLayer;
 
 class LayerGamePlay : public korvanel::TivBaseLayer,
                       public BattleScreenHooks,
+                      public BattleDialogHost,
+                      private TutorialHost,
                       public platform::TouchHandler,
                       public platform::KeypadHandler {
 public:
@@ -72,9 +77,9 @@ public:
     // What the map tells the screen.
     void updateCurWave(int wave) override;
     void lastWarePrompt() override;
-    void showForPass(int totalWaves, int medal) override;
+    void showForPass(int totalWaves, const BattleResult& result) override;
     void showForFail(int wave) override;
-    void showCoinNums() override;
+    void showCoinNums(int coins) override;
     // The overlays the map opens over its tiles and the collection panel it hands items to
     // (LayerGamePlay_Overlays.cpp).
     TurretSelectorView* createTurretSelector() override;
@@ -84,27 +89,19 @@ public:
     void saveBonusNumber(int item) override;
     void showTotalWaves();
 
-    // The top bar. False when the press is ignored (the bar then keeps its look).
-    bool onSpeed(bool toNormal);
-    bool onPause();
-    void onMenu();
-    void createHelpLayer();
+    // What the top bar and the dialogs ask (BattleDialogHost).
+    bool onSpeed(bool toNormal) override;
+    bool onPause() override;
+    void onMenu() override;
+    void createHelpLayer() override;
     void removeHelpLayer();
-
-    // The dialogs.
-    void onResume();
-    // 1 from the pause dialog, 2 from the fail dialog.
-    void onReStart(int from);
-    void onNextLevel();
-    // Everything of the battle that would outlive it stops before the scene is left.
-    void leaveBattle();
-    // A panel over the dialogs (the settings from the pause dialog, the about page from the win
-    // and fail dialogs); the back key closes it first. One at a time: false when one is open.
-    bool openPanel(PanelLayer* panel);
+    void onResume() override;
+    void onReStart(int from) override;
+    void onNextLevel() override;
+    void leaveBattle() override;
+    bool openPanel(PanelLayer* panel) override;
     PanelLayer* openedPanel() const;
-
-    // The countdown's end.
-    void gameStart();
+    void gameStart() override;
 
     // The in-battle shop.
     void createShopLayerItem();
@@ -131,21 +128,18 @@ public:
     // The bar toggle: slides both bars off the screen, and back.
     void moveBottomMenu(platform::Node* sender);
 
-    // The first-time tutorial of theme 1, map 1 (LayerGamePlay_Tutorial.cpp): what the map asks
-    // and tells while it runs. The stored "firstshowhelp" is 0 until the tutorial has been seen
-    // to its end, then 1.
-    int getFirstShowHelp() const override { return firstShowHelp; }
-    bool isBuildHintShown() const override { return buildHintShown; }
-    bool isUpgradeStepDone() const override;
-    void focusFire(float delay) override;
-    void focusFireForObstacle() override;
-    void createPropHelp() override;
-    void removeFocusFireThings() override;
-    void removeSecondWavePauseGameThings() override;
-    void aftercreateTurretDoThings(platform::Vec2 p) override;
-    void isUpgradeTurret() override;
-    static int readFirstShowHelp();
-    static void saveFirstShowHelp(int n);
+    // What the map asks and tells the first-time tutorial of theme 1, map 1 (BattleTutorial),
+    // passed on to it (LayerGamePlay_Intro.cpp).
+    int getFirstShowHelp() const override { return tutorial.getFirstShowHelp(); }
+    bool isBuildHintShown() const override { return tutorial.isBuildHintShown(); }
+    bool isUpgradeStepDone() const override { return tutorial.isUpgradeStepDone(); }
+    void focusFire(float delay) override { tutorial.focusFire(delay); }
+    void focusFireForObstacle() override { tutorial.focusFireForObstacle(); }
+    void createPropHelp() override { tutorial.createPropHelp(); }
+    void removeFocusFireThings() override { tutorial.removeFocusFireThings(); }
+    void removeSecondWavePauseGameThings() override { tutorial.removeSecondWavePauseGameThings(); }
+    void aftercreateTurretDoThings(platform::Vec2) override { tutorial.aftercreateTurretDoThings(); }
+    void isUpgradeTurret() override { tutorial.isUpgradeTurret(); }
     // The new-turret announcement (LayerGamePlay_NewTurret.cpp): its button closes it.
     void hitNewTurretBtn();
 
@@ -198,15 +192,15 @@ public:
     bool isBottomMenuShifted() const { return bottomShifted; }
     platform::Layer* getBottomMenu() const { return bottomMenu; }
     // The tutorial's and the announcement's nodes, null while not shown.
-    platform::Sprite* getTutorialShadow() const { return tutorialShadow; }
-    platform::Sprite* getTutorialTarget() const { return tutorialTarget; }
-    platform::Sprite* getTutorialFinger() const { return tutorialFinger; }
-    platform::Sprite* getTutorialText() const { return tutorialText; }
-    platform::Menu* getTopBarBlocker() const { return topBarBlocker; }
-    bool getIsTapAreaExpected() const { return isTapAreaExpected; }
-    bool getIsFocusHintShown() const { return isFocusHintShown; }
-    bool getIsObstacleHintShown() const { return isObstacleHintShown; }
-    bool getIsPropHintDue() const { return isPropHintDue; }
+    platform::Sprite* getTutorialShadow() const { return tutorial.getShadow(); }
+    platform::Sprite* getTutorialTarget() const { return tutorial.getTarget(); }
+    platform::Sprite* getTutorialFinger() const { return tutorial.getFinger(); }
+    platform::Sprite* getTutorialText() const { return tutorial.getText(); }
+    platform::Menu* getTopBarBlocker() const { return tutorial.getTopBarBlocker(); }
+    bool getIsTapAreaExpected() const { return tutorial.getIsTapAreaExpected(); }
+    bool getIsFocusHintShown() const { return tutorial.getIsFocusHintShown(); }
+    bool getIsObstacleHintShown() const { return tutorial.getIsObstacleHintShown(); }
+    bool getIsPropHintDue() const { return tutorial.getIsPropHintDue(); }
     platform::Sprite* getHintPicture() const { return hintPicture; }
     platform::Menu* getHintButton() const { return hintButton; }
     // The final wave's banner while it slides in and out, null otherwise.
@@ -278,22 +272,17 @@ private:
     void takeScreenMarks(int marks);
     void placeBarsShifted();
     void showBarsToggleArrow();
-    // The tutorial (LayerGamePlay_Tutorial.cpp).
-    bool isTutorialMap() const;
-    void createShadowsSprite();
-    // A touch end while the build step shows: false when it is to be ignored entirely.
-    bool passBuildStepTouch(platform::Vec2 p);
-    void moveFinger(bool expected);
-    void startFingerCycle(platform::Vec2 from, platform::Vec2 to);
-    void setTutorialShadow(const char* file);
-    void setTutorialText(const char* file, platform::Vec2 at);
-    void addTopBarBlocker();
-    void removeTutorialNodes();
-    void upgradeTurretRemoveHelpThings();
-    void showFocusHint();
-    void removePropHelp();
-    // A hint that asks for a tap on the map lets that tap through.
-    bool isTutorialTapOpen() const;
+    // What the tutorial asks of the screen (TutorialHost, LayerGamePlay_Intro.cpp).
+    platform::Node* tutorialStage() override { return this; }
+    TivTMXTiledMap* tutorialMap() const override { return map; }
+    bool isPlayingFreely() const override { return mode == MODE_PLAYING && !isHeld; }
+    bool isTutorialOverlayShown() const override { return mode == MODE_OVERLAY; }
+    bool isPausedOverTutorial() const override { return pausedOverMode >= 0 || mode == MODE_PAUSE_CLOSING; }
+    void enterTutorialOverlay(bool holdBattle) override;
+    void leaveTutorialOverlay() override;
+    void countDownAfterTutorial() override;
+    float propButtonCentreX(int kind) const override { return propButtonX(kind); }
+    float visibleBottom() const override { return visibleOrigin.y; }
     // The announcement (LayerGamePlay_NewTurret.cpp).
     // Remembers the level's new-turret index; whether there is one.
     bool checkIfNeedToShowNewTurretHelp();
@@ -348,24 +337,8 @@ private:
     platform::MenuItemSprite* bottomToggle = nullptr;
     bool bottomShifted = false;
 
-    // The tutorial; its flags last as long as the screen, through restarts.
-    int firstShowHelp = 1;
-    platform::Sprite* tutorialShadow = nullptr;  // children while shown
-    platform::Sprite* tutorialTarget = nullptr;
-    platform::Sprite* tutorialFinger = nullptr;
-    platform::Sprite* tutorialText = nullptr;
-    platform::Menu* topBarBlocker = nullptr;
-    bool buildHintShown = false;
-    bool isFirstBuildPending = false;
-    bool isTapAreaExpected = true;
-    bool upgradeStepDone = false;
-    // Set for good once the upgrade step has ended: a restart after it starts at once.
-    bool upgradeStepPassed = false;
-    bool isFocusHintShown = false;
-    bool isObstacleHintDone = false;
-    bool isObstacleHintShown = false;
-    bool isPropHintDue = false;
-    bool propHintShown = false;
+    // The tutorial; it lasts as long as the screen, through restarts.
+    BattleTutorial tutorial{*this, {PROP_ATTACK_SPEED, PROP_HEAL, PROP_FREEZE, PROP_TORNADO, PROP_BOMB}};
     // The announcement, children while shown.
     int newTurretIndex = 0;
     platform::Sprite* hintBackdrop = nullptr;

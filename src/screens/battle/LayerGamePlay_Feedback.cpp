@@ -15,7 +15,7 @@ using namespace platform;
 void LayerGamePlay::refuseMapTap(Vec2 p)
 {
     if (!map || map->isBattleOver()) return;
-    const int coins = TivTMXTiledMap::_currentCoinNum;
+    const int coins = map->getCoins();
     if (map->isSelectorShown()) {
         auto* selector = dynamic_cast<TurretSelector*>(map->getTurretSelector());
         TurretSelectorItem* item = selector ? selector->itemUnder(p) : nullptr;

@@ -1,14 +1,13 @@
-// Building the win dialog, crediting its gold and what its buttons do.
+// Building the win dialog and what its buttons do.
 #include "screens/battle/LayerGameWin.h"
 
 #include "framework/TivBridge.h"
-#include "framework/TivUserDefaultManager.h"
 #include "platform/base/Ref.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/trace/Trace.h"
 #include "presentation/TivNumber2.h"
+#include "screens/battle/BattleDialogHost.h"
 #include "screens/battle/DialogKit.h"
-#include "screens/battle/LayerGamePlay.h"
 #include "screens/menus/AboutPanel.h"
 #include "screens/menus/MenuKit.h"
 #include "screens/menus/SelectMapItem.h"
@@ -41,20 +40,14 @@ float digitsWide(int number, int spacing, int digitWidth)
 
 }  // namespace
 
-LayerGameWin* LayerGameWin::create(LayerGamePlay* screen, int level, int totalWaves, int currentWave,
-                                   bool cropUntouched, bool obstaclesCleared, int medal)
+LayerGameWin* LayerGameWin::create(BattleDialogHost* screen, int level, int totalWaves, int currentWave,
+                                   const BattleResult& result)
 {
-    return makeAutoreleased<LayerGameWin>(screen, level, totalWaves, currentWave, cropUntouched, obstaclesCleared,
-                                          medal);
+    return makeAutoreleased<LayerGameWin>(screen, level, totalWaves, currentWave, result);
 }
 
-int LayerGameWin::goldFor(bool cropUntouched, bool obstaclesCleared)
-{
-    return kGoldPerMark * ((cropUntouched ? 1 : 0) + (obstaclesCleared ? 1 : 0));
-}
-
-bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, int currentWave, bool cropUntouched,
-                        bool obstaclesCleared, int medal)
+bool LayerGameWin::init(BattleDialogHost* owner, int levelNumber, int totalWaves, int currentWave,
+                        const BattleResult& result)
 {
     if (!Layer::init()) return false;
     screen = owner;
@@ -73,14 +66,14 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     const struct {
         bool got;
         float x;
-    } marks[] = {{obstaclesCleared, 448 - kMarkOffset}, {cropUntouched, 448 + kMarkOffset}};
+    } marks[] = {{result.obstaclesCleared, 448 - kMarkOffset}, {result.cropUntouched, 448 + kMarkOffset}};
     for (const auto& m : marks) {
         Sprite* mark = menus::fileSprite(m.got ? "gamepass/getbg.png" : "gamepass/nogetbg.png");
         mark->setScale(kMarkScale);
         mark->setPosition(m.x, kMarkY + lift);
         board->addChild(mark, 10);
     }
-    goldEarned = goldFor(cropUntouched, obstaclesCleared);
+    goldEarned = result.gold;
 
     // The gold reward: the gold icon and the number counting up to what was won.
     goldNumber = TivNumber2::create(0, 16, 18, 22, 1);
@@ -103,11 +96,11 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     wavesNumber->setPosition(kHeldWavesEnd - digitsWide(currentWave - 1, 12, 20), kWavesY + lift);
     board->addChild(wavesNumber, 4);
 
-    Sprite* harvest = menus::fileSprite(obstaclesCleared ? "gamepass/harvet01.png" : "gamepass/harvet02.png");
+    Sprite* harvest = menus::fileSprite(result.obstaclesCleared ? "gamepass/harvet01.png" : "gamepass/harvet02.png");
     harvest->setPosition(425, 420 + lift);
     board->addChild(harvest, 5);
     // The medal the battle earned, as map select will show it, in the band under the title.
-    if (const char* frame = SelectMapItem::medalFrame(medal); *frame) {
+    if (const char* frame = SelectMapItem::medalFrame(result.medal); *frame) {
         medalSprite = Sprite::createWithSpriteFrameName(frame);
         if (medalSprite) {
             medalSprite->setPosition(448, 352 + lift);
@@ -117,14 +110,11 @@ bool LayerGameWin::init(LayerGamePlay* owner, int levelNumber, int totalWaves, i
     }
 
     dialogs::fitResultBoard(board);
-
-    korvanel::TivUserDefaultManager* store = korvanel::TivUserDefaultManager::sharedTivUserDefaultManager();
-    store->setCurrentGold(store->getCurrentGold(false) + goldEarned);
     Trace::write(TraceEvent("win-dialog")
                      .add("level", level)
                      .add("waves", totalWaves)
-                     .add("cropUntouched", cropUntouched)
-                     .add("obstaclesCleared", obstaclesCleared)
+                     .add("cropUntouched", result.cropUntouched)
+                     .add("obstaclesCleared", result.obstaclesCleared)
                      .add("gold", goldEarned));
     korvanel::TivBridge::showBanner();
     return true;

@@ -1,8 +1,9 @@
 // The win dialog: the waves held, the two bonus marks (crop untouched, all obstacles cleared) and
-// the gold they earn, the medal, the harvest picture, and next level, other games and back to map select.
-// Creating it credits the gold.
+// the gold they earned, the medal, the harvest picture, and next level, other games and back to map select.
+// It shows the battle's result as recorded (recordBattleResult has paid the gold already).
 #pragma once
 
+#include "data/BattleResult.h"
 #include "platform/scene/Layer.h"
 
 namespace platform {
@@ -10,19 +11,16 @@ class Node;
 class Sprite;
 }  // namespace platform
 
-class LayerGamePlay;
+class BattleDialogHost;
 class TivNumber2;
 
 class LayerGameWin : public platform::Layer {
 public:
-    static constexpr int kGoldPerMark = 5;
-
-    // `medal` is the one the battle earned (1 copper to 3 gold), shown on the board; 0 shows none.
-    static LayerGameWin* create(LayerGamePlay* screen, int level, int totalWaves, int currentWave, bool cropUntouched,
-                                bool obstaclesCleared, int medal = 0);
+    // The result's medal (1 copper to 3 gold) shows on the board; 0 shows none.
+    static LayerGameWin* create(BattleDialogHost* screen, int level, int totalWaves, int currentWave,
+                                const BattleResult& result);
     using platform::Layer::init;
-    bool init(LayerGamePlay* screen, int level, int totalWaves, int currentWave, bool cropUntouched,
-              bool obstaclesCleared, int medal);
+    bool init(BattleDialogHost* screen, int level, int totalWaves, int currentWave, const BattleResult& result);
 
     void onNextLevel(platform::Node* sender);
     void onMore(platform::Node* sender);
@@ -34,11 +32,8 @@ public:
     TivNumber2* getGoldNumber() const { return goldNumber; }
     platform::Sprite* getMedal() const { return medalSprite; }
 
-    // Gold for the two marks.
-    static int goldFor(bool cropUntouched, bool obstaclesCleared);
-
 private:
-    LayerGamePlay* screen = nullptr;  // the parent
+    BattleDialogHost* screen = nullptr;  // the parent
     int level = 0;
     int goldEarned = 0;
     TivNumber2* wavesNumber = nullptr;

@@ -9,7 +9,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemSprite.h"
 #include "presentation/TivNumber2.h"
-#include "screens/battle/LayerGamePlay.h"
+#include "screens/battle/BattleDialogHost.h"
 #include "screens/menus/MenuKit.h"
 
 using namespace platform;
@@ -28,12 +28,12 @@ const Vec2 kSpeedHidden{-701, -487};
 
 }  // namespace
 
-LayerTopMenu* LayerTopMenu::create(LayerGamePlay* screen, int kind)
+LayerTopMenu* LayerTopMenu::create(BattleDialogHost* screen, int kind)
 {
     return makeAutoreleased<LayerTopMenu>(screen, kind);
 }
 
-bool LayerTopMenu::init(LayerGamePlay* owner, int creationKind)
+bool LayerTopMenu::init(BattleDialogHost* owner, int creationKind)
 {
     if (!Layer::init()) return false;
     screen = owner;

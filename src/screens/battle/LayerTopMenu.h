@@ -10,14 +10,14 @@ class Node;
 class Sprite;
 }  // namespace platform
 
-class LayerGamePlay;
+class BattleDialogHost;
 class TivNumber2;
 
 class LayerTopMenu : public platform::Layer {
 public:
-    static LayerTopMenu* create(LayerGamePlay* screen, int kind);
+    static LayerTopMenu* create(BattleDialogHost* screen, int kind);
     using platform::Layer::init;
-    bool init(LayerGamePlay* screen, int kind);
+    bool init(BattleDialogHost* screen, int kind);
 
     void setLabelCurWave(int wave);
     void setLabelTotalWaves(int waves);
@@ -45,7 +45,7 @@ private:
     void showLook(bool running);
     void placeSpeedButtons();
 
-    LayerGamePlay* screen = nullptr;  // the parent
+    BattleDialogHost* screen = nullptr;  // the parent
     int kind = 1;
     bool speedFlag = false;
     bool runningFlag = true;

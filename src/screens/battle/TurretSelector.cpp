@@ -37,11 +37,11 @@ void TurretSelector::initTurretItemList(const std::vector<TurretType>& list)
                                   : platform::Size(240, 140));
 }
 
-void TurretSelector::show()
+void TurretSelector::show(int coins)
 {
     stopAllActions();  // a close just before must not park it again once it is open
     for (TurretSelectorItem* item : items) {
-        item->setGrayVisible();
+        item->setGrayVisible(coins);
         item->stopAllActions();
         item->setScale(0.1f);
         item->runAction(platform::ScaleTo::create(0.1f, 1.0f));
@@ -61,9 +61,9 @@ void TurretSelector::hide()
 
 void TurretSelector::resetPosition() { setPosition(-300, -300); }
 
-void TurretSelector::check()
+void TurretSelector::check(int coins)
 {
-    for (TurretSelectorItem* item : items) item->setGrayVisible();
+    for (TurretSelectorItem* item : items) item->setGrayVisible(coins);
 }
 
 TurretSelectorItem* TurretSelector::itemUnder(Vec2 p) const

@@ -17,10 +17,10 @@ public:
     bool init() override;
 
     void initTurretItemList(const std::vector<TurretType>& list) override;
-    void show() override;
+    void show(int coins) override;
     void hide() override;
     void resetPosition();
-    void check() override;
+    void check(int coins) override;
     int getTurretItemNum() const { return itemCount; }
     bool isUnderSomeOneTurret(platform::Vec2 p) const override;
     int getTurretType(platform::Vec2 p) const override;

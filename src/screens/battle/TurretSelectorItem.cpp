@@ -1,7 +1,6 @@
 // The selector's turret icons.
 #include "screens/battle/TurretSelectorItem.h"
 
-#include "battle/TivTMXTiledMap.h"
 #include "data/GameGlobal.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/SpriteFrameCache.h"
@@ -49,13 +48,14 @@ void TurretSelectorItem::initTurretByType(TurretType type)
         addChild(priceLabel, 2);
     }
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    setGrayVisible();
+    // Grey until the selector opens with the coins in hand.
+    setGrayVisible(0);
 }
 
-void TurretSelectorItem::setGrayVisible()
+void TurretSelectorItem::setGrayVisible(int coins)
 {
     if (!typed) return;
-    const bool affordable = TivTMXTiledMap::_currentCoinNum >= s_nCoinLeast[turretType];
+    const bool affordable = coins >= s_nCoinLeast[turretType];
     if (normalIcon) normalIcon->setVisible(affordable);
     if (grayIcon) grayIcon->setVisible(!affordable);
     if (priceLabel)

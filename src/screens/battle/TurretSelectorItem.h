@@ -17,8 +17,8 @@ public:
     bool init() override;
     // Ignored for a type outside the turret name table.
     void initTurretByType(TurretType type);
-    // Colour when the map's coins reach the turret's price, grey otherwise.
-    void setGrayVisible();
+    // Colour when `coins` in hand reach the turret's price, grey otherwise.
+    void setGrayVisible(int coins);
     bool isGrayable() const;
     TurretType getTurretType() const { return turretType; }
     platform::Sprite* getPriceLabel() const { return priceLabel; }

@@ -1,7 +1,6 @@
 // The upgrade and sell panel: its range picture, prices, price labels and button hit tests.
 #include "screens/battle/TurretUpgrade.h"
 
-#include "battle/TivTMXTiledMap.h"
 #include "battle/TurretPrices.h"
 #include "battle/turrets/TurretBase.h"
 #include "data/GameGlobal.h"
@@ -157,7 +156,7 @@ void TurretUpgrade::setPriceLabel(platform::Sprite* button, int price)
     button->addChild(label);
 }
 
-void TurretUpgrade::initSpriteUpgrade(TurretType type, TurretLevel level)
+void TurretUpgrade::initSpriteUpgrade(TurretType type, TurretLevel level, int coins)
 {
     atTopLevel = level >= TURRET_LV3;
     if (atTopLevel) {
@@ -167,13 +166,13 @@ void TurretUpgrade::initSpriteUpgrade(TurretType type, TurretLevel level)
     }
     upgradePrice = turretUpgradePrice(type, level);
     setPriceLabel(upgradeButton, upgradePrice);
-    showUpgradeFrame();
+    showUpgradeFrame(coins);
 }
 
-void TurretUpgrade::showUpgradeFrame()
+void TurretUpgrade::showUpgradeFrame(int coins)
 {
     platform::SpriteFrame* frame =
-        TivTMXTiledMap::_currentCoinNum < upgradePrice ? upgradeGrayFrame.get() : upgradeNormalFrame.get();
+        coins < upgradePrice ? upgradeGrayFrame.get() : upgradeNormalFrame.get();
     if (frame) upgradeButton->setSpriteFrame(frame);
 }
 
@@ -183,10 +182,10 @@ void TurretUpgrade::initSellSprite(TurretType type, TurretLevel level)
     setPriceLabel(sellButton, sellPrice);
 }
 
-void TurretUpgrade::check(TurretBase* turret)
+void TurretUpgrade::check(TurretBase* turret, int coins)
 {
     if (!turret || turret->getTurretLevel() >= TURRET_LV3) return;
-    showUpgradeFrame();
+    showUpgradeFrame(coins);
 }
 
 bool TurretUpgrade::isUnderButton(const platform::Sprite* button, Vec2 p) const

@@ -26,11 +26,11 @@ public:
     void setUpgradeIconPosition(int slot) override;
     void setSellIconPosition(int slot) override;
     void initRange(TurretType type, TurretLevel level) override;
-    void initSpriteUpgrade(TurretType type, TurretLevel level) override;
+    void initSpriteUpgrade(TurretType type, TurretLevel level, int coins) override;
     void initSellSprite(TurretType type, TurretLevel level) override;
     int getUpgradePrice() const override { return upgradePrice; }
     int getSellPrice() const override { return sellPrice; }
-    void check(TurretBase* turret) override;
+    void check(TurretBase* turret, int coins) override;
     platform::Rect getUpgradeButtonArea() const override;
     platform::Rect getSellButtonArea() const override;
     bool isUnderBtnU(platform::Vec2 p) const override;
@@ -45,7 +45,7 @@ public:
 private:
     bool isUnderButton(const platform::Sprite* button, platform::Vec2 p) const;
     void setPriceLabel(platform::Sprite* button, int price);
-    void showUpgradeFrame();
+    void showUpgradeFrame(int coins);
     void placeButtons();
     platform::Rect buttonArea(const platform::Sprite* button) const;
 

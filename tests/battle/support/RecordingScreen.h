@@ -12,13 +12,15 @@ class RecordingScreen : public BattleScreenHooks {
 public:
     void updateCurWave(int wave) override { calls.push_back("updateCurWave " + std::to_string(wave)); }
     void lastWarePrompt() override { calls.push_back("lastWarePrompt"); }
-    void showForPass(int totalWaves, int medal) override
+    void showForPass(int totalWaves, const BattleResult& result) override
     {
-        calls.push_back("showForPass " + std::to_string(totalWaves) + " " + std::to_string(medal));
+        calls.push_back("showForPass " + std::to_string(totalWaves) + " " + std::to_string(result.medal));
+        won = result;
     }
     void showForFail(int wave) override { calls.push_back("showForFail " + std::to_string(wave)); }
 
     std::vector<std::string> calls;
+    BattleResult won;  // the result handed with the last showForPass
 };
 
 }  // namespace testsupport

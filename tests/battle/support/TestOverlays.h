@@ -22,9 +22,17 @@ public:
         types = list;
         setContentSize(platform::Size(60.0f * static_cast<float>(list.size()), 70));
     }
-    void show() override { ++shown; }
+    void show(int coinsInHand) override
+    {
+        coins = coinsInHand;
+        ++shown;
+    }
     void hide() override { setPosition(-300, -300); }
-    void check() override { ++checks; }
+    void check(int coinsInHand) override
+    {
+        coins = coinsInHand;
+        ++checks;
+    }
     // The centre of icon `i` in the map's space.
     platform::Vec2 iconAt(int i) const { return getPosition() + platform::Vec2(35.0f + 60.0f * i, 35); }
     bool isUnderSomeOneTurret(platform::Vec2 p) const override { return itemUnder(p) >= 0; }
@@ -33,7 +41,7 @@ public:
         const int i = itemUnder(p);
         if (i < 0) return kNoTurret;
         const int type = types[i];
-        return TivTMXTiledMap::_currentCoinNum < GameGlobal::sharedGlobal().getTurretCoinNums(type, TURRET_LV1)
+        return coins < GameGlobal::sharedGlobal().getTurretCoinNums(type, TURRET_LV1)
                    ? kNoTurret
                    : type;
     }
@@ -41,6 +49,7 @@ public:
     std::vector<TurretType> types;
     int shown = 0;
     int checks = 0;
+    int coins = 0;  // as last given
 
 private:
     int itemUnder(platform::Vec2 p) const
@@ -69,14 +78,14 @@ public:
     void setUpgradeIconPosition(int slot) override { upgradeSlot = slot; }
     void setSellIconPosition(int slot) override { sellSlot = slot; }
     void initRange(TurretType, TurretLevel) override {}
-    void initSpriteUpgrade(TurretType type, TurretLevel level) override
+    void initSpriteUpgrade(TurretType type, TurretLevel level, int) override
     {
         if (level < TURRET_LV3) upgradePrice = turretUpgradePrice(type, level);
     }
     void initSellSprite(TurretType type, TurretLevel level) override { sellPrice = turretSellPrice(type, level); }
     int getUpgradePrice() const override { return upgradePrice; }
     int getSellPrice() const override { return sellPrice; }
-    void check(TurretBase*) override { ++checks; }
+    void check(TurretBase*, int) override { ++checks; }
     platform::Vec2 upgradeButton() const { return getPosition() + slotOffset(upgradeSlot); }
     platform::Vec2 sellButton() const { return getPosition() + slotOffset(sellSlot); }
     bool isUnderBtnU(platform::Vec2 p) const override { return near(upgradeButton(), p); }

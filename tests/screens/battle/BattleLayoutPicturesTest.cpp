@@ -194,7 +194,7 @@ TEST_F(BattleLayoutPicturesTest, TheResultBoardsStandOnTheScreenWithTheirButtons
         useScreen(size);
         startBattle();
         const Rect visible = visibleArea();
-        std::vector<platform::Layer*> dialogs = {LayerGameWin::create(screen, 2, 10, 11, true, false),
+        std::vector<platform::Layer*> dialogs = {LayerGameWin::create(screen, 2, 10, 11, BattleResult::won(0, true, false, false)),
                                                  LayerGameFailed::create(screen, 1, 10, 5)};
         for (platform::Layer* dialog : dialogs) {
             // Where the battle screen brings a result dialog to rest.

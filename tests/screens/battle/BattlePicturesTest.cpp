@@ -42,7 +42,7 @@ TEST_F(BattlePicturesTest, EveryScreenAndDialogFindsAllItsPictures)
     tap({755, 486});
     step(40);
     for (bool crop : {true, false})
-        for (bool cleared : {true, false}) LayerGameWin::create(screen, 1, 10, 5, crop, cleared);
+        for (bool cleared : {true, false}) LayerGameWin::create(screen, 1, 10, 5, BattleResult::won(0, crop, cleared, cleared));
     LayerGameFailed::create(screen, 1, 10, 5);
     EXPECT_EQ(log.lineCount(), 0) << log.text();
 }

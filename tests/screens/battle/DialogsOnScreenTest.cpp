@@ -6,6 +6,7 @@
 
 #include "screens/support/BattleFixture.h"
 
+#include "data/BattleResult.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
@@ -194,7 +195,7 @@ TEST_F(DialogsOnScreenTest, EveryBattleDialogStandsWholeOnEveryPhone)
          }},
         {"the win dialog",
          [](LayerGamePlay* battle) {
-             battle->showForPass(14, 3);
+             battle->showForPass(14, BattleResult::won(3, true, true, true));
              return alone(battle->getWinDialog());
          }},
         {"the fail dialog with its tip",
@@ -204,7 +205,7 @@ TEST_F(DialogsOnScreenTest, EveryBattleDialogStandsWholeOnEveryPhone)
          }},
         {"the about page over the win dialog",
          [](LayerGamePlay* battle) {
-             battle->showForPass(5, 1);
+             battle->showForPass(5, BattleResult::won(1, false, false, false));
              auto* about = AboutPanel::create(nullptr);
              battle->openPanel(about);
              return std::vector<const Node*>{battle->getWinDialog(), about};

@@ -6,6 +6,7 @@
 
 #include "battle/TivTMXTiledMap.h"
 #include "battle/turrets/TurretBase.h"
+#include "data/BattleResult.h"
 #include "data/GameGlobal.h"
 #include "platform/base/Ref.h"
 #include "platform/files/FileUtils.h"
@@ -195,10 +196,10 @@ TEST_F(LayerGamePlayTest, EveryNewAttemptFromDoubleSpeedStartsAtNormalSpeed)
          }},
         {"next from the win dialog", 4,
          [this, &global] {
-             global.setMedal(3);
-             global.nextMap();
+             const BattleResult result = BattleResult::won(3, true, false, false);
+             recordBattleResult(global, result);
              screen->getMap()->pauseMap();
-             screen->showForPass(5, 3);
+             screen->showForPass(5, result);
              step(60);
              screen->getWinDialog()->onNextLevel(nullptr);
          }},
@@ -284,7 +285,7 @@ TEST_F(LayerGamePlayTest, TheFailDialogPlacesTheWaveReachedByItsDigits)
     }
 }
 
-TEST_F(LayerGamePlayTest, TheWinDialogCreditsFiveGoldPerMarkAndShowsTheWavesHeld)
+TEST_F(LayerGamePlayTest, TheWinDialogShowsTheGoldTheResultPaidAndTheWavesHeld)
 {
     struct Case {
         bool cropUntouched, obstaclesCleared;
@@ -295,9 +296,10 @@ TEST_F(LayerGamePlayTest, TheWinDialogCreditsFiveGoldPerMarkAndShowsTheWavesHeld
     const Case cases[] = {{true, true, 10, 11, 458}, {false, false, 0, 10, 470}, {true, false, 5, 5, 470}};
     for (const Case& c : cases) {
         setGold(7);
-        LayerGameWin* dialog = LayerGameWin::create(nullptr, 2, 10, c.currentWave, c.cropUntouched, c.obstaclesCleared);
+        LayerGameWin* dialog = LayerGameWin::create(
+            nullptr, 2, 10, c.currentWave, BattleResult::won(1, c.cropUntouched, c.obstaclesCleared, false));
         EXPECT_EQ(dialog->getGoldEarned(), c.gold);
-        EXPECT_EQ(gold(), 7 + c.gold);
+        EXPECT_EQ(gold(), 7) << "recording the result pays the gold, not the dialog";
         EXPECT_EQ(dialog->getGoldNumber()->getCurrentNumber(), c.gold) << "the reward counts up to the gold won";
         EXPECT_EQ(dialog->getWavesNumber()->getCurrentNumber(), c.currentWave - 1);
         // The waves held end at the board's slash with one digit or two.
@@ -310,10 +312,10 @@ TEST_F(LayerGamePlayTest, AWonBattleIsSavedBeforeItsDialogAndNextLevelBuildsTheN
     startBattle();
     GameGlobal& global = GameGlobal::sharedGlobal();
     // What the map does when the last enemy of the last wave is gone.
-    global.setMedal(3);
-    global.nextMap();
+    const BattleResult result = BattleResult::won(3, true, false, false);
+    recordBattleResult(global, result);
     screen->getMap()->pauseMap();
-    screen->showForPass(5, 3);
+    screen->showForPass(5, result);
     ASSERT_NE(screen->getWinDialog(), nullptr);
     ASSERT_NE(screen->getWinDialog()->getMedal(), nullptr) << "the gold medal shows on the board";
     EXPECT_TRUE(screen->getWinDialog()->getMedal()->isFrameDisplayed(

@@ -5,6 +5,7 @@
 
 #include "screens/support/BattleFixture.h"
 
+#include "data/BattleResult.h"
 #include "data/GameGlobal.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/SpriteFrameCache.h"
@@ -136,10 +137,10 @@ TEST_F(NewTurretHintTest, AMapReachedByNextShowsItsCard)
     openBattle(1, 2);
     step(kCountdownFrames);
     GameGlobal& global = GameGlobal::sharedGlobal();
-    global.setMedal(3);
-    global.nextMap();
+    const BattleResult result = BattleResult::won(3, true, false, false);
+    recordBattleResult(global, result);
     screen->getMap()->pauseMap();
-    screen->showForPass(5, 3);
+    screen->showForPass(5, result);
     step(60);
     screen->getWinDialog()->onNextLevel(nullptr);
     step();

@@ -86,7 +86,7 @@ TEST_F(OverlayClearanceTest, OnEveryFreeTileOfEveryMapEachIconAndButtonTakesItsT
                     }
                     // Paid for, the first icon builds; the panel over the turret has both buttons clear.
                     TivTMXTiledMap::_currentCoinNum = 100000;
-                    selector->check();
+                    selector->check(TivTMXTiledMap::_currentCoinNum);
                     tapOnMap(selector->getPosition() + selector->getItems().front()->getPosition(), tile);
                     ASSERT_EQ(map->getTileState(column, row), TILE_TURRET) << tile << ": nothing built";
                     step(10);

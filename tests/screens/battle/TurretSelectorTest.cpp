@@ -52,8 +52,7 @@ TEST_F(TurretSelectorTest, AnIconIsGreyOneCoinBelowItsPriceAndBuildsNothing)
     EXPECT_TRUE(selector->getItems()[1]->isGrayable());
     EXPECT_FALSE(selector->getItems()[0]->isGrayable());
     EXPECT_EQ(selector->getTurretType(arrowIcon), TurretSelectorView::kNoTurret);
-    TivTMXTiledMap::_currentCoinNum = priceOf(TURRET_ARROW);
-    selector->check();
+    selector->check(priceOf(TURRET_ARROW));
     EXPECT_FALSE(selector->getItems()[1]->isGrayable());
     EXPECT_EQ(selector->getTurretType(arrowIcon), TURRET_ARROW);
 }

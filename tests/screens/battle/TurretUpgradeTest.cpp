@@ -48,20 +48,18 @@ TEST_F(TurretUpgradeTest, ButtonsShowTheirPricesAndTheTopLevelNone)
 {
     TurretUpgrade* panel = TurretUpgrade::create();
     // The gourd costs 100, 180 and 260.
-    TivTMXTiledMap::_currentCoinNum = 179;
-    panel->initSpriteUpgrade(TURRET_GOURD, TURRET_LV1);
+    panel->initSpriteUpgrade(TURRET_GOURD, TURRET_LV1, 179);
     panel->initSellSprite(TURRET_GOURD, TURRET_LV1);
     EXPECT_EQ(panel->getUpgradePrice(), 180);
     EXPECT_EQ(panel->getSellPrice(), 80);
     EXPECT_TRUE(shows(panel->getUpgradeSprite(), "upgradeIconGray.png"));
     EXPECT_TRUE(labelled(panel->getUpgradeSprite(), "price180.png"));
     EXPECT_TRUE(labelled(panel->getSellSprite(), "price80.png"));
-    TivTMXTiledMap::_currentCoinNum = 180;
-    panel->initSpriteUpgrade(TURRET_GOURD, TURRET_LV1);
+    panel->initSpriteUpgrade(TURRET_GOURD, TURRET_LV1, 180);
     EXPECT_TRUE(shows(panel->getUpgradeSprite(), "upgradeIconNormal.png"));
     EXPECT_TRUE(labelled(panel->getUpgradeSprite(), "price180.png")) << "one label, the old one replaced";
 
-    panel->initSpriteUpgrade(TURRET_GOURD, TURRET_LV3);
+    panel->initSpriteUpgrade(TURRET_GOURD, TURRET_LV3, 0);
     panel->initSellSprite(TURRET_GOURD, TURRET_LV3);
     EXPECT_TRUE(shows(panel->getUpgradeSprite(), "upgradeTopGray.png"));
     EXPECT_EQ(panel->getUpgradeSprite()->getChildrenCount(), 0u);
@@ -73,7 +71,7 @@ TEST_F(TurretUpgradeTest, EveryPriceAndRefundOfEveryKindHasItsLabel)
     for (int type = 0; type < kTurretTypeCount; ++type) {
         TurretUpgrade* panel = TurretUpgrade::create();
         for (int level = TURRET_LV1; level <= TURRET_LV3; ++level) {
-            panel->initSpriteUpgrade(static_cast<TurretType>(type), static_cast<TurretLevel>(level));
+            panel->initSpriteUpgrade(static_cast<TurretType>(type), static_cast<TurretLevel>(level), 0);
             panel->initSellSprite(static_cast<TurretType>(type), static_cast<TurretLevel>(level));
             if (level < TURRET_LV3) {
                 EXPECT_EQ(panel->getUpgradeSprite()->getChildrenCount(), 1u) << type << " " << level;

@@ -281,7 +281,7 @@ TEST_F(TutorialTest, ThePropHintClosesByItselfAfterFourSecondsAndIsStored)
 {
     setAllProps(1);
     reachPropHint();
-    EXPECT_EQ(Screen::readFirstShowHelp(), 0);
+    EXPECT_EQ(BattleTutorial::readFirstShowHelp(), 0);
     EXPECT_EQ(screen->getMode(), Screen::MODE_OVERLAY);
     EXPECT_EQ(pictureOf(screen->getTutorialShadow()), "topmenu/shadowsbg5.png");
     for (int tag = 250; tag <= 254; ++tag) {
@@ -311,7 +311,7 @@ TEST_F(TutorialTest, ThePropHintClosesByItselfAfterFourSecondsAndIsStored)
     EXPECT_FALSE(screen->getMap()->isPause());
     for (int tag = 250; tag <= 255; ++tag) EXPECT_EQ(screen->getChildByTag(tag), nullptr) << tag;
     EXPECT_EQ(screen->getTutorialShadow(), nullptr);
-    EXPECT_EQ(Screen::readFirstShowHelp(), 1);
+    EXPECT_EQ(BattleTutorial::readFirstShowHelp(), 1);
     EXPECT_EQ(screen->getFirstShowHelp(), 1);
 
     // The tutorial is over: the next battle on this map starts with its countdown.

@@ -1,6 +1,7 @@
 // The shared set-up of the battle screen suites.
 #include "screens/support/BattleFixture.h"
 
+#include "screens/battle/BattleTutorial.h"
 #include "screens/battle/LayerGamePlay.h"
 
 namespace testsupport {
@@ -8,7 +9,7 @@ namespace testsupport {
 LayerGamePlay* BattleFixture::openBattle(int theme, int level)
 {
     EXPECT_TRUE(LayerGamePlay::prepareBattle(theme, level));
-    if (tutorialSeen) LayerGamePlay::saveFirstShowHelp(1);
+    if (tutorialSeen) BattleTutorial::saveFirstShowHelp(1);
     screen = LayerGamePlay::create();
     EXPECT_NE(screen, nullptr);
     show(screen);
