@@ -11,26 +11,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$ROOT/build}"
 OUT="${2:-$ROOT/build/screenshots-feedback}"
-BINARY="$BUILD/vantrobel"
-[ -x "$BINARY" ] || { echo "no game at $BINARY; build first" >&2; exit 1; }
-SCRATCH="$(mktemp -d)"
-trap 'rm -rf "$SCRATCH"' EXIT
-mkdir -p "$OUT"
-
-game() { "$BINARY" --headless --seed 1 --mute "$@" > /dev/null 2>&1; }
-
-# A player who has played the first map's tutorial to its end (build, upgrade, the focus on the
-# first enemy, the rock), so that battle 1-1 starts with its countdown; each shot starts from a
-# copy of it.
-printf '80 tap 350 160\n100 tap 357 240\n120 tap 350 160\n140 tap 350 240\n870 tap 250 288\n1250 tap 480 218\n' \
-    > "$SCRATCH/tutorial.script"
-game --start battle:1-1 --frames 1800 --data-dir "$SCRATCH/seen" --script "$SCRATCH/tutorial.script"
-rm -f "$SCRATCH/seen/battle.journal"
-fresh() {
-    rm -rf "$SCRATCH/run"
-    cp -r "$SCRATCH/seen" "$SCRATCH/run"
-    rm -f "$SCRATCH/run/vantrobel.lock"
-}
+source "$ROOT/scripts/screenshot-kit.sh"
 
 # A turret (100) and its upgrade (180) leave 170 coins, short of the second upgrade: tapped.
 printf '220 tap 352 160\n230 tap 357 237\n250 tap 352 160\n260 tap 352 230\n280 tap 352 160\n290 tap 352 230\n' \
