@@ -164,8 +164,7 @@ void TivTMXTiledMap::handleTouch(Vec2 p)
     }
     if (battleOver) return;  // the dialogs answer now; the map stays as the battle left it
     if (gorvoRect.containsPoint(p)) {
-        // The heal prop can lift the crop above 10; it is still whole.
-        if (sugarHP >= kFullCropHealth && gorvo) gorvo->showTouched();
+        if (sugarHP == kFullCropHealth && gorvo) gorvo->showTouched();
         return;
     }
     // A tap outside the map (a letterbox bar) lands on no tile.

@@ -43,7 +43,6 @@ void TivTMXTiledMap::addCoinNumByEnemyType(Enemy* enemy)
 
 int TivTMXTiledMap::medalForCropHealth(int hp)
 {
-    // The heal prop can lift the crop above 10; that is still a perfect defence.
     if (hp >= kFullCropHealth) return 3;
     if (hp >= 8) return 2;
     if (hp >= 6) return 1;

@@ -3,6 +3,8 @@
 // bombed: its death animation runs and it pays for itself once.
 #include "battle/TivTMXTiledMap.h"
 
+#include <algorithm>
+
 #include "battle/BattleTrace.h"
 #include "battle/turrets/TurretBase.h"
 #include "battle/units/Enemy.h"
@@ -271,11 +273,13 @@ void TivTMXTiledMap::restoreAttackSpeedRings()
 
 bool TivTMXTiledMap::addGorvoHP()
 {
-    if (battleOver) return false;
+    // The crop's starting health is its most: a heal at full health is refused (the prop is kept),
+    // and a drop that lands on a crop healed meanwhile adds nothing.
+    if (battleOver || sugarHP >= kFullCropHealth) return false;
     battletrace::propUsed("heal", 0, 0);
     platform::Sprite* drop = platform::Sprite::create("propfreeze/blood01.png");
     if (!drop) {
-        setSugarHP(sugarHP + 1);
+        setSugarHP(std::min(sugarHP + 1, kFullCropHealth));
         return true;
     }
     drop->setPosition(endPoint.x + 17, endPoint.y - 22);
@@ -284,7 +288,7 @@ bool TivTMXTiledMap::addGorvoHP()
         platform::Sequence::create(platform::Animate::create(fileAnimation("propfreeze/blood%02d.png", 7, 0.1f)),
                                    platform::CallFunc::create([this] {
                                        // A battle lost while the drop falls stays lost.
-                                       if (!battleOver) setSugarHP(sugarHP + 1);
+                                       if (!battleOver) setSugarHP(std::min(sugarHP + 1, kFullCropHealth));
                                    }),
                                    platform::RemoveSelf::create()));
     return true;

@@ -103,11 +103,11 @@ const PlayCase kPlayCases[] = {
     {"EachPropPressedOrDraggedActs",
      "props.script",
      500,
-     {"prop_used", "crop_health"},
+     {"prop_used", "crop_health", "heal-refused"},
      {"prop", "x", "y", "health"},
-     // The heal shows on the crop one step after its button.
-     {"prop_used@260:\"attack_speed\":0:0", "prop_used@300:\"heal\":0:0", "prop_used@340:\"freeze\":0:0",
-      "crop_health@341:11", "prop_used@415:\"tornado\":300:280", "prop_used@475:\"bomb\":300:280"}},
+     // The heal is refused on the whole crop, whose health stays.
+     {"prop_used@260:\"attack_speed\":0:0", "heal-refused@300:10", "prop_used@340:\"freeze\":0:0",
+      "prop_used@415:\"tornado\":300:280", "prop_used@475:\"bomb\":300:280"}},
     {"RestartFromThePauseDialogAtDoubleSpeed",
      "restart-double.script",
      560,

@@ -140,6 +140,8 @@ const RefusalCase kRefusals[] = {
     {"DraggedPropWhileItCoolsDown", "battle:1-1", 0,
      "260 down 562 37\n265 move 400 200\n270 up 300 280\n300 tap 562 37\n", 562, 37, "Not ready yet",
      "prop-not-ready"},
+    // The heal pressed while the crop is whole: the prop is kept.
+    {"HealOnAWholeCrop", "battle:1-1", 0, "260 tap 307 37\n", 307, 37, "The crop is whole", "heal-refused"},
     // The prop shop's buy button for the heal (10 gold) with 5.
     {"BuyWithTooLittleGold", "shop", 5, "60 tap 667 60\n", 667, 60, "Not enough gold", "prop-refused"},
     // The sell shop's sell button with no item of page 1, slot 1.

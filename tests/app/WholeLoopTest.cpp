@@ -118,14 +118,16 @@ TEST_F(WholeLoopTest, TheFirstMapWonThroughItsTutorialIsStillThereAtTheNextLaunc
                   "tutorial@470:\"upgrade-button\"", "tutorial@490:\"turret\"", "tutorial@490:\"countdown\"",
                   "tutorial@1191:\"focus\"", "tutorial@1220:\"focus-done\"", "tutorial@1572:\"obstacle\"",
                   "tutorial@1600:\"obstacle-done\"", "tutorial@1859:\"props\"", "tutorial@2098:\"done\""}));
-    EXPECT_EQ(testsupport::traceStory(first, {"battle_won", "win-dialog", "prop_used"}, {"medal", "level", "gold"}),
-              (std::vector<std::string>{"prop_used@2300", "battle_won@4624:3", "win-dialog@4624:2:5"}));
+    // The heal tapped on a whole crop is refused and kept.
+    EXPECT_EQ(testsupport::traceStory(first, {"battle_won", "win-dialog", "prop_used", "heal-refused"},
+                                      {"medal", "level", "gold"}),
+              (std::vector<std::string>{"heal-refused@2300", "battle_won@4624:3", "win-dialog@4624:2:5"}));
 
     Progress expected;
     expected.mapTwoOpen = true;
     expected.mapOneMedal = 3;
     expected.gold = 5;                 // five per mark of the win dialog
-    expected.props = {0, 1, 1, 1, 1};  // a new player's one of each, the heal used
+    expected.props = {1, 1, 1, 1, 1};  // a new player's one of each, the heal kept
     expected.firstShowHelp = 1;
     const Progress afterFirst = readProgress();
     EXPECT_EQ(afterFirst, expected);

@@ -20,6 +20,9 @@ TEST(BattleTally, CountsCoinsTurretsAndTheOutcomeFromTheTrace)
              R"({"frame":32,"event":"coins_changed","coins":505,"change":40,"reason":"obstacle"})",
              R"({"frame":40,"event":"turret_upgraded","turret":"gourd","level":2,"price":180})",
              R"({"frame":40,"event":"coins_changed","coins":325,"change":-180,"reason":"upgrade"})",
+             R"({"frame":45,"event":"hit","obstacle_x":5,"obstacle_y":1,"type":2,"by":"gourd","kind":"BulletGourd","damage":10.000})",
+             R"({"frame":46,"event":"hit","enemy":2,"by":"arrow","kind":"BulletArrow","damage":5.000})",
+             R"({"frame":50,"event":"turret_sold","turret":"gourd","level":2,"refund":80})",
              R"({"frame":50,"event":"coins_changed","coins":405,"change":80,"reason":"sell"})",
              R"({"frame":60,"event":"crop_health","health":8,"reason":"eaten"})",
              R"({"frame":70,"event":"battle_won","medal":2,"crop_health":8,"waves":6})",
@@ -36,7 +39,11 @@ TEST(BattleTally, CountsCoinsTurretsAndTheOutcomeFromTheTrace)
     EXPECT_EQ(tally.upgrades, 1);
     EXPECT_EQ(tally.freeTurrets, 1);
     EXPECT_EQ(tally.builtByKind, (std::map<std::string, int>{{"gourd", 1}}));
-    EXPECT_DOUBLE_EQ(tally.damageByKind["gourd"], 22.5);
+    EXPECT_DOUBLE_EQ(tally.damageByKind["gourd"], 32.5);
+    // Per coin, a kind counts only its hits on enemies and what it cost net of its sale.
+    EXPECT_EQ(tally.enemyDamageByKind, (std::map<std::string, double>{{"arrow", 5.0}, {"gourd", 22.5}}));
+    EXPECT_EQ(tally.spentByKind, (std::map<std::string, int>{{"gourd", 200}}));
+    EXPECT_EQ(tally.freeByKind, (std::map<std::string, int>{{"arrow", 1}}));
 }
 
 TEST(BattleTally, ALostBattleKeepsTheWaveItReached)

@@ -189,14 +189,30 @@ TEST_F(PropsTest, AttackSpeedRingsEveryTurretByLevelUntilRestored)
     EXPECT_FLOAT_EQ(low->getScale(), 1.0f);
 }
 
-TEST_F(PropsTest, HealAddsOneWhenTheDropHasFallenEvenAboveTen)
+TEST_F(PropsTest, HealAddsOneWhenTheDropHasFallenButNeverAboveTheStartingHealth)
 {
-    ASSERT_EQ(map->getSugarHP(), 10);
-    ASSERT_TRUE(map->addGorvoHP());
-    EXPECT_EQ(map->getSugarHP(), 10) << "not before the drop has fallen";
-    step(50);
-    EXPECT_EQ(map->getSugarHP(), 11);
-    EXPECT_EQ(TivTMXTiledMap::medalForCropHealth(11), 3);
+    struct Case {
+        int health;
+        int heals;  // used one after another before the first drop lands
+        int accepted;
+        int after;
+    };
+    const Case cases[] = {
+        {7, 1, 1, 8},
+        {9, 1, 1, 10},
+        {10, 1, 0, 10},  // a whole crop refuses the heal
+        {8, 2, 2, 10},
+        {9, 2, 2, 10},   // the second drop lands on a whole crop and adds nothing
+    };
+    for (const Case& c : cases) {
+        map->setSugarHP(c.health);
+        int accepted = 0;
+        for (int i = 0; i < c.heals; ++i) accepted += map->addGorvoHP() ? 1 : 0;
+        EXPECT_EQ(accepted, c.accepted) << c.health << " healed " << c.heals;
+        EXPECT_EQ(map->getSugarHP(), c.health) << "not before the drop has fallen";
+        step(50);
+        EXPECT_EQ(map->getSugarHP(), c.after) << c.health << " healed " << c.heals;
+    }
 }
 
 TEST_F(PropsTest, NoPropActsOnceTheBattleIsOver)

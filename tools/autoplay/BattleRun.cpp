@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <type_traits>
 
 namespace autoplay {
 
@@ -54,6 +56,28 @@ RunResult playBattle(const RunSettings& settings, const std::string& dataDir)
     return result;
 }
 
+namespace {
+
+// `,"key":{"kind":value,...}` for one of the tally's per-kind counts.
+template <typename Value>
+void appendKindObject(std::string& line, const char* key, const std::map<std::string, Value>& byKind)
+{
+    line += std::string(",\"") + key + "\":{";
+    bool first = true;
+    for (const auto& [kind, value] : byKind) {
+        char number[32];
+        if constexpr (std::is_integral_v<Value>)
+            std::snprintf(number, sizeof number, "%d", static_cast<int>(value));
+        else
+            std::snprintf(number, sizeof number, "%.1f", static_cast<double>(value));
+        line += (first ? "\"" : ",\"") + platform::jsonEscape(kind) + "\":" + number;
+        first = false;
+    }
+    line += "}";
+}
+
+}  // namespace
+
 std::string resultLine(const RunSettings& settings, const RunResult& result)
 {
     using platform::jsonEscape;
@@ -76,13 +100,12 @@ std::string resultLine(const RunSettings& settings, const RunResult& result)
             ",\"sold\":" + std::to_string(t.sold) + ",\"props_used\":" + std::to_string(t.propsUsed) +
             ",\"free_turrets\":" + std::to_string(t.freeTurrets) + ",\"gold_won\":" + std::to_string(t.goldWon) +
             ",\"props\":" + (settings.withoutProps ? "false" : "true") + ",\"moves\":" + std::to_string(result.movesDone) +
-            ",\"moves_given_up\":" + std::to_string(result.movesGivenUp) + ",\"turrets\":{";
-    bool first = true;
-    for (const auto& [kind, count] : t.builtByKind) {
-        line += (first ? "\"" : ",\"") + jsonEscape(kind) + "\":" + std::to_string(count);
-        first = false;
-    }
-    line += "},\"offered\":[";
+            ",\"moves_given_up\":" + std::to_string(result.movesGivenUp);
+    appendKindObject(line, "turrets", t.builtByKind);
+    appendKindObject(line, "enemy_damage", t.enemyDamageByKind);
+    appendKindObject(line, "spent", t.spentByKind);
+    appendKindObject(line, "free", t.freeByKind);
+    line += ",\"offered\":[";
     for (std::size_t i = 0; i < result.offered.size(); ++i)
         line += (i ? ",\"" : "\"") + jsonEscape(result.offered[i]) + "\"";
     char wall[32];

@@ -63,7 +63,10 @@ void BattleTally::hear(std::string_view line)
     // The busiest events first: every shot and hit is traced.
     if (event == "shot_fired" || event == "enemy_spawned" || event == "enemy_killed") return;
     if (event == "hit") {
-        damageByKind[traceText(line, "by")] += traceDecimal(line, "damage");
+        const std::string by = traceText(line, "by");
+        const double damage = traceDecimal(line, "damage");
+        damageByKind[by] += damage;
+        if (line.find("\"obstacle_x\"") == std::string_view::npos) enemyDamageByKind[by] += damage;
         return;
     }
     if (event == "battle_started") {
@@ -83,14 +86,21 @@ void BattleTally::hear(std::string_view line)
         else
             coinsEarned += change;
     } else if (event == "turret_built") {
-        if (traceNumber(line, "price") > 0)
-            ++builtByKind[traceText(line, "turret")];
-        else
+        const std::string kind = traceText(line, "turret");
+        const int price = static_cast<int>(traceNumber(line, "price"));
+        if (price > 0) {
+            ++builtByKind[kind];
+            spentByKind[kind] += price;
+        } else {
             ++freeTurrets;
+            ++freeByKind[kind];
+        }
     } else if (event == "turret_upgraded") {
         ++upgrades;
+        spentByKind[traceText(line, "turret")] += static_cast<int>(traceNumber(line, "price"));
     } else if (event == "turret_sold") {
         ++sold;
+        spentByKind[traceText(line, "turret")] -= static_cast<int>(traceNumber(line, "refund"));
     } else if (event == "prop_used") {
         ++propsUsed;
     } else if (event == "crop_health") {

@@ -39,7 +39,13 @@ public:
     bool dialogShown = false;  // the win or fail dialog after the end
     int goldWon = 0;           // what the win dialog credited
     std::map<std::string, int> builtByKind;      // paid turrets by kind name
-    std::map<std::string, double> damageByKind;  // dealt to enemies, by turret kind name
+    std::map<std::string, double> damageByKind;  // dealt to enemies and obstacles, by turret kind name
+    // What each kind earned its coins with: damage on enemies only, and the coins its builds and
+    // upgrades cost less what selling it gave back. A kind that also stood free on the map lands
+    // damage nobody paid for, so freeByKind counts those.
+    std::map<std::string, double> enemyDamageByKind;
+    std::map<std::string, int> spentByKind;
+    std::map<std::string, int> freeByKind;
 };
 
 const char* outcomeName(BattleTally::Outcome outcome);

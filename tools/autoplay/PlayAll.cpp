@@ -6,6 +6,7 @@
 #include "BattleTally.h"
 #include "CurvePicture.h"
 #include "HealthOverlay.h"
+#include "KindWorth.h"
 #include "WorkerProcess.h"
 
 #include <algorithm>
@@ -114,6 +115,9 @@ std::vector<MapSummary> summarize(const std::vector<std::string>& lines)
         ++row.played;
         row.wins += won ? 1 : 0;
         crops[key][strategy].push_back(won ? static_cast<int>(traceNumber(line, "crop_health")) : 0);
+        const long long left = traceNumber(line, "coins_start") + traceNumber(line, "coins_earned") +
+                               traceNumber(line, "coins_refunded") - traceNumber(line, "coins_spent");
+        row.mostCoinsLeft = std::max(row.mostCoinsLeft, static_cast<int>(left));
         for (const std::string& kind : namesIn(line, "turrets", '{', '}')) kinds[key][strategy].insert(kind);
     }
     std::vector<MapSummary> out;
@@ -136,7 +140,8 @@ std::vector<MapSummary> summarize(const std::vector<std::string>& lines)
 std::string reportTable(const std::vector<MapSummary>& maps)
 {
     std::ostringstream table;
-    table << "map    kind        strategy  wins     least crop  median crop  headroom  idle          kinds built\n";
+    table << "map    kind        strategy  wins     least crop  median crop  headroom  coins left  idle          "
+             "kinds built\n";
     std::vector<std::string> faults;
     for (const MapSummary& m : maps) {
         const bool collection = m.map >= kFirstCollectionMap;
@@ -154,14 +159,17 @@ std::string reportTable(const std::vector<MapSummary>& maps)
             char wins[16];
             std::snprintf(wins, sizeof wins, "%d/%d", r.wins, r.played);
             char row[256];
-            std::snprintf(row, sizeof row, "%-6s %-11s %-9s %-8s %-11d %-12d %-9s %-13s ", name.c_str(),
+            std::snprintf(row, sizeof row, "%-6s %-11s %-9s %-8s %-11d %-12d %-9s %-11d %-13s ", name.c_str(),
                           collection ? "collection" : "", r.strategy.c_str(), wins, r.leastCrop, r.medianCrop,
-                          headroom, m.idlePlayed ? idle : "-");
+                          headroom, r.mostCoinsLeft, m.idlePlayed ? idle : "-");
             table << row;
             for (std::size_t i = 0; i < r.kindsBuilt.size(); ++i) table << (i ? "," : "") << r.kindsBuilt[i];
             table << "\n";
             if (r.played > 0 && r.wins < winsToHold(r.played))
                 faults.push_back(name + ": " + r.strategy + " won " + wins + ", under 90 %");
+            if (r.strategy == "greedy" && r.mostCoinsLeft > kMostCoinsLeft)
+                faults.push_back(name + ": greedy left " + std::to_string(r.mostCoinsLeft) + " coins unspent, over " +
+                                 std::to_string(kMostCoinsLeft));
         }
         if (m.idlePlayed && !m.idleLost && !(m.theme == 1 && m.map < 3)) faults.push_back(name + ": idle won");
         for (const std::string& failure : m.failures) faults.push_back(name + ": " + failure);
@@ -308,12 +316,15 @@ int playAllMaps(const AutoplayOptions& options, const std::string& program)
     const std::vector<MapSummary> maps = summarize(lines);
     const std::string table = reportTable(maps);
     std::ofstream(dir + "report.txt") << table;
+    const std::string kinds = kindWorthTable(kindWorth(lines));
+    std::ofstream(dir + "kinds.txt") << kinds;
     std::string pictureError;
     if (!drawDifficultyCurve(maps, dir + "curve.png", pictureError))
         std::fprintf(stderr, "vantrobel-autoplay: %s\n", pictureError.c_str());
     std::fputs(table.c_str(), stdout);
-    std::printf("report: %sreport.jsonl, %sreport.txt, %scurve.png (%zu battles)\n", dir.c_str(), dir.c_str(),
-                dir.c_str(), battles);
+    std::fputs(kinds.c_str(), stdout);
+    std::printf("report: %sreport.jsonl, %sreport.txt, %skinds.txt, %scurve.png (%zu battles)\n", dir.c_str(),
+                dir.c_str(), dir.c_str(), dir.c_str(), battles);
     bool allEnded = true;
     for (const MapSummary& m : maps) allEnded = allEnded && m.failures.empty();
     return allEnded ? 0 : 1;

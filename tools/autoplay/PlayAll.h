@@ -20,6 +20,8 @@ inline constexpr int kFirstCollectionMap = 16;
 inline constexpr double kHoldingShare = 0.9;
 // The headroom search: between these factors, until the bounds lie within 10 % (±5 %).
 inline constexpr double kLeastFactor = 0.25, kMostFactor = 8.0, kFactorPrecision = 1.1;
+// The coins the strong player may end a map with: more says the income outruns what the board can use.
+inline constexpr int kMostCoinsLeft = 2000;
 
 // The wins a strategy needs out of `seeds` battles to hold a map.
 int winsToHold(int seeds);
@@ -30,6 +32,7 @@ struct StrategyRow {
     int wins = 0, played = 0;  // at the shipped health
     int leastCrop = 0, medianCrop = 0;  // crop health kept (0 for a loss)
     double headroom = 0;  // the largest factor found held (0: not even kLeastFactor; -1: not searched)
+    int mostCoinsLeft = 0;  // unspent at the end of a battle, the most of the seeds
     std::vector<std::string> kindsBuilt;
 };
 

@@ -261,8 +261,14 @@ void LayerGamePlay::addBlood(Node* sender)
         createShopLayerItem();
         return;
     }
+    if (!mapprops::addGorvoHP(*map)) {
+        // A whole crop takes no heal: say so and keep the prop.
+        if (map->isBattleOver()) return;
+        Trace::write(TraceEvent("heal-refused").add("health", map->getSugarHP()));
+        if (sender) feedback::refuse(texts::TextId::CROP_IS_WHOLE, sender->convertToWorldSpaceAR({0, 0}));
+        return;
+    }
     menus::playSelectSound();
-    mapprops::addGorvoHP(*map);
     usedProp(PROP_HEAL);
 }
 

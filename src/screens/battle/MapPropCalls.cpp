@@ -8,7 +8,7 @@
 
 namespace mapprops {
 
-void addGorvoHP(TivTMXTiledMap& map) { map.addGorvoHP(); }
+bool addGorvoHP(TivTMXTiledMap& map) { return map.addGorvoHP(); }
 
 void propFreezeEnemy(TivTMXTiledMap& map) { map.propFreezeEnemy(); }
 

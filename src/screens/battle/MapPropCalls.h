@@ -8,8 +8,8 @@ class TivTMXTiledMap;
 
 namespace mapprops {
 
-// +1 crop health.
-void addGorvoHP(TivTMXTiledMap& map);
+// +1 crop health, never above its starting health; false (the prop kept) when the crop is whole.
+bool addGorvoHP(TivTMXTiledMap& map);
 // Every enemy on the map stands frozen for 5 s.
 void propFreezeEnemy(TivTMXTiledMap& map);
 // Every turret fires at double rhythm until restoreAttackSpeed.

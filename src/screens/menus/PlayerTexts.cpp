@@ -15,6 +15,7 @@ constexpr std::array<PlayerText, static_cast<std::size_t>(TextId::COUNT)> kTexts
     {TextId::NOT_ENOUGH_COINS, "Not enough coins", 22, {260, 34}},
     {TextId::NONE_TO_SELL, "None to sell", 22, {260, 34}},
     {TextId::PROP_NOT_READY, "Not ready yet", 22, {260, 34}},
+    {TextId::CROP_IS_WHOLE, "The crop is whole", 22, {260, 34}},
     {TextId::TAP_THE_ROAD, "Tap the road", 22, {260, 34}},
     {TextId::PROP_TUTORIAL_TAP, "Drag the tornado or the bomb onto the road, or tap it, then the road", 20, {800, 30}},
     {TextId::LEAVE_THE_GAME, "Leave the game?", 30, {400, 44}},

@@ -16,6 +16,7 @@ enum class TextId {
     NOT_ENOUGH_COINS,
     NONE_TO_SELL,
     PROP_NOT_READY,
+    CROP_IS_WHOLE,
     TAP_THE_ROAD,
     PROP_TUTORIAL_TAP,
     LEAVE_THE_GAME,

@@ -144,7 +144,8 @@ TEST_F(BattleLayoutPicturesTest, AnEmptyPropShowsItsDimmedPictureUnderThePlusAlo
     ASSERT_EQ(Screen::getFreezeNumber(), 1);
     EXPECT_TRUE(screen->getPropCountNumber(Screen::PROP_FREEZE)->isVisible());
     EXPECT_LT(screen->getBuyButton(Screen::PROP_FREEZE)->getPosition().x, 0);
-    // Spending the last heal shades it.
+    // Spending the last heal (on a hurt crop: a whole one refuses it) shades it.
+    screen->getMap()->setSugarHP(9);
     screen->addBlood(nullptr);
     EXPECT_FALSE(screen->getPropCountNumber(Screen::PROP_HEAL)->isVisible());
 }

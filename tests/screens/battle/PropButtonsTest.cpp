@@ -64,6 +64,17 @@ TEST_F(PropButtonsTest, HealWithItsLastOneShowsTheBuyButtonAndLocksForTwentySeco
     EXPECT_TRUE(map->isPause());
 }
 
+TEST_F(PropButtonsTest, HealOnAWholeCropIsRefusedAndKeepsTheProp)
+{
+    setAllProps(1);
+    startBattle();
+    screen->addBlood(nullptr);
+    EXPECT_EQ(Screen::getBloodNumber(), 1);
+    EXPECT_EQ(screen->getCoolDownView(Screen::PROP_HEAL), nullptr) << "no cool-down for a refused heal";
+    EXPECT_EQ(traced("heal-refused").size(), 1u);
+    EXPECT_TRUE(traced("prop_used").empty());
+}
+
 TEST_F(PropButtonsTest, ACountAboveNineStandsFivePixelsLeft)
 {
     struct Case {

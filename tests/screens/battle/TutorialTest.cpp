@@ -104,6 +104,7 @@ TEST_F(TutorialTest, TheBuildStepHoldsTheStartAndBlocksTheBarsAndKeys)
 {
     setAllProps(1);
     openBattle();
+    screen->getMap()->setSugarHP(9);  // hurt, so that only the held start can refuse the heal
     EXPECT_EQ(screen->getMode(), Screen::MODE_OVERLAY);
     EXPECT_EQ(screen->getCountdownLayer(), nullptr);
     EXPECT_TRUE(screen->isBuildHintShown());
@@ -301,7 +302,8 @@ TEST_F(TutorialTest, ThePropHintClosesByItselfAfterFourSecondsAndIsStored)
         if (auto* text = dynamic_cast<platform::Label*>(child))
             saysTap = text->getString().find("tap it, then the road") != std::string::npos;
     EXPECT_TRUE(saysTap);
-    tap({307, 37});  // the props wait too
+    screen->getMap()->setSugarHP(9);  // hurt, so that only the hint can refuse the heal
+    tap({307, 37});                   // the props wait too
     EXPECT_EQ(healCount(), 1);
     step(kFourSeconds - 20);
     EXPECT_EQ(screen->getMode(), Screen::MODE_OVERLAY);
