@@ -15,6 +15,9 @@
 #include "platform/ui/Label.h"
 #include "presentation/AnimationManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 using platform::Vec2;
@@ -81,16 +84,24 @@ void TivTMXTiledMap::updateGorvo()
 
 void TivTMXTiledMap::updateDiedBullet()
 {
-    std::vector<BulletBase*> spent;
+    // Alive until every unit it hit has let go and the list is swept.
+    std::vector<platform::RefPtr<BulletBase>> spent;
     for (BulletBase* bullet : bulletArray)
-        if (bullet->getStatus() == STATUS_DEAD) spent.push_back(bullet);
-    for (BulletBase* bullet : spent) {
-        platform::RefPtr<BulletBase> keep(bullet);  // alive until every unit it hit has let go
+        if (bullet->getStatus() == STATUS_DEAD) spent.emplace_back(bullet);
+    if (spent.empty()) return;
+    std::vector<const BulletBase*> gone;
+    gone.reserve(spent.size());
+    for (const platform::RefPtr<BulletBase>& bullet : spent) {
         bullet->handOffHits();
-        bulletGrid.remove(bullet);
-        bulletArray.eraseObject(bullet);
+        bulletGrid.remove(bullet.get());
         bullet->removeFromParent(true);
+        gone.push_back(bullet.get());
     }
+    // One sweep for all of them, the flying ones keeping their order.
+    std::sort(gone.begin(), gone.end(), std::less<const BulletBase*>());
+    bulletArray.eraseIf([&gone](BulletBase* bullet) {
+        return std::binary_search(gone.begin(), gone.end(), bullet, std::less<const BulletBase*>());
+    });
 }
 
 void TivTMXTiledMap::updateDiedEnemy()
@@ -207,6 +218,12 @@ void TivTMXTiledMap::searchTargetAndAttack(Vec2 center, int radius, float power,
     if (!kind || kind->splash.effect == 0) return;
     const EffectType effect = static_cast<EffectType>(kind->splash.effect);
     if (radius <= 0) return;
+    // The splash's look, found when the first unit in reach needs it.
+    platform::Animation* look = nullptr;
+    auto splashLook = [&look, effect] {
+        if (!look) look = AnimationManager::getInstance()->createAnimationEffect(effect);
+        return look;
+    };
     if (toObstacles) {
         // Obstacles are never slowed; one without a type ignores the splash itself.
         const std::vector<Obstacle*> obstacles = obstacleArray.raw();
@@ -214,17 +231,22 @@ void TivTMXTiledMap::searchTargetAndAttack(Vec2 center, int radius, float power,
             const float d = center.distance(obstacle->getPosition());
             if (d <= 0 || d > static_cast<float>(radius)) continue;
             const float damage = power * (static_cast<float>(radius) - d) / static_cast<float>(radius);
-            obstacle->showAttacked(damage, AnimationManager::getInstance()->createAnimationEffect(effect), turretType);
+            obstacle->showAttacked(damage, splashLook(), turretType);
         }
         return;
     }
     const std::vector<Enemy*> enemies = enemyArray.raw();  // a kill must not change the list walked
+    // An enemy farther than the radius along either axis is farther in all: it is passed over before
+    // the distance is taken (with a point to spare, so that rounding never decides).
+    const float reach = static_cast<float>(radius) + 1;
     for (Enemy* enemy : enemies) {
-        const float d = center.distance(enemy->getPosition());
+        const Vec2 at = enemy->getPosition();
+        if (std::fabs(at.x - center.x) > reach || std::fabs(at.y - center.y) > reach) continue;
+        const float d = center.distance(at);
         if (enemy->getHP() <= 0 || d <= 0 || d > static_cast<float>(radius)) continue;
         const float damage = power * (static_cast<float>(radius) - d) / static_cast<float>(radius);
         if (enemy->isAlive()) battletrace::enemyHit(*enemy, turretType, "splash", damage);
-        enemy->showAttacked(damage, AnimationManager::getInstance()->createAnimationEffect(effect));
+        enemy->showAttacked(damage, splashLook());
         // A slowing splash slows what it spares.
         if (bullet && bullet->getCutSpeedBool() && enemy->getHP() > 0) {
             bullet->slowEnemy(*enemy);

@@ -2,9 +2,19 @@
 #include "battle/support/BattleFixture.h"
 #include "battle/support/TestBullet.h"
 #include "battle/units/Enemy.h"
+#include "battle/units/EnemyHPBar.h"
 #include "data/GameGlobal.h"
+#include "platform/actions/Actions.h"
+#include "platform/sprites/Animation.h"
+#include "platform/sprites/Sprite.h"
+#include "platform/sprites/Texture.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -228,6 +238,141 @@ TEST_F(EnemyTest, SplashFallsOffWithDistanceAndSparesTheCentre)
     enemy->setPosition({410, 300});
     map->searchTargetAndAttack({400, 300}, 50, 100, TURRET_GOURD, false, nullptr);
     EXPECT_FLOAT_EQ(enemy->getHP(), 1000) << "a gourd has no splash";
+}
+
+// The bar's hides, frame by frame, as the delayed hide actions they stand for would have done them.
+TEST_F(EnemyTest, HealthBarHidesOnTheFramesItsFormerDelayedHidesWould)
+{
+    // 's' a hit that shows the bar anew, 'a' an area attack (its hide waits beside the others), 'p' a
+    // poison tick (shown, no hide), 'e' a poison's end (one more hide), 'd' a death.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, char>> events;  // (frame, what), in frame order
+    };
+    const Case cases[] = {
+        {"one hit", {{0, 's'}}},
+        {"a hit renews the time", {{0, 's'}, {60, 's'}}},
+        {"area hides wait beside each other", {{0, 'a'}, {60, 'a'}, {150, 'p'}}},
+        {"two area attacks in one frame", {{0, 'a'}, {0, 'a'}, {125, 'p'}}},
+        {"a hit drops the waiting area hides", {{0, 'a'}, {30, 's'}, {125, 'p'}}},
+        {"a poison's end after its ticks", {{0, 's'}, {10, 'p'}, {50, 'e'}, {130, 'p'}}},
+        {"a death drops every hide", {{0, 's'}, {20, 'd'}, {40, 'p'}}},
+    };
+    constexpr int kFrames = 320;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyHPBar* bar = EnemyHPBar::create();
+        ASSERT_NE(bar, nullptr);
+        platform::Node* former = platform::Node::create();
+        for (platform::Node* node : {static_cast<platform::Node*>(bar), former}) {
+            map->addChild(node);
+            node->setVisible(false);
+        }
+        auto laterHide = [] {
+            return platform::Sequence::create(platform::DelayTime::create(2.0f), platform::Hide::create());
+        };
+        std::string shown, formerShown;
+        std::size_t next = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (; next < c.events.size() && c.events[next].first == frame; ++next) {
+                switch (c.events[next].second) {
+                case 's':
+                    bar->showForAWhile();
+                    former->stopAllActions();
+                    former->setVisible(true);
+                    former->runAction(laterHide());
+                    break;
+                case 'a':
+                    bar->hideLater();
+                    bar->setVisible(true);
+                    former->runAction(laterHide());
+                    former->setVisible(true);
+                    break;
+                case 'p':
+                    bar->setVisible(true);
+                    former->setVisible(true);
+                    break;
+                case 'e':
+                    bar->hideLater();
+                    former->runAction(laterHide());
+                    break;
+                case 'd':
+                    bar->cancelHides();
+                    bar->setVisible(false);
+                    former->stopAllActions();
+                    former->setVisible(false);
+                    break;
+                }
+            }
+            step(1);
+            shown += bar->isVisible() ? '1' : '0';
+            formerShown += former->isVisible() ? '1' : '0';
+        }
+        EXPECT_EQ(shown, formerShown);
+        EXPECT_NE(shown.find('1'), std::string::npos);
+        bar->removeFromParent();
+        former->removeFromParent();
+    }
+}
+
+TEST_F(EnemyTest, ASplashOfALookStillPlayingStartsItsPictureAgainInsteadOfAddingOne)
+{
+    Enemy* enemy = standingEnemy({300, 300}, 1000);
+    platform::Texture* texture = platform::Texture::create("splash strip", 64, 16);
+    platform::Vector<platform::SpriteFrame> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.pushBack(platform::SpriteFrame::create(texture, platform::Rect(16.0f * i, 0, 16, 16)));
+    platform::Vector<platform::SpriteFrame> three;
+    for (int i = 0; i < 3; ++i) three.pushBack(frames[static_cast<std::size_t>(i)]);
+    platform::Vector<platform::SpriteFrame> one;
+    one.pushBack(frames[3]);
+    // 0.1 s a frame: 18 frames of play, and 6.
+    // Held as the game's catalog holds its looks.
+    const platform::RefPtr<platform::Animation> look = platform::Animation::createWithSpriteFrames(three, 0.1f);
+    const platform::RefPtr<platform::Animation> otherLook = platform::Animation::createWithSpriteFrames(one, 0.1f);
+
+    std::set<platform::Node*> before(enemy->getChildren().begin(), enemy->getChildren().end());
+    enemy->showAttacked(1.0f, look.get());
+    platform::Sprite* picture = nullptr;
+    for (platform::Node* child : enemy->getChildren())
+        if (!before.count(child)) picture = dynamic_cast<platform::Sprite*>(child);
+    ASSERT_NE(picture, nullptr);
+    const std::size_t withOne = enemy->getChildrenCount();
+    step(7);
+    EXPECT_TRUE(picture->isFrameDisplayed(frames[1]));
+
+    enemy->showAttacked(1.0f, look.get());
+    EXPECT_EQ(enemy->getChildrenCount(), withOne) << "the same look plays on its one picture";
+    EXPECT_TRUE(picture->isFrameDisplayed(frames[0])) << "from its first frame again";
+    enemy->showAttacked(1.0f, otherLook.get());
+    EXPECT_EQ(enemy->getChildrenCount(), withOne + 1) << "another look has a picture of its own";
+
+    step(17);
+    EXPECT_TRUE(picture->isVisible() && picture->isFrameDisplayed(frames[2]));
+    step(1);
+    EXPECT_FALSE(picture->isVisible()) << "a splash's picture goes when its play ends";
+    enemy->showAttacked(1.0f, look.get());
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(enemy->getChildrenCount(), withOne + 1);
+    EXPECT_FLOAT_EQ(enemy->getHP(), 996);
+}
+
+TEST_F(EnemyTest, AMarkLaidAgainRestartsOnItsOnePicture)
+{
+    Enemy* enemy = standingEnemy({300, 300}, 1000);
+    enemy->showAttackedAni(TURRET_TOXIC);
+    platform::Sprite* mark = dynamic_cast<platform::Sprite*>(enemy->getChildByTag(Enemy::kTagLastingMark));
+    ASSERT_NE(mark, nullptr);
+    ASSERT_EQ(mark->getNumberOfRunningActions(), 1u) << "the mark's look is missing from the fixture's pictures";
+    const platform::SpriteFrame* first = mark->getSpriteFrame();
+    const std::size_t children = enemy->getChildrenCount();
+    step(30);
+    ASSERT_NE(mark->getSpriteFrame(), first) << "the look has moved on";
+    enemy->showAttackedAni(TURRET_TOXIC);
+    EXPECT_EQ(enemy->getChildByTag(Enemy::kTagLastingMark), mark);
+    EXPECT_EQ(enemy->getChildrenCount(), children);
+    EXPECT_EQ(mark->getSpriteFrame(), first);
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The catalog's turret and bullet animations are shared by every turret and bullet of a look: one
-// that fires at double speed plays at its own pace and leaves the shared animation as it was.
+// The catalog's turret, bullet and walk animations are shared by every turret, bullet and enemy of a
+// look: one that fires or walks at double speed plays at its own pace and leaves the shared animation
+// as it was.
 #include "battle/support/TurretFixture.h"
 
 #include "data/GameGlobal.h"
@@ -22,7 +23,7 @@ struct Look {
     bool restores;
 };
 
-// The delay and end frame of every turret and bullet look in the catalog, by number.
+// The delay and end frame of every turret, bullet and walk look in the catalog, by number.
 std::map<int, Look> catalogLooks()
 {
     std::map<int, Look> looks;
@@ -32,6 +33,7 @@ std::map<int, Look> catalogLooks()
                     AnimationManager::getInstance()->getAnimation(static_cast<TivAnimationType>(number)))
                 looks[number] = {animation->getDelayPerUnit(), animation->getRestoreOriginalFrame()};
     };
+    add(ANIMATION_ENEMY_FIRST, ANIMATION_ENEMY_LAST);
     add(ANIMATION_TURRET_FIRST, ANIMATION_TURRET_LAST);
     add(ANIMATION_BULLET_FIRST, ANIMATION_BULLET_LAST);
     return looks;
@@ -52,7 +54,7 @@ std::string changedLooks(const std::map<int, Look>& built)
 
 using SharedAnimationsTest = testsupport::TurretFixture;
 
-TEST_F(SharedAnimationsTest, FiringAtDoubleSpeedLeavesEveryTurretAndBulletLookAsTheCatalogBuiltIt)
+TEST_F(SharedAnimationsTest, FiringAndWalkingAtDoubleSpeedLeaveEveryLookAsTheCatalogBuiltIt)
 {
     startBattle();
     const std::map<int, Look> built = catalogLooks();

@@ -18,10 +18,6 @@
 using platform::Sprite;
 using platform::Vec2;
 
-namespace {
-constexpr float kHPBarShowSeconds = 2.0f;
-}  // namespace
-
 BattleTarget::BattleTarget(int focusZ, int plainZ) : focusZOrder(focusZ), plainZOrder(plainZ) {}
 
 BattleTarget::~BattleTarget()
@@ -52,7 +48,7 @@ void BattleTarget::updateVSBullet()
         if (!admits(*bullet) || !bullet->touches(*this) || isHitBy(bullet)) continue;
         strikeBy(*bullet);
         rememberHit(bullet);
-        showHPBarForAWhile(true);
+        showHPBarForAWhile();
         showAttacked(bullet);
     }
 }
@@ -86,23 +82,30 @@ bool BattleTarget::loseHealth(float damage)
     return true;
 }
 
-void BattleTarget::showHPBarForAWhile(bool stopEarlier)
+void BattleTarget::showHPBarForAWhile()
 {
-    if (!hpBar) return;
-    if (stopEarlier) hpBar->stopAllActions();
-    hpBar->setVisible(true);
-    hpBar->runAction(
-        platform::Sequence::create(platform::DelayTime::create(kHPBarShowSeconds), platform::Hide::create()));
+    if (hpBar) hpBar->showForAWhile();
 }
 
 void BattleTarget::playOnce(platform::Animation* animation)
 {
     if (!animation) return;
-    Sprite* picture = Sprite::create();
-    picture->setPosition(bodyCentre());
-    addChild(picture, 600);
-    picture->runAction(
-        platform::Sequence::create(platform::Animate::create(animation), platform::RemoveSelf::create()));
+    auto same = std::find_if(splashPictures.begin(), splashPictures.end(),
+                             [animation](const SplashPicture& p) { return p.look.get() == animation; });
+    if (same == splashPictures.end() || same->sprite->getParent() != this) {
+        if (same != splashPictures.end()) splashPictures.erase(same);
+        Sprite* picture = Sprite::create();
+        addChild(picture, kHitPictureZOrder);
+        platform::Action* play =
+            platform::Sequence::create(platform::Animate::create(animation), platform::Hide::create());
+        splashPictures.push_back({animation, picture, play});
+        same = splashPictures.end() - 1;
+    } else {
+        reorderChild(same->sprite.get(), kHitPictureZOrder);
+        same->sprite->setVisible(true);
+    }
+    same->sprite->setPosition(bodyCentre());
+    same->sprite->restartAction(same->play.get());
 }
 
 void BattleTarget::setCutHPValue(float perTick, int totalFrames, int source)
@@ -168,6 +171,7 @@ void BattleTarget::releaseHitAnimations()
         if (bombSprites[type]) bombSprites[type]->removeFromParent();
         bombSprites[type] = nullptr;
         bombAnimates[type].reset();
+        hitPlays[type] = HitPlay{};
     }
     blankFrame.reset();
 }
@@ -180,15 +184,27 @@ void BattleTarget::playHitAnimation(TurretType type, int runs, bool blankFirst, 
     picture->stopAllActions();
     if (blankFirst && blankFrame) picture->setSpriteFrame(blankFrame.get());
     picture->setVisible(true);
+    picture->runAction(hitPlay(type, runs, blankAtEnd));
+}
+
+platform::Action* BattleTarget::hitPlay(TurretType type, int runs, bool blankAtEnd)
+{
+    HitPlay& play = hitPlays[type];
+    // One sprite plays it at a time: the sprite's actions were stopped before.
+    if (play.action && play.runs == runs && play.blankAtEnd == blankAtEnd && !play.action->getTarget())
+        return play.action.get();
     platform::CallFunc* done =
         platform::CallFunc::create([this, type, blankAtEnd] { resetHitAnimation(type, blankAtEnd); });
     platform::Animate* animate = bombAnimates[type].get();
     if (!animate)
-        picture->runAction(done);
+        play.action = done;
     else if (runs > 1)
-        picture->runAction(platform::Sequence::create(platform::Repeat::create(animate->clone(), runs), done));
+        play.action = platform::Sequence::create(platform::Repeat::create(animate->clone(), runs), done);
     else
-        picture->runAction(platform::Sequence::create(animate->clone(), done));
+        play.action = platform::Sequence::create(animate->clone(), done);
+    play.runs = runs;
+    play.blankAtEnd = blankAtEnd;
+    return play.action.get();
 }
 
 void BattleTarget::resetHitAnimation(TurretType type, bool blank)

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace platform {
+class Action;
 class Animate;
 class Animation;
 class Sprite;
@@ -76,8 +77,10 @@ protected:
     virtual bool admits(const BulletBase& bullet) const = 0;
     virtual void strikeBy(BulletBase& bullet) = 0;
 
-    void showHPBarForAWhile(bool stopEarlier);
-    // A one-shot picture at the body centre that removes itself (a splash).
+    // Shows the bar for 2 s from now, whatever hides were waiting.
+    void showHPBarForAWhile();
+    // A one-shot picture at the body centre, hidden when it ends (a splash). Each look has one
+    // picture: a splash of a look still playing starts it again, in front as a new one would be.
     void playOnce(platform::Animation* animation);
     // Makes a hit sprite at `at` for each turret kind of the level.
     void loadHitAnimations(platform::Vec2 at);
@@ -88,7 +91,7 @@ protected:
     // Poison that has run its length: the fields cleared, its kind's hit picture put away.
     void endPoison();
     virtual void poisonKills() { destroy(); }
-    virtual void hideBarAfterPoison() { showHPBarForAWhile(true); }
+    virtual void hideBarAfterPoison() { showHPBarForAWhile(); }
     void setConvergeVisibleAndZOrder(bool visible);
     // Stands the focus marker at `restY` over the body, or lower where its top would pass the
     // ceiling (in the parent's space): a target under the top bar keeps its marker in view.
@@ -110,6 +113,8 @@ protected:
     platform::RefPtr<platform::SpriteFrame> blankFrame;  // an empty sprite's frame, to blank hit sprites
     platform::RefPtr<platform::Animate> bombAnimates[kTurretTypeCount];
     bool bombPlaying[kTurretTypeCount] = {};
+    // Hit pictures and effects stand in front of the body, the bar among them.
+    static constexpr int kHitPictureZOrder = 600;
 
     bool cutHPActive = false;
     float cutHPValue = 0;
@@ -118,8 +123,24 @@ protected:
     int poisonTurret = -1;
 
 private:
+    // A kind's hit play as last built: it is built again only when asked with other runs or end.
+    struct HitPlay {
+        platform::RefPtr<platform::Action> action;
+        int runs = 0;
+        bool blankAtEnd = false;
+    };
+    struct SplashPicture {
+        platform::RefPtr<platform::Animation> look;
+        platform::RefPtr<platform::Sprite> sprite;
+        platform::RefPtr<platform::Action> play;  // the look once, then hidden
+    };
+
     void resetHitAnimation(TurretType type, bool blank);
     void rememberHit(BulletBase* bullet);
+    platform::Action* hitPlay(TurretType type, int runs, bool blankAtEnd);
+
+    HitPlay hitPlays[kTurretTypeCount];
+    std::vector<SplashPicture> splashPictures;
 
     int focusZOrder;
     int plainZOrder;

@@ -185,9 +185,10 @@ platform::Animate* Enemy::getAnimate() const
 {
     if (!isKnownEnemyType(enemyType)) return nullptr;
     platform::Animation* walk = AnimationManager::getInstance()->getAnimation(static_cast<TivAnimationType>(enemyType));
-    if (!walk) return nullptr;
-    walk->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? kWalkDelayDouble : kWalkDelayNormal);
-    return platform::Animate::create(walk);
+    platform::Animate* play = platform::Animate::create(walk);
+    // Every enemy of the kind walks on the one shared cycle: the pace is this walk's own.
+    if (play) play->setDelayPerUnit(GameGlobal::sharedGlobal().isSpeedable() ? kWalkDelayDouble : kWalkDelayNormal);
+    return play;
 }
 
 void Enemy::restartWalk()

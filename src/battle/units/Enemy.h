@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace platform {
+class Action;
 class Animate;
 class Animation;
 }  // namespace platform
@@ -131,6 +132,14 @@ private:
     // The turret kind whose mark each slot shows, -1 for none: its hit picture may play again once
     // the slot has run out.
     int markOwners[kSpeedCutSlots] = {-1, -1, -1, -1, -1};
+
+    // The looping look of each mark tag, played again when the same look is laid again.
+    struct MarkLoop {
+        int tag;
+        int effect;
+        platform::RefPtr<platform::Action> loop;
+    };
+    std::vector<MarkLoop> markLoops;
 
     // For the trace: what dealt the last damage, and how.
     int lastHitTurret = -1;

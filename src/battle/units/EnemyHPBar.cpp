@@ -1,6 +1,7 @@
-// The health bar's two pictures.
+// The health bar's two pictures and its hides.
 #include "battle/units/EnemyHPBar.h"
 
+#include "battle/units/BarHideCountdown.h"
 #include "platform/base/Ref.h"
 #include "platform/sprites/Sprite.h"
 
@@ -20,9 +21,33 @@ bool EnemyHPBar::init()
     bar->setPosition(0, 0);
     addChild(bar, 1);
     setAnchorPoint({0.5f, 0.5f});
+    countdown = BarHideCountdown::create(kShowFrames);
     return true;
 }
 
 void EnemyHPBar::setHP(float fraction) { bar->setScaleX(fraction); }
 
 float EnemyHPBar::getShownFraction() const { return bar->getScaleX(); }
+
+BarHideCountdown& EnemyHPBar::hides()
+{
+    // Stopped with the bar's other actions (a clean-up): what waited went with it.
+    if (!countdown->getTarget()) {
+        countdown->dropPending();
+        runAction(countdown.get());
+    }
+    return *countdown;
+}
+
+void EnemyHPBar::showForAWhile()
+{
+    hides().dropPending();
+    setVisible(true);
+    hides().hideLater();
+}
+
+void EnemyHPBar::hideLater() { hides().hideLater(); }
+
+void EnemyHPBar::cancelHides() { countdown->dropPending(); }
+
+bool EnemyHPBar::hasHideWaiting() const { return countdown->getTarget() && countdown->hasPending(); }

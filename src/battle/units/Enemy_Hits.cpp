@@ -22,8 +22,6 @@ using platform::Vec2;
 
 namespace {
 
-constexpr float kHPBarShowSeconds = 2.0f;
-
 bool offersTurret(TurretType type)
 {
     const std::vector<TurretType>& offered = GameGlobal::sharedGlobal().getCurrentTurretList();
@@ -59,10 +57,10 @@ bool Enemy::takeDamage(float damage, int turretType, const char* way)
 void Enemy::showAttacked(float damage, TurretType type)
 {
     if (!alive) return;
+    // An area attack's hide waits beside the others: the bar goes at the earliest.
     if (hpBar) {
-        hpBar->runAction(
-            platform::Sequence::create(platform::DelayTime::create(kHPBarShowSeconds), platform::Hide::create()));
-        if (!hpBar->isVisible()) hpBar->setVisible(true);
+        hpBar->hideLater();
+        hpBar->setVisible(true);
     }
     if (takeDamage(damage, type, "area")) showAttackedAni(type);
 }
@@ -70,7 +68,7 @@ void Enemy::showAttacked(float damage, TurretType type)
 void Enemy::showAttacked(float damage, platform::Animation* animation)
 {
     if (!alive) return;
-    showHPBarForAWhile(true);
+    showHPBarForAWhile();
     // The kill is told as dealt by whatever hit before.
     lastHitWay = "splash";
     if (loseHealth(damage)) playOnce(animation);
@@ -85,21 +83,41 @@ void Enemy::poisonKills()
 
 void Enemy::hideBarAfterPoison()
 {
-    if (hpBar)
-        hpBar->runAction(
-            platform::Sequence::create(platform::DelayTime::create(kHPBarShowSeconds), platform::Hide::create()));
+    if (hpBar) hpBar->hideLater();
 }
 
 void Enemy::addStatusEffect(int tag, Vec2 at, int effect)
 {
-    removeChildByTag(tag);
-    Sprite* marker = Sprite::create();
+    auto kept = std::find_if(markLoops.begin(), markLoops.end(), [tag](const MarkLoop& m) { return m.tag == tag; });
+    if (kept == markLoops.end()) kept = markLoops.insert(markLoops.end(), MarkLoop{tag, 0, nullptr});
+    platform::Node* marker = getChildByTag(tag);
+    if (marker && kept->effect != effect) {
+        removeChild(marker);  // another look: a picture of its own
+        marker = nullptr;
+    }
+    if (marker) {
+        // The same look laid again starts over, in front as a new mark would be.
+        reorderChild(marker, kHitPictureZOrder);
+    } else {
+        marker = Sprite::create();
+        addChild(marker, kHitPictureZOrder, tag);
+    }
     marker->setContentSize(bodySize);
     marker->setPosition(at);
-    addChild(marker, 600, tag);
-    if (platform::Animation* loop =
-            AnimationManager::getInstance()->createAnimationEffect(static_cast<EffectType>(effect)))
-        marker->runAction(platform::RepeatForever::create(platform::Animate::create(loop)));
+    if (kept->loop && kept->effect == effect && kept->loop->getTarget() == marker) {
+        marker->restartAction(kept->loop.get());
+        return;
+    }
+    marker->stopAllActions();
+    // A loop still running elsewhere (its mark taken off without a clean-up) is not taken over.
+    if (!kept->loop || kept->effect != effect || kept->loop->getTarget()) {
+        kept->effect = effect;
+        kept->loop.reset();
+        if (platform::Animation* look =
+                AnimationManager::getInstance()->createAnimationEffect(static_cast<EffectType>(effect)))
+            kept->loop = platform::RepeatForever::create(platform::Animate::create(look));
+    }
+    if (kept->loop) marker->runAction(kept->loop.get());
 }
 
 void Enemy::showAttackedAni(TurretType type)
@@ -145,7 +163,7 @@ void Enemy::destroy()
     }
     hp = 0;
     if (hpBar) {
-        hpBar->stopAllActions();
+        hpBar->cancelHides();
         hpBar->setVisible(false);
     }
     unscheduleUpdate();

@@ -38,7 +38,7 @@ void Obstacle::showAttacked(BulletBase* bullet)
 void Obstacle::showAttacked(float damage, TurretType type)
 {
     if (!alive || !hasType()) return;
-    showHPBarForAWhile(true);
+    showHPBarForAWhile();
     battletrace::obstacleHit(*this, type, "area", damage);
     if (loseHealth(damage)) showAttackedAni(type);
 }
@@ -46,7 +46,7 @@ void Obstacle::showAttacked(float damage, TurretType type)
 void Obstacle::showAttacked(float damage, platform::Animation* animation, int turretType)
 {
     if (!alive || !hasType()) return;
-    showHPBarForAWhile(true);
+    showHPBarForAWhile();
     battletrace::obstacleHit(*this, turretType, "splash", damage);
     if (loseHealth(damage)) playOnce(animation);
 }
@@ -71,7 +71,7 @@ void Obstacle::destroy()
     alive = false;
     cutHPActive = false;
     if (convergeSign) convergeSign->stopAllActions();
-    if (hpBar) hpBar->stopAllActions();
+    if (hpBar) hpBar->cancelHides();
     unscheduleUpdate();
     // The poison's picture goes with it.
     if (isTurretType(poisonTurret) && bombSprites[poisonTurret]) {

@@ -37,10 +37,24 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     action->startWithTarget(target);
 }
 
+void ActionManager::restartAction(Action* action, Node* target, bool paused)
+{
+    assert(action && target);
+    if (Entry* entry = find(target)) {
+        if (std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end()) {
+            action->stop();
+            action->startWithTarget(target);
+            return;
+        }
+    }
+    addAction(action, target, paused);
+}
+
 void ActionManager::dropAction(Entry& entry, std::size_t index)
 {
     entry.actions[index].reset();
     entry.hasRemovedSlots = true;
+    slotsRemoved_ = true;
 }
 
 namespace {
@@ -186,7 +200,7 @@ void ActionManager::update(float dt)
         }
     }
     --updating_;
-    if (!updating_) compact();
+    if (!updating_ && slotsRemoved_) compact();
 }
 
 void ActionManager::compactEntry(Entry* entry)
@@ -210,6 +224,7 @@ void ActionManager::compact()
     }
     entries_.erase(std::remove(entries_.begin(), entries_.end(), nullptr), entries_.end());
     emptiedEntries_ = 0;
+    slotsRemoved_ = false;
 }
 
 }  // namespace platform

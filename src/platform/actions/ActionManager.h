@@ -24,6 +24,8 @@ public:
     ~ActionManager();  // where Action is complete
 
     void addAction(Action* action, Node* target, bool paused);
+    // Stops and starts again an action running on `target`, where it stands; adds one that is not.
+    void restartAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);
     void removeAllActionsByTag(int tag, const Node* target);
@@ -36,7 +38,10 @@ public:
     // Pausing holds for actions run later too, until the target is resumed.
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
-    bool isTargetPaused(const Node* target) const { return pausedTargets_.count(target) != 0; }
+    bool isTargetPaused(const Node* target) const
+    {
+        return !pausedTargets_.empty() && pausedTargets_.count(target) != 0;
+    }
     // Drops everything known about a target that is being destroyed.
     void forgetTarget(const Node* target);
 
@@ -64,6 +69,8 @@ private:
     std::unordered_map<const Node*, Entry*> index_;
     std::unordered_set<const Node*> pausedTargets_;
     int updating_ = 0;
+    // A slot was emptied since the last sweep: a pass that removed nothing leaves the list alone.
+    bool slotsRemoved_ = false;
     // Entries emptied outside a pass: they leave the index at once but stay in `entries_`, without a
     // target, until enough of them make sweeping the list worth it, so that removing a node's last
     // action costs the same however many nodes have actions.

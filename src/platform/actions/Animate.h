@@ -49,8 +49,8 @@ public:
     int getCurrentFrameIndex() const { return currentFrame_; }
 
 private:
-    // What one step reads of the animation, read once per step: the frames' units are summed afresh
-    // each time (a frame's units may change), and a step needs them several times.
+    // What one step reads of the animation, read once per step: the delay may have changed since
+    // the last one, and a step needs it several times.
     struct Pace {
         double delay;
         double loopUnits;   // one pass through the frames

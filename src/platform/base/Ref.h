@@ -13,9 +13,18 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
+    // Inline: every retaining pointer and array copies through these, many times a frame.
+    void retain()
+    {
+        assert(referenceCount_ > 0 && "retain of a freed object");
+        ++referenceCount_;
+    }
     // Drops one reference; the object deletes itself when none is left.
-    void release();
+    void release()
+    {
+        assert(referenceCount_ > 0 && "release of a freed object");
+        if (--referenceCount_ == 0) delete this;
+    }
     // Hands one reference to the current autorelease pool, which releases it at the end of the frame.
     Ref* autorelease();
     unsigned getReferenceCount() const { return referenceCount_; }

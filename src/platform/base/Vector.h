@@ -58,6 +58,21 @@ public:
         object->release();
         return true;
     }
+    // Removes every element `drop` picks, keeping the others in their order, in one pass; the
+    // removed ones are released after the array is whole again. Returns how many went.
+    template <typename Pick>
+    std::size_t eraseIf(Pick drop)
+    {
+        std::vector<T*> removed;
+        auto kept = std::remove_if(items_.begin(), items_.end(), [&](T* object) {
+            if (!drop(object)) return false;
+            removed.push_back(object);
+            return true;
+        });
+        items_.erase(kept, items_.end());
+        for (T* object : removed) object->release();
+        return removed.size();
+    }
     void erase(std::size_t index)
     {
         assert(index < items_.size());

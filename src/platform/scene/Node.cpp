@@ -322,6 +322,13 @@ Action* Node::runAction(Action* action)
     return action;
 }
 
+Action* Node::restartAction(Action* action)
+{
+    assert(action);
+    actionManager().restartAction(action, this, !running_);
+    return action;
+}
+
 void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
 void Node::stopAction(Action* action) { actionManager().removeAction(action); }
 void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }

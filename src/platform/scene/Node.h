@@ -119,6 +119,9 @@ public:
 
     // Actions.
     Action* runAction(Action* action);
+    // Starts the action from its beginning: one running on this node already keeps its place in
+    // the frame's order of actions (no new entry), one that is not is run.
+    Action* restartAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);

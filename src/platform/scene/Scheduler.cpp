@@ -46,9 +46,10 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
             return;
         }
     }
+    // Joining behind entries of the same or an earlier priority keeps the list in order.
+    if (!updates_.empty() && updates_.back().priority > priority) updatesUnsorted_ = true;
     updates_.push_back({target, priority, nextSequence_++, false});
     ++scheduled_[target].updates;
-    updatesUnsorted_ = true;
     if (paused) pausedTargets_.insert(target);
 }
 

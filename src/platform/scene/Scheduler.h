@@ -41,7 +41,10 @@ public:
 
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
-    bool isTargetPaused(const Node* target) const { return pausedTargets_.count(target) != 0; }
+    bool isTargetPaused(const Node* target) const
+    {
+        return !pausedTargets_.empty() && pausedTargets_.count(target) != 0;
+    }
 
     void update(float dt);
 

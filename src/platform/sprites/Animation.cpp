@@ -37,16 +37,18 @@ Animation* Animation::clone() const
     return copy;
 }
 
-void Animation::setFrames(const Vector<AnimationFrame>& frames) { frames_ = frames; }
-
-float Animation::getTotalDelayUnits() const
+void Animation::setFrames(const Vector<AnimationFrame>& frames)
 {
-    float total = 0;
-    for (AnimationFrame* frame : frames_) total += frame->getDelayUnits();
-    return total;
+    frames_ = frames;
+    totalDelayUnits_ = 0;
+    for (AnimationFrame* frame : frames_) totalDelayUnits_ += frame->getDelayUnits();
 }
 
-void Animation::addSpriteFrame(SpriteFrame* frame) { frames_.pushBack(AnimationFrame::create(frame, 1)); }
+void Animation::addSpriteFrame(SpriteFrame* frame)
+{
+    frames_.pushBack(AnimationFrame::create(frame, 1));
+    totalDelayUnits_ += 1;
+}
 
 bool Animation::addSpriteFrameWithFile(const std::string& file)
 {

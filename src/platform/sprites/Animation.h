@@ -36,8 +36,8 @@ public:
 
     float getDelayPerUnit() const { return delayPerUnit_; }
     void setDelayPerUnit(float seconds) { delayPerUnit_ = seconds; }
-    // Summed afresh on every call, so that a frame whose units change is counted as it is now.
-    float getTotalDelayUnits() const;
+    // The frames' units, summed when the frames are set: a frame's units never change once it is made.
+    float getTotalDelayUnits() const { return totalDelayUnits_; }
     // One pass through the frames at the current delay, in seconds.
     float getDuration() const { return getTotalDelayUnits() * delayPerUnit_; }
     // Passes per play; at least 1.
@@ -49,6 +49,7 @@ public:
 
 private:
     Vector<AnimationFrame> frames_;
+    float totalDelayUnits_ = 0;
     float delayPerUnit_ = 0;
     unsigned loops_ = 1;
     bool restoreOriginalFrame_ = false;

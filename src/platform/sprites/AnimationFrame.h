@@ -1,4 +1,5 @@
-// One picture of a frame animation and how long it stays, in units of the animation's delay.
+// One picture of a frame animation and how long it stays, in units of the animation's delay. The
+// units are fixed when the frame is made: the animations that hold it keep their sum.
 #pragma once
 
 #include "platform/base/Ref.h"
@@ -15,7 +16,6 @@ public:
     SpriteFrame* getSpriteFrame() const { return spriteFrame_.get(); }
     void setSpriteFrame(SpriteFrame* frame) { spriteFrame_ = frame; }
     float getDelayUnits() const { return delayUnits_; }
-    void setDelayUnits(float units) { delayUnits_ = units; }
 
 private:
     RefPtr<SpriteFrame> spriteFrame_;

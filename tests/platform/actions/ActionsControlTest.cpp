@@ -84,6 +84,34 @@ TEST_F(ActionsControlTest, ANodeThatStopsAndRunsAgainTakesItsTurnAfterTheNodesSt
     EXPECT_EQ(Director::getInstance()->getActionManager().getNumberOfRunningActions(), 3u);
 }
 
+TEST_F(ActionsControlTest, ARestartedActionStartsOverInItsOwnTurnAndOneNotRunningIsRun)
+{
+    std::string log;
+    std::vector<Node*> nodes;
+    for (char name : std::string("abc")) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+        nodes.back()->runAction(Recorder::create(&log, name));
+    }
+    // a also moves: 60 points over 1 s. Kept, to be run again once it has ended.
+    const RefPtr<Action> slide = nodes[0]->runAction(MoveBy::create(1, Vec2(60, 0)));
+    stepFrames(30);
+    EXPECT_FLOAT_EQ(nodes[0]->getPositionX(), 30);
+    nodes[0]->restartAction(slide.get());
+    log.clear();
+    stepFrames(1);
+    EXPECT_EQ(log, "abc") << "no new turn at the end for a";
+    EXPECT_FLOAT_EQ(nodes[0]->getPositionX(), 31) << "from where it stood, the full length again";
+    stepFrames(59);
+    EXPECT_FLOAT_EQ(nodes[0]->getPositionX(), 90);
+    EXPECT_EQ(nodes[0]->getNumberOfRunningActions(), 1u) << "the slide has ended";
+
+    nodes[0]->restartAction(slide.get());  // no longer running: run again, as runAction would
+    EXPECT_EQ(nodes[0]->getNumberOfRunningActions(), 2u);
+    stepFrames(60);
+    EXPECT_FLOAT_EQ(nodes[0]->getPositionX(), 150);
+}
+
 TEST_F(ActionsControlTest, TaggedActionsAreFoundAndStoppedByTagAlone)
 {
     constexpr int kShakeTag = 13579;

@@ -103,6 +103,58 @@ TEST_F(AnimateTest, DelayUnitsStretchSingleFrames)
     EXPECT_EQ(running(sprite), 0u);
 }
 
+TEST_F(AnimateTest, EveryWayOfSettingFramesKeepsTheirUnitsSummed)
+{
+    Vector<AnimationFrame> timed;
+    timed.pushBack(AnimationFrame::create(frames[0], 2));
+    timed.pushBack(AnimationFrame::create(frames[1], 0.5f));
+    struct Case {
+        const char* how;
+        Animation* (*build)(const Vector<AnimationFrame>& timed, const Vector<SpriteFrame>& plain);
+        float units;
+    };
+    const Case cases[] = {
+        {"timed frames", [](const auto& t, const auto&) { return Animation::create(t, 0.1f); }, 2.5f},
+        {"plain frames", [](const auto&, const auto& p) { return Animation::createWithSpriteFrames(p, 0.1f); }, 4},
+        {"a frame added to timed ones",
+         [](const auto& t, const auto& p) {
+             Animation* a = Animation::create(t, 0.1f);
+             a->addSpriteFrame(p[2]);
+             return a;
+         },
+         3.5f},
+        {"frames set over others",
+         [](const auto& t, const auto& p) {
+             Animation* a = Animation::createWithSpriteFrames(p, 0.1f);
+             a->setFrames(t);
+             return a;
+         },
+         2.5f},
+        {"a copy", [](const auto& t, const auto&) { return Animation::create(t, 0.1f)->clone(); }, 2.5f},
+        {"frames added one by one",
+         [](const auto&, const auto& p) {
+             Animation* a = Animation::create();
+             for (SpriteFrame* f : p) a->addSpriteFrame(f);
+             return a;
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Animation* built = c.build(timed, frames);
+        EXPECT_FLOAT_EQ(built->getTotalDelayUnits(), c.units);
+        // The play lasts what the units say: 0.1 s a unit is 6 frames.
+        built->setDelayPerUnit(0.1f);
+        Sprite* sprite = addSprite();
+        sprite->runAction(Animate::create(built));
+        play(sprite, static_cast<int>(c.units * 6) - 1);
+        EXPECT_EQ(running(sprite), 1u);
+        play(sprite, 1);
+        EXPECT_EQ(running(sprite), 0u);
+        sprite->removeFromParent();
+    }
+}
+
 TEST_F(AnimateTest, RestoresTheOriginalFrameOnlyWhenAsked)
 {
     for (bool restore : {true, false}) {
