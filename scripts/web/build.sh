@@ -17,8 +17,15 @@ CACHE="${VANTROBEL_WEB_CACHE:-$HOME/.cache/vantrobel-web}"
 # are Debian's, in /usr/share/nodejs, which a node from elsewhere does not search by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 mkdir -p "$web"
+# The page's asset root is a lighter copy of the desktop's: the sounds synthesised again at web bit
+# rates, palette pictures where they hold, each shared file stored once.
+[ -x "$native/tools/webassets/vantrobel-webassets" ] ||
+    { echo "build.sh: no vantrobel-webassets in $native (build the native tools first)" >&2; exit 1; }
+"$native/tools/assetgen/assetgen" --web-sounds "$web/web-sounds" --threads "$jobs"
+"$native/tools/webassets/vantrobel-webassets" "$native/assets" "$web/assets" --web-sounds "$web/web-sounds" \
+    --threads "$jobs"
 emcmake cmake -S "$ROOT" -B "$web" -DCMAKE_BUILD_TYPE=Release -DVANTROBEL_WEB_PREFIX="$CACHE/prefix" \
-    -DVANTROBEL_WEB_ASSETS="$(cd "$native/assets" && pwd)" > "$web/configure.log" 2>&1 ||
+    -DVANTROBEL_WEB_ASSETS="$(cd "$web/assets" && pwd)" > "$web/configure.log" 2>&1 ||
     { tail -20 "$web/configure.log"; exit 1; }
 cmake --build "$web" -j "$jobs"
 # The install icons, the manifest, the service worker of this version and the compressed copies.

@@ -37,7 +37,16 @@ void addMenuJobs(std::vector<Job>& jobs);
 void addHelpJobs(std::vector<Job>& jobs, const GameTables& tables);
 void addShopJobs(std::vector<Job>& jobs);
 void addTilesetJobs(std::vector<Job>& jobs);
-void addSoundJobs(std::vector<Job>& jobs);
+// The bit rates of the encoded sounds: the desktop's, and the lighter ones a browser downloads.
+// Below 56 kbit/s a mono frame is too small for the encoder's information frame, and without it
+// a decoder keeps the padding: the loops would stumble at every repeat.
+struct SoundBitrates {
+    int musicKbps = 96;
+    int effectKbps = 64;
+};
+inline constexpr SoundBitrates kDesktopBitrates{96, 64};
+inline constexpr SoundBitrates kWebBitrates{56, 56};
+void addSoundJobs(std::vector<Job>& jobs, SoundBitrates rates = kDesktopBitrates);
 void addIconJobs(std::vector<Job>& jobs);
 void addWebIconJobs(std::vector<Job>& jobs);
 

@@ -410,27 +410,30 @@ std::string numbered(const char* pattern, int n)
 
 }  // namespace
 
-void addSoundJobs(std::vector<Job>& jobs)
+void addSoundJobs(std::vector<Job>& jobs, SoundBitrates rates)
 {
-    jobs.push_back(
-        Job{"menu tune", [](AssetSink& s) { s.writeSound("music/other/mainbg.mp3", encodeMp3(menuTune(), 96)); }});
+    jobs.push_back(Job{"menu tune", [rates](AssetSink& s) {
+                           s.writeSound("music/other/mainbg.mp3", encodeMp3(menuTune(), rates.musicKbps));
+                       }});
     jobs.push_back(
         Job{"bomb", [](AssetSink& s) {
                 Sound bomb(1.4);
                 bomb.noise(0, 1.3, 0.8, 3000, 150, 0.001, 1.0).tone(0, 0.6, 90, 35, Wave::SINE, 0.8, 0.002, 0.4);
                 s.writeSound("music/bombsnd.wav", encodeWav(level(bomb, kEvent)));
             }});
-    jobs.push_back(Job{"enemy deaths", [](AssetSink& s) {
+    jobs.push_back(Job{"enemy deaths", [rates](AssetSink& s) {
                            for (int kind = 1; kind <= 13; ++kind)
-                               s.writeSound(numbered("music/enemy/enemy%d.mp3", kind), encodeMp3(enemyDeath(kind), 64));
+                               s.writeSound(numbered("music/enemy/enemy%d.mp3", kind),
+                                            encodeMp3(enemyDeath(kind), rates.effectKbps));
                        }});
-    jobs.push_back(Job{"turret shots", [](AssetSink& s) {
+    jobs.push_back(Job{"turret shots", [rates](AssetSink& s) {
                            for (int type = 0; type < 18; ++type)
-                               s.writeSound(numbered("music/pt/pt%d.mp3", type + 1), encodeMp3(turretFire(type), 64));
+                               s.writeSound(numbered("music/pt/pt%d.mp3", type + 1),
+                                            encodeMp3(turretFire(type), rates.effectKbps));
                        }});
-    jobs.push_back(Job{"other sounds", [](AssetSink& s) {
+    jobs.push_back(Job{"other sounds", [rates](AssetSink& s) {
                            for (const NamedRecipe& r : otherRecipes())
-                               s.writeSound(r.name, encodeMp3(r.recipe.levelled(), 64));
+                               s.writeSound(r.name, encodeMp3(r.recipe.levelled(), rates.effectKbps));
                        }});
 }
 

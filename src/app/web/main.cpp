@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/DurableWrites.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/SharedFiles.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TransitionScene.h"
@@ -286,6 +287,9 @@ int main(int argc, char** argv)
         if (!script) return refuse(error);
         run.script = std::move(*script);
     }
+    // The data package stores each file once; its other names are links made here.
+    if (std::string problem; !platform::linkSharedFiles(web::kAssetRoot, &problem))
+        platform::logWarning(problem);
     files.setAssetRoot(web::kAssetRoot);
     files.setWritablePath(std::string(web::kStorageFolder) + "/vantrobel");
     // Every save, every committed store and every flush of the battle journal is copied out to the

@@ -32,6 +32,7 @@ const ToolRule kTools[] = {
     {"savescramble", "framework", "framework"},
     {"levels", "battle", "battle"},  // the map validator reads maps as the battle does
     {"autoplay", "app", "app"},      // plays through the player's own entries, so sees the whole game
+    {"webassets", "platform", "platform"},  // reads and writes pictures as the game does
 };
 
 // Test folders that mirror no layer and no tool, with the highest layer each may use ("" for none).
