@@ -3,6 +3,7 @@
 // hit-tests them through these faces and does the building and the coins itself.
 #pragma once
 
+#include "battle/WaveLookahead.h"
 #include "data/TurretType.h"
 #include "platform/base/Geometry.h"
 #include "platform/scene/Layer.h"
@@ -48,4 +49,22 @@ public:
     // `p` in the map's space.
     virtual bool isUnderBtnU(platform::Vec2 p) const = 0;
     virtual bool isUnderBtnR(platform::Vec2 p) const = 0;
+};
+
+// The calm's two signs: the strip that shows the coming wave, and the start sign's offer to call
+// it now with the coins that pays. The map decides when each shows, what it says and where it
+// stands (in the map's space); the screen draws them.
+class WaveLookaheadView : public platform::Layer {
+public:
+    // The strip's size for these rows, before it is placed.
+    virtual platform::Size previewSize(const std::vector<WavePreviewRow>& rows) const = 0;
+    // Shows the strip of wave `wave` centred at `centre`.
+    virtual void showPreview(int wave, const std::vector<WavePreviewRow>& rows, platform::Vec2 centre) = 0;
+    virtual void hidePreview() = 0;
+    // The offer's badge, centred at `centre` beside the start sign, saying the coins it pays now.
+    virtual platform::Size earlyCallSize() const = 0;
+    virtual void showEarlyCall(int coins, platform::Vec2 centre) = 0;
+    virtual void hideEarlyCall() = 0;
+    // Where the shown offer's badge stands, empty while it is hidden.
+    virtual platform::Rect earlyCallArea() const = 0;
 };

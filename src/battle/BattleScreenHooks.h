@@ -10,6 +10,7 @@
 
 class TurretSelectorView;
 class TurretUpgradeView;
+class WaveLookaheadView;
 
 class BattleScreenHooks {
 public:
@@ -32,9 +33,15 @@ public:
     // answer no tap.
     virtual TurretSelectorView* createTurretSelector() { return nullptr; }
     virtual TurretUpgradeView* createTurretUpgrade() { return nullptr; }
+    // The coming wave's strip and the early call's badge; null for none (the sign then answers no
+    // tap either).
+    virtual WaveLookaheadView* createWaveLookahead() { return nullptr; }
     // What the screen draws over the map and the overlays must stand clear of (its bars and their
     // toggle tab), in the map's space; a tap there reaches the screen, not the overlay.
     virtual std::vector<platform::Rect> overlayKeepOutAreas() const { return {}; }
+    // What the coming wave's strip stands clear of besides the road: the same, and what the screen
+    // slides in over the map's side.
+    virtual std::vector<platform::Rect> lookaheadKeepOutAreas() const { return overlayKeepOutAreas(); }
 
     // A destroyed obstacle dropped a prop box of `kind` at `p`.
     virtual void createPropBox(int kind, platform::Vec2 p)

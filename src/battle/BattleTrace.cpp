@@ -42,6 +42,11 @@ void waveBegun(int wave, int totalWaves)
     Trace::write(TraceEvent("wave_begun").add("wave", wave).add("of", totalWaves));
 }
 
+void waveCalledEarly(int wave, int coins)
+{
+    Trace::write(TraceEvent("wave_called_early").add("wave", wave).add("coins", coins));
+}
+
 void enemySpawned(const Enemy& enemy, int wave)
 {
     Trace::write(TraceEvent("enemy_spawned")

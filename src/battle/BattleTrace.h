@@ -10,6 +10,8 @@ namespace battletrace {
 // `randomState` is the generator's state before the map drew anything.
 void battleStarted(const TivTMXTiledMap& map, unsigned long long randomState);
 void waveBegun(int wave, int totalWaves);
+// The player called `wave` before its calm was over, for `coins`.
+void waveCalledEarly(int wave, int coins);
 void enemySpawned(const Enemy& enemy, int wave);
 void enemyReachedCrop(const Enemy& enemy, int cropHealth);
 void cropHealth(int health, const char* reason);

@@ -30,6 +30,7 @@ class BattleScreenHooks;
 class BulletBase;
 class TurretSelectorView;
 class TurretUpgradeView;
+class WaveLookaheadView;
 class Enemy;
 class Gorvo;
 class Obstacle;
@@ -47,6 +48,8 @@ public:
     // Fired bullets sit here among the map's children; child cluster bombs far above.
     static constexpr int kBulletZOrder = 20;
     static constexpr int kChildBombZOrder = 600;
+    // The battle runs once the start sign's arrow has cycled this far.
+    static constexpr int kBattleStartCount = 7;
 
     // The coins of the running battle.
     static int _currentCoinNum;
@@ -116,6 +119,23 @@ public:
     int getWaveGapCounter() const { return waveGapCounter; }
     bool isFinalWave() const { return finalWave; }
     bool areAllWavesSpawned() const { return allWavesSpawned; }
+    // The wave of this number as the wave file lists it (empty for none).
+    const std::vector<int>& getWaveEnemies(int wave) const;
+
+    // The calm before a wave (TivTMXTiledMap_Lookahead.cpp). The wave the preview shows: the first
+    // one until it spawns, the next one once the current has fully spawned, 0 for none.
+    int getPreviewWave() const;
+    // The next wave may be called now: the current one has fully spawned, another follows, the
+    // battle runs (not held, not over) and no first-time tutorial is on.
+    bool canCallNextWave() const;
+    // What calling it now pays (kEarlyCallCoinsPerSecond per second of calm left at normal speed).
+    int getEarlyCallReward() const;
+    // Begins the next wave now and pays for the calm it skips; false, changing nothing, when it
+    // cannot be called.
+    bool callNextWaveEarly();
+    // Whether a tap at `p` presses the start sign's early call while it is offered.
+    bool isUnderEarlyCall(platform::Vec2 p) const;
+    WaveLookaheadView* getWaveLookahead() const { return waveLookahead; }
     // Game speed: 60/180 frames between spawns/waves at normal speed, 30/90 at double.
     void changeToSpeed1x();
     void changeToSpeed2x();
@@ -261,6 +281,13 @@ private:
     bool initObject();
     bool initEnemyWaveFromTextFile();
     void initWaveWeight();
+    void beginNextWave();
+    void initWaveLookahead();
+    // Shows, moves or hides the preview and the early call for the battle's state now.
+    void refreshWaveLookahead();
+    // What the strip and the badge stand clear of: the road, the crop, the obstacles, the sign and
+    // what the screen draws over the map.
+    std::vector<platform::Rect> lookaheadKeepOut() const;
     void setGorvo();
     bool setStartSign();
     void createArrow();
@@ -323,6 +350,10 @@ private:
     bool finalWave = false;
     int startCounter = 1;
     platform::RefPtr<platform::Animation> spawnAnimation;
+    WaveLookaheadView* waveLookahead = nullptr;  // a child of the map
+    int previewShown = 0;                        // the wave the strip shows, 0 while hidden
+    int earlyCallShown = -1;                     // the coins the badge says, -1 while hidden
+    platform::Vec2 earlyCallCentre;              // where the badge stands while it shows
 
     platform::Vector<Enemy> enemyArray;
     platform::Vector<BulletBase> bulletArray;

@@ -38,6 +38,7 @@ void TivTMXTiledMap::initGameLayer(BattleScreenHooks* screen)
     gameLayer = screen;
     initTurretSelector();
     initTurretUpgrade();
+    initWaveLookahead();
 }
 
 void TivTMXTiledMap::onEnter()

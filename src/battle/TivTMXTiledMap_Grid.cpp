@@ -163,6 +163,10 @@ void TivTMXTiledMap::handleTouch(Vec2 p)
         return;
     }
     if (battleOver) return;  // the dialogs answer now; the map stays as the battle left it
+    if (isUnderEarlyCall(p)) {
+        callNextWaveEarly();
+        return;
+    }
     if (gorvoRect.containsPoint(p)) {
         if (sugarHP == kFullCropHealth && gorvo) gorvo->showTouched();
         return;

@@ -23,8 +23,6 @@
 using platform::Vec2;
 
 namespace {
-// The battle starts once the sixth arrow cycle has ended.
-constexpr int kBattleStartCount = 7;
 // The first-time tutorial asks for focus fire, and shows the props, once an enemy has come this
 // far along the first map's road: past its bend, just before the hinted turret can reach it.
 constexpr float kTutorialHintLeft = 250;
@@ -34,7 +32,10 @@ constexpr float kTutorialHintTop = 370;
 void TivTMXTiledMap::update(float dt)
 {
     (void)dt;
-    if (startCounter < kBattleStartCount || battleOver) return;
+    if (startCounter < kBattleStartCount || battleOver) {
+        refreshWaveLookahead();
+        return;
+    }
     if (!firstWaveTraced) {
         firstWaveTraced = true;
         battletrace::waveBegun(currentWave, totalWaves);
@@ -48,6 +49,7 @@ void TivTMXTiledMap::update(float dt)
     updateDiedTornado();
     updateDiedBomb();
     updateTurretLoopSounds();
+    refreshWaveLookahead();
 }
 
 void TivTMXTiledMap::updateGorvo()

@@ -122,20 +122,7 @@ void TivTMXTiledMap::updateEnemy()
         if (!enemyArray.empty()) return;
         ++waveGapCounter;
         if (waveGapCounter < waveGap) return;
-        waveGapCounter = 0;
-        ++currentWave;
-        if (currentWave == totalWaves) {
-            korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/finalwave.mp3");
-            waveGap = kFinalWaveGap;
-            finalWave = true;
-            if (gameLayer) gameLayer->lastWarePrompt();
-        }
-        if (currentWave <= totalWaves) {
-            if (gameLayer) gameLayer->updateCurWave(currentWave);
-            battletrace::waveBegun(currentWave, totalWaves);
-        }
-        isSpawning = true;
-        isBetweenWaves = false;
+        beginNextWave();
     } else if (isSpawning) {
         ++spawnCounter;
         if (currentWave > totalWaves) {
@@ -153,6 +140,31 @@ void TivTMXTiledMap::updateEnemy()
             addEnemy();
         }
     }
+}
+
+void TivTMXTiledMap::beginNextWave()
+{
+    waveGapCounter = 0;
+    ++currentWave;
+    if (currentWave == totalWaves) {
+        korvanel::TivAudioManager::sharedTivAudioManager()->playSound("music/other/finalwave.mp3");
+        waveGap = kFinalWaveGap;
+        finalWave = true;
+        if (gameLayer) gameLayer->lastWarePrompt();
+    }
+    if (currentWave <= totalWaves) {
+        if (gameLayer) gameLayer->updateCurWave(currentWave);
+        battletrace::waveBegun(currentWave, totalWaves);
+    }
+    isSpawning = true;
+    isBetweenWaves = false;
+}
+
+const std::vector<int>& TivTMXTiledMap::getWaveEnemies(int wave) const
+{
+    static const std::vector<int> kNone;
+    const auto found = enemyWaves.find(wave);
+    return found == enemyWaves.end() ? kNone : found->second;
 }
 
 void TivTMXTiledMap::changeToSpeed2x()

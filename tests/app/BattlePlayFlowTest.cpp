@@ -131,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(Battle11, BattlePlayScriptTest, ::testing::ValuesIn(kPl
 // The turret standing on map 1-5 from the start, after double speed and a restart from the pause
 // dialog: it fires with its table reload at normal speed, and the speed button shows normal speed
 // (its first tap then doubles the speed).
+TEST_F(BattlePlayFlowTest, TheStartSignCallsTheNextWaveForTheCoinsOfTheCalmLeft)
+{
+    const auto lines = run((fs::path(VANTROBEL_FIXTURES) / "resume" / "earlycall.script").string(), 1600);
+    // Wave 1's last enemy reaches the crop on frame 1146; the calm counts from 1147.
+    EXPECT_EQ(testsupport::traceStory(lines, {"wave_called_early", "wave_begun", "coins_changed"},
+                                      {"wave", "coins", "change", "reason"}),
+              (std::vector<std::string>{
+                  "coins_changed@0:450:450:\"start\"", "wave_begun@434:1", "wave_called_early@1206:2:20",
+                  "coins_changed@1206:470:20:\"early call\"", "wave_begun@1206:2", "wave_called_early@1500:3:30",
+                  "coins_changed@1500:500:30:\"early call\"", "wave_begun@1500:3"}));
+}
+
 TEST_F(BattlePlayFlowTest, ARestartFromDoubleSpeedGivesTheStandingTurretItsNormalReload)
 {
     testsupport::storeOpenMaps(data(), 5);

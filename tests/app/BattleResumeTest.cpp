@@ -44,6 +44,8 @@ const Battle kLostBattle{"battle.script", 7, 3200};
 const Battle kWonBattle{"collect.script", 1, 5300};
 // A new player's first battle through its tutorial, which is stored as seen halfway; won.
 const Battle kTutorialBattle{"tutorial.script", 1, 6000, false};
+// Two waves called early on the start sign, the second while the first called still walks; lost.
+const Battle kEarlyCallBattle{"earlycall.script", 7, 2400};
 // Restarted from the pause dialog on frame 300, at double speed; lost.
 const Battle kRestartedBattle{"restart.script", 7, 2300, true, 299};
 // Lost, then played again from the fail dialog on frame 3100; lost again.
@@ -438,6 +440,9 @@ INSTANTIATE_TEST_SUITE_P(
         Kill{"Frame1900AfterThreeTapsInARow", &kLostBattle, kAtFrame, 1900, At::PAUSED_BEHIND_DIALOG},
         Kill{"Frame2600WhileAnEnemyIsFocused", &kLostBattle, kAtFrame, 2600, At::PAUSED_BEHIND_DIALOG},
         Kill{"Frame2975NearTheEnd", &kLostBattle, kAtFrame, 2975, At::PAUSED_BEHIND_DIALOG},
+        Kill{"Frame1300InAWaveCalledEarly", &kEarlyCallBattle, kAtFrame, 1300, At::PAUSED_BEHIND_DIALOG},
+        Kill{"Frame1560AfterACallWhileTheCalledWaveWalks", &kEarlyCallBattle, kAtFrame, 1560,
+             At::PAUSED_BEHIND_DIALOG},
         Kill{"WritingTheFirstFrame", &kLostBattle, kInWrite, 2, At::COUNTDOWN_GOES_ON},
         Kill{"WritingATapsTouchDown", &kLostBattle, kInWrite, 3, At::COUNTDOWN_GOES_ON},
         Kill{"WritingATapsTouchUp", &kLostBattle, kInWrite, 4, At::COUNTDOWN_GOES_ON},

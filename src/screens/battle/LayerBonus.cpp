@@ -45,6 +45,13 @@ platform::Scene* LayerBonus::scene() { return menus::sceneHolding(create()); }
 Vec2 LayerBonus::iconShownAt(int k) { return Vec2(kIconShownX, kRowHeights[k - 1]); }
 Vec2 LayerBonus::iconHiddenAt(int k) { return Vec2(kIconHiddenX, kRowHeights[k - 1]); }
 
+platform::Rect LayerBonus::columnArea()
+{
+    // From under the lowest count to over the highest icon, as wide as the grown tab.
+    const float bottom = kCountHeights[kItems - 1] - 20, top = kRowHeights[0] + 35;
+    return platform::Rect(0, bottom, 40 * kTabScale + 4, top - bottom);
+}
+
 bool LayerBonus::init()
 {
     if (!platform::Layer::init()) return false;

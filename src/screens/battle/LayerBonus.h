@@ -46,6 +46,8 @@ public:
     platform::Menu* getSlideInButton() const { return slideIn; }
     static platform::Vec2 iconShownAt(int k);
     static platform::Vec2 iconHiddenAt(int k);
+    // What the column covers when shown, its tab included, in the panel's space.
+    static platform::Rect columnArea();
 
 private:
     platform::Sprite* icons[kItems] = {};

@@ -84,7 +84,9 @@ public:
     // (LayerGamePlay_Overlays.cpp).
     TurretSelectorView* createTurretSelector() override;
     TurretUpgradeView* createTurretUpgrade() override;
+    WaveLookaheadView* createWaveLookahead() override;
     std::vector<platform::Rect> overlayKeepOutAreas() const override;
+    std::vector<platform::Rect> lookaheadKeepOutAreas() const override;
     void moveRightLayerBonus(float seconds) override;
     void saveBonusNumber(int item) override;
     void showTotalWaves();

@@ -8,6 +8,7 @@
 #include "screens/battle/LayerBonus.h"
 #include "screens/battle/TurretSelector.h"
 #include "screens/battle/TurretUpgrade.h"
+#include "screens/battle/WaveLookaheadPanel.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ TurretSelectorView* LayerGamePlay::createTurretSelector() { return TurretSelecto
 
 TurretUpgradeView* LayerGamePlay::createTurretUpgrade() { return TurretUpgrade::create(); }
 
+WaveLookaheadView* LayerGamePlay::createWaveLookahead() { return WaveLookaheadPanel::create(); }
+
 std::vector<platform::Rect> LayerGamePlay::overlayKeepOutAreas() const
 {
     std::vector<platform::Rect> areas;
@@ -36,6 +39,16 @@ std::vector<platform::Rect> LayerGamePlay::overlayKeepOutAreas() const
         const platform::Vec2 at = map->convertToNodeSpace(bottomToggle->getParent()->convertToWorldSpace(tab.origin));
         areas.emplace_back(at.x, at.y, tab.size.width, tab.size.height);
     }
+    return areas;
+}
+
+std::vector<platform::Rect> LayerGamePlay::lookaheadKeepOutAreas() const
+{
+    std::vector<platform::Rect> areas = overlayKeepOutAreas();
+    if (!map || !bonusLayer) return areas;
+    const platform::Rect column = LayerBonus::columnArea();
+    const platform::Vec2 at = map->convertToNodeSpace(bonusLayer->convertToWorldSpace(column.origin));
+    areas.emplace_back(at, column.size);
     return areas;
 }
 

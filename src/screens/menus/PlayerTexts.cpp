@@ -46,6 +46,13 @@ constexpr std::array<PlayerText, static_cast<std::size_t>(TextId::COUNT)> kTexts
     {TextId::ABOUT_CREDITS, "By the Vantrobel team; letters in Comfortaa and Liberation Sans", 17, {520, 52}},
     {TextId::ABOUT_MAKING, "Every picture and sound is drawn and made by the game's own generator, in C++ on SDL2",
      17, {520, 52}},
+    // The calm before a wave: the coming wave's strip (a title over a column per kind) and the
+    // start sign's badge.
+    {TextId::WAVE_PREVIEW, "Wave %d", 14, {90, 20}},
+    {TextId::WAVE_PREVIEW_COUNT, "\u00d7%d", 15, {44, 20}},
+    {TextId::WAVE_MARK_FLYING, "air", 11, {30, 15}},
+    {TextId::WAVE_MARK_BIG, "big", 11, {30, 15}},
+    {TextId::EARLY_CALL, "Go +%d", 15, {92, 22}},
 }};
 
 // By turret type. One line under the card, over the dimmed battle.

@@ -42,6 +42,11 @@ enum class TextId {
     ABOUT_LICENCE,
     ABOUT_CREDITS,
     ABOUT_MAKING,
+    WAVE_PREVIEW,        // %d: the coming wave
+    WAVE_PREVIEW_COUNT,  // %d: how many of a kind
+    WAVE_MARK_FLYING,
+    WAVE_MARK_BIG,
+    EARLY_CALL,  // %d: the coins it pays
     COUNT
 };
 
