@@ -1,4 +1,4 @@
-# Shared by the screenshot scripts: sourced after ROOT, BUILD and OUT are set. Checks the game is
+# Shared by the screenshot scripts: sourced after ROOT, BUILD and OUT (and SEED, default 1) are set. Checks the game is
 # built, makes a scratch folder removed on exit, and a data folder of a player who has played the
 # first map's tutorial to its end (build, upgrade, the focus on the first enemy, the rock), so that
 # battle 1-1 starts with its countdown; `fresh` copies it to $SCRATCH/run before each shot.
@@ -22,7 +22,7 @@ game() {
         args+=("$1")
         shift
     done
-    "$BINARY" --headless --seed 1 --mute "${args[@]}" > /dev/null 2>&1
+    "$BINARY" --headless --seed "${SEED:-1}" --mute "${args[@]}" > /dev/null 2>&1
 }
 
 printf '80 tap 350 160\n100 tap 357 240\n120 tap 350 160\n140 tap 350 240\n870 tap 250 288\n1250 tap 480 218\n' \

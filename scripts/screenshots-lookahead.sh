@@ -10,24 +10,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$ROOT/build}"
 OUT="${2:-$ROOT/build/screenshots-lookahead}"
-BINARY="$BUILD/vantrobel"
-[ -x "$BINARY" ] || { echo "no game at $BINARY; build first" >&2; exit 1; }
-SCRATCH="$(mktemp -d)"
-trap 'rm -rf "$SCRATCH"' EXIT
-mkdir -p "$OUT"
-
-game() { "$BINARY" --headless --seed 7 --mute "$@" > /dev/null 2>&1; }
-
-# A player who has played the first map's tutorial to its end.
-printf '80 tap 350 160\n100 tap 357 240\n120 tap 350 160\n140 tap 350 240\n870 tap 250 288\n1250 tap 480 218\n' \
-    > "$SCRATCH/tutorial.script"
-game --start battle:1-1 --frames 1800 --data-dir "$SCRATCH/seen" --script "$SCRATCH/tutorial.script"
-rm -f "$SCRATCH/seen/battle.journal"
-fresh() {
-    rm -rf "$SCRATCH/run"
-    cp -r "$SCRATCH/seen" "$SCRATCH/run"
-    rm -f "$SCRATCH/run/vantrobel.lock"
-}
+SEED=7
+source "$ROOT/scripts/screenshot-kit.sh"
 calls="$ROOT/tests/fixtures/resume/earlycall.script"
 
 for size in 896x512 2400x1080; do
