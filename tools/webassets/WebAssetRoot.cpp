@@ -4,6 +4,8 @@
 
 #include "platform/files/SharedFiles.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -117,7 +119,12 @@ WebRootReport writeWebRoot(const WebRootOptions& options)
         for (std::size_t i = next++; i < names.size(); i = next++) made[i] = makeOne(options, names[i]);
     };
     std::vector<std::thread> workers;
-    for (int t = 1; t < options.threads; ++t) workers.emplace_back(work);
+    // SDL keeps each thread's error text in storage of its own, which it frees only for threads it
+    // started itself: the workers hand theirs back before they end.
+    for (int t = 1; t < options.threads; ++t) workers.emplace_back([&work] {
+        work();
+        SDL_TLSCleanup();
+    });
     work();
     for (std::thread& worker : workers) worker.join();
 
