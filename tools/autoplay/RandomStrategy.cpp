@@ -5,6 +5,7 @@
 #include "Strategy.h"
 
 #include "battle/TileState.h"
+#include "platform/ui/MenuItemSprite.h"
 #include "screens/battle/LayerGamePlay.h"
 
 #include <cstdint>
@@ -28,6 +29,12 @@ public:
         // A pause of its own ends after a while: the monkey always comes back to the game.
         if (screen && screen->getIsPausedByButton()) {
             wait = between(10, 90);
+            // With the bars slid away, the resume button is off screen: bring them back first,
+            // as a player would.
+            if (screen->isBottomMenuShifted() && screen->getBarsToggle()) {
+                const platform::Node* toggle = screen->getBarsToggle();
+                return Move::tapAt(toggle->getParent()->convertToWorldSpace(toggle->getPosition()));
+            }
             return Move::pause();
         }
         wait = between(5, 60);

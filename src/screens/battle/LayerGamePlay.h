@@ -192,6 +192,7 @@ public:
     ProgressView* getCoolDownView(int kind) const { return coolDownViews[kind]; }
     platform::Menu* getGiftBox() const { return giftBox; }
     bool isBottomMenuShifted() const { return bottomShifted; }
+    platform::MenuItemSprite* getBarsToggle() const { return bottomToggle; }
     platform::Layer* getBottomMenu() const { return bottomMenu; }
     // The tutorial's and the announcement's nodes, null while not shown.
     platform::Sprite* getTutorialShadow() const { return tutorial.getShadow(); }
